@@ -1,0 +1,102 @@
+#pragma once
+
+#include "store/bill_line.h"
+#include "store/business_info.h"
+
+#include <QMainWindow>
+
+class BillLinesModel;
+class RecordTableModel;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableView;
+
+// The application: the main window, the bill being composed, the cached business settings, the
+// sidebar and the four screens. The operations of each screen live in that screen's folder.
+class BillingApp : public QMainWindow {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(BillingApp)
+
+public:
+    // Runs init_db and builds every screen. Throws when the database cannot be set up; the
+    // window is not shown by then.
+    explicit BillingApp(QWidget* parent = nullptr);
+    ~BillingApp() override;
+
+    // Shell (app/)
+    void show_main_app();
+    void setup_layout();
+    void select_frame(const QString& name);
+    void quit_app();
+
+    // Billing screen (billing/)
+    void setup_billing_frame();
+    void refresh_dropdown();
+    void delayed_init();
+    void update_bill_preview();
+    void add_item_to_bill();
+    void clear_bill();
+    void save_and_print();
+    QString bill_item_var() const;
+
+    // Items screen (screens/)
+    void setup_menu_frame();
+    void refresh_menu_table();
+    void save_menu_item();
+
+    // History screen (screens/)
+    void setup_history_frame();
+    void refresh_history_table();
+
+    // Settings screen (screens/)
+    void setup_settings_frame();
+    void update_settings();
+
+    BillLines current_bill_items;
+    BusinessInfo business_info;
+
+    QFrame* sidebar_frame = nullptr;
+    QWidget* billing_frame = nullptr;
+    QWidget* menu_frame = nullptr;
+    QWidget* history_frame = nullptr;
+    QWidget* settings_frame = nullptr;
+
+    QComboBox* item_dropdown = nullptr;
+    QLineEdit* bill_qty_entry = nullptr;
+    QTableView* bill_tree = nullptr;
+    BillLinesModel* bill_model = nullptr;
+    QPlainTextEdit* preview_box = nullptr;
+    QLabel* total_label = nullptr;
+
+    QLineEdit* m_name = nullptr;
+    QLineEdit* m_price = nullptr;
+    QTableView* menu_tree = nullptr;
+    RecordTableModel* menu_model = nullptr;
+
+    QTableView* history_tree = nullptr;
+    RecordTableModel* history_model = nullptr;
+
+    QLineEdit* s_name = nullptr;
+    QLineEdit* s_phone = nullptr;
+    QLineEdit* s_gst = nullptr;
+    QComboBox* s_curr = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    using Handler = void (BillingApp::*)();
+
+    // A push button whose clicks run `handler` through the handler guard.
+    QPushButton* make_button(const QString& text, QWidget* parent, const char* handler_name,
+                             Handler handler);
+    void run_guarded(const char* handler_name, Handler handler);
+    // A screen's panel in column 1 of the window, hidden until it is selected.
+    QWidget* make_screen_panel(const char* object_name);
+
+    QWidget* screen_area = nullptr;
+};

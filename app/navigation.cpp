@@ -1,0 +1,109 @@
+#include "app/billing_app.h"
+
+#include "app/handler_guard.h"
+#include "screens/layout_helpers.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace {
+
+struct Screen {
+    const char* button_text;
+    const char* name;
+};
+
+constexpr std::array<Screen, 4> screens{{
+    {"Billing", "billing"},
+    {"Items", "menu"},
+    {"History", "history"},
+    {"Settings", "settings"},
+}};
+
+} // namespace
+
+void BillingApp::setup_layout()
+{
+    auto* content = new QWidget(this);
+    setCentralWidget(content);
+    auto* grid = new QGridLayout(content);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    grid->setRowStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+
+    sidebar_frame = new QFrame(content);
+    sidebar_frame->setObjectName(QStringLiteral("sidebar_frame"));
+    sidebar_frame->setFixedWidth(200);
+    grid->addWidget(sidebar_frame, 0, 0);
+
+    auto* sidebar = new QVBoxLayout(sidebar_frame);
+    sidebar->setContentsMargins(0, 0, 0, 0);
+    sidebar->setSpacing(0);
+
+    auto* heading = new QLabel(QStringLiteral("TILLVANE"), sidebar_frame);
+    heading->setObjectName(QStringLiteral("sidebar_heading"));
+    QFont heading_font = heading->font();
+    heading_font.setPointSize(20);
+    heading_font.setBold(true);
+    heading->setFont(heading_font);
+    heading->setAlignment(Qt::AlignCenter);
+    sidebar->addWidget(padded(sidebar_frame, heading, {20, 20, 20, 30}));
+
+    for (const Screen& screen : screens) {
+        const QString text = QString::fromLatin1(screen.button_text);
+        const QString name = QString::fromLatin1(screen.name);
+        auto* button = new QPushButton(text, sidebar_frame);
+        button->setObjectName(QStringLiteral("nav_") + name);
+        button->setAccessibleName(text);
+        connect(button, &QPushButton::clicked, this,
+                [this, name] { run_handler("select_frame", [this, name] { select_frame(name); }); });
+        sidebar->addWidget(padded(sidebar_frame, button, {20, 10, 20, 10}));
+    }
+    sidebar->addStretch(1);
+
+    // Column 1 shows one screen at a time, with 20 pixels around it. Hidden screens take no room.
+    screen_area = new QWidget(content);
+    screen_area->setObjectName(QStringLiteral("screen_area"));
+    auto* area_layout = new QVBoxLayout(screen_area);
+    area_layout->setContentsMargins(20, 20, 20, 20);
+    grid->addWidget(screen_area, 0, 1);
+}
+
+void BillingApp::select_frame(const QString& name)
+{
+    for (QWidget* frame : {billing_frame, menu_frame, history_frame, settings_frame})
+        frame->hide();
+
+    QWidget* chosen = nullptr;
+    if (name == QLatin1String("billing"))
+        chosen = billing_frame;
+    else if (name == QLatin1String("menu"))
+        chosen = menu_frame;
+    else if (name == QLatin1String("history"))
+        chosen = history_frame;
+    else if (name == QLatin1String("settings"))
+        chosen = settings_frame;
+    if (!chosen)
+        return;
+
+    chosen->show();
+    if (chosen == menu_frame)
+        refresh_menu_table();
+    else if (chosen == history_frame)
+        refresh_history_table();
+}
+
+QWidget* BillingApp::make_screen_panel(const char* object_name)
+{
+    auto* panel = new QWidget(screen_area);
+    panel->setObjectName(QString::fromLatin1(object_name));
+    panel->hide();
+    screen_area->layout()->addWidget(panel);
+    return panel;
+}

@@ -1,0 +1,43 @@
+#include "app/billing_app.h"
+
+#include "billing/bill_lines_model.h"
+#include "billing/quantity_input.h"
+#include "store/menu_store.h"
+
+#include <QLineEdit>
+
+#include <cmath>
+#include <stdexcept>
+
+void BillingApp::add_item_to_bill()
+{
+    const QString name = bill_item_var();
+    const QString qty_text = bill_qty_entry->text();
+    if (name.isEmpty() || !is_quantity_text(qty_text))
+        return;
+
+    const std::optional<double> price = find_menu_price(name);
+    if (!price)
+        return;
+
+    const QuantityValue qty = read_quantity_value(qty_text);
+    if (qty.kind == QuantityValue::Kind::not_decimal)
+        throw std::invalid_argument("quantity \"" + qty_text.toStdString() +
+                                    "\" is not a whole number");
+    // A line that could never be stored, or whose subtotal is no number, is not added.
+    const double subtotal = *price * static_cast<double>(qty.value);
+    if (qty.kind == QuantityValue::Kind::out_of_range || !std::isfinite(subtotal))
+        return;
+
+    const BillLine line{name, *price, qty.value, subtotal};
+    current_bill_items.push_back(line);
+    bill_model->append_line(line);
+    update_bill_preview();
+}
+
+void BillingApp::clear_bill()
+{
+    current_bill_items = {};
+    bill_model->clear();
+    update_bill_preview();
+}

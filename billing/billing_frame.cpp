@@ -1,0 +1,172 @@
+#include "app/billing_app.h"
+
+#include "billing/bill_lines_model.h"
+#include "billing/receipt_text.h"
+#include "screens/layout_helpers.h"
+#include "store/menu_store.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+// Courier where it is installed; otherwise the system's fixed-pitch face, so the receipt columns
+// always line up.
+QFont receipt_font()
+{
+    QFont font(QStringLiteral("Courier"), 13);
+    font.setStyleHint(QFont::TypeWriter);
+    if (QFontInfo(font).fixedPitch())
+        return font;
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSize(13);
+    return fixed;
+}
+
+QPushButton* coloured(QPushButton* button, const char* fill)
+{
+    button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; }")
+                              .arg(QLatin1String(fill)));
+    return button;
+}
+
+} // namespace
+
+void BillingApp::setup_billing_frame()
+{
+    billing_frame = make_screen_panel("billing_frame");
+    auto* grid = new QGridLayout(billing_frame);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    grid->setColumnStretch(0, 2);
+    grid->setColumnStretch(1, 1);
+    // Only the columns grow: both panels keep the height of the taller one's contents.
+    grid->setRowStretch(1, 1);
+
+    auto* left = new QWidget(billing_frame);
+    auto* left_layout = new QVBoxLayout(left);
+    left_layout->setContentsMargins(0, 0, 10, 0);
+    left_layout->setSpacing(0);
+    grid->addWidget(left, 0, 0);
+
+    auto* pick_row = new QWidget(left);
+    auto* pick_layout = new QHBoxLayout(pick_row);
+    pick_layout->setContentsMargins(15, 10, 15, 10);
+    pick_layout->setSpacing(10);
+
+    item_dropdown = new QComboBox(pick_row);
+    name_widget(item_dropdown, "item_dropdown", QStringLiteral("Item"));
+    item_dropdown->setEditable(true);
+    keep_text_exact(item_dropdown);
+    item_dropdown->setFixedWidth(250);
+    pick_layout->addWidget(item_dropdown);
+
+    bill_qty_entry = new QLineEdit(QStringLiteral("1"), pick_row);
+    name_widget(bill_qty_entry, "bill_qty_entry", QStringLiteral("Qty"));
+    bill_qty_entry->setFixedWidth(70);
+    pick_layout->addWidget(bill_qty_entry);
+
+    auto* add_button = make_button(QStringLiteral("Add"), pick_row, "add_item_to_bill",
+                                   &BillingApp::add_item_to_bill);
+    add_button->setObjectName(QStringLiteral("add_button"));
+    add_button->setFixedWidth(80);
+    pick_layout->addWidget(add_button);
+    pick_layout->addStretch(1);
+    left_layout->addWidget(pick_row);
+
+    // At the counter: type the item, Enter, type the quantity, Enter adds the line.
+    connect(item_dropdown->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+        bill_qty_entry->setFocus(Qt::OtherFocusReason);
+        bill_qty_entry->selectAll();
+    });
+    connect(bill_qty_entry, &QLineEdit::returnPressed, add_button, &QPushButton::click);
+
+    bill_tree = new QTableView(left);
+    name_widget(bill_tree, "bill_tree", QStringLiteral("Bill lines"));
+    bill_model = new BillLinesModel(bill_tree);
+    bill_tree->setModel(bill_model);
+    bill_tree->verticalHeader()->hide();
+    bill_tree->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    bill_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    bill_tree->setSelectionBehavior(QAbstractItemView::SelectRows);
+    left_layout->addWidget(padded(left, bill_tree, {10, 10, 10, 10}), 1);
+
+    auto* right = new QWidget(billing_frame);
+    auto* right_layout = new QVBoxLayout(right);
+    right_layout->setContentsMargins(0, 0, 0, 0);
+    right_layout->setSpacing(0);
+    grid->addWidget(right, 0, 1);
+
+    preview_box = new QPlainTextEdit(right);
+    name_widget(preview_box, "preview_box", QStringLiteral("Receipt preview"));
+    preview_box->setFont(receipt_font());
+    preview_box->setMinimumWidth(300);
+    preview_box->setMinimumHeight(preview_box->fontMetrics().lineSpacing() * 24);
+    preview_box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    preview_box->setReadOnly(true);
+    right_layout->addWidget(padded(right, preview_box, {10, 10, 10, 10}), 1);
+
+    total_label = new QLabel(QStringLiteral("Total: 0.00"), right);
+    name_widget(total_label, "total_label", QStringLiteral("Total"));
+    QFont total_font = total_label->font();
+    total_font.setPointSize(24);
+    total_font.setBold(true);
+    total_label->setFont(total_font);
+    total_label->setAlignment(Qt::AlignCenter);
+    right_layout->addWidget(padded(right, total_label, {0, 10, 0, 10}));
+
+    auto* save_button = coloured(make_button(QStringLiteral("Print & Save"), right,
+                                             "save_and_print", &BillingApp::save_and_print),
+                                 "#2ECC71");
+    save_button->setObjectName(QStringLiteral("print_save_button"));
+    right_layout->addWidget(padded(right, save_button, {20, 5, 20, 5}));
+
+    auto* clear_button = coloured(
+        make_button(QStringLiteral("Clear"), right, "clear_bill", &BillingApp::clear_bill),
+        "#E74C3C");
+    clear_button->setObjectName(QStringLiteral("clear_button"));
+    right_layout->addWidget(padded(right, clear_button, {20, 5, 20, 5}));
+}
+
+QString BillingApp::bill_item_var() const
+{
+    return item_dropdown->currentText();
+}
+
+void BillingApp::refresh_dropdown()
+{
+    const QStringList names = load_menu_names();
+    // Replacing the list must not change what the cashier has typed.
+    const QString typed = item_dropdown->currentText();
+    item_dropdown->clear();
+    item_dropdown->addItems(names);
+    item_dropdown->setCurrentIndex(-1);
+    item_dropdown->setEditText(typed);
+}
+
+void BillingApp::delayed_init()
+{
+    refresh_dropdown();
+    update_bill_preview();
+}
+
+void BillingApp::update_bill_preview()
+{
+    preview_box->setReadOnly(false);
+    preview_box->clear();
+    preview_box->setPlainText(
+        receipt_text(business_info, current_bill_items, QDateTime::currentDateTime()));
+    preview_box->setReadOnly(true);
+    total_label->setText(total_label_text(business_info, current_bill_items));
+}

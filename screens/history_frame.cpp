@@ -1,0 +1,36 @@
+#include "app/billing_app.h"
+
+#include "screens/layout_helpers.h"
+#include "screens/record_table_model.h"
+#include "store/bill_store.h"
+
+#include <QHeaderView>
+#include <QTableView>
+#include <QVBoxLayout>
+
+void BillingApp::setup_history_frame()
+{
+    history_frame = make_screen_panel("history_frame");
+    auto* layout = new QVBoxLayout(history_frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    history_tree = new QTableView(history_frame);
+    name_widget(history_tree, "history_tree", QStringLiteral("Bills"));
+    history_model = new RecordTableModel(
+        {QStringLiteral("Bill #"), QStringLiteral("Date"), QStringLiteral("Total")}, history_tree);
+    history_tree->setModel(history_model);
+    history_tree->verticalHeader()->hide();
+    // Fixed row heights keep scrolling through a million bills smooth.
+    history_tree->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    history_tree->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    history_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    history_tree->setSelectionBehavior(QAbstractItemView::SelectRows);
+    layout->addWidget(history_tree);
+}
+
+void BillingApp::refresh_history_table()
+{
+    // A failing read leaves the table empty until the next showing.
+    history_model->clear();
+    history_model->replace_rows(load_bill_rows());
+}

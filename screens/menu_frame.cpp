@@ -1,0 +1,83 @@
+#include "app/billing_app.h"
+
+#include "billing/price_input.h"
+#include "screens/layout_helpers.h"
+#include "screens/record_table_model.h"
+#include "store/menu_store.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+void BillingApp::setup_menu_frame()
+{
+    menu_frame = make_screen_panel("menu_frame");
+    auto* layout = new QVBoxLayout(menu_frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* form = new QWidget(menu_frame);
+    auto* form_layout = new QHBoxLayout(form);
+    form_layout->setContentsMargins(5, 10, 5, 10);
+    form_layout->setSpacing(10);
+
+    m_name = new QLineEdit(form);
+    m_name->setPlaceholderText(QStringLiteral("Item Name"));
+    name_widget(m_name, "m_name", m_name->placeholderText());
+    form_layout->addWidget(m_name);
+
+    m_price = new QLineEdit(form);
+    m_price->setPlaceholderText(QStringLiteral("Price"));
+    name_widget(m_price, "m_price", m_price->placeholderText());
+    form_layout->addWidget(m_price);
+
+    auto* save_button = make_button(QStringLiteral("Save"), form, "save_menu_item",
+                                    &BillingApp::save_menu_item);
+    save_button->setObjectName(QStringLiteral("menu_save_button"));
+    form_layout->addWidget(save_button);
+    form_layout->addStretch(1);
+    layout->addWidget(form);
+
+    connect(m_name, &QLineEdit::returnPressed, this,
+            [this] { m_price->setFocus(Qt::OtherFocusReason); });
+    connect(m_price, &QLineEdit::returnPressed, save_button, &QPushButton::click);
+
+    menu_tree = new QTableView(menu_frame);
+    name_widget(menu_tree, "menu_tree", QStringLiteral("Items"));
+    menu_model = new RecordTableModel(
+        {QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Price")}, menu_tree);
+    menu_tree->setModel(menu_model);
+    menu_tree->verticalHeader()->hide();
+    menu_tree->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    menu_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    menu_tree->setSelectionBehavior(QAbstractItemView::SelectRows);
+    layout->addWidget(menu_tree, 1);
+}
+
+void BillingApp::refresh_menu_table()
+{
+    // A failing read leaves the table empty until the next reload.
+    menu_model->clear();
+    menu_model->replace_rows(load_menu_rows());
+}
+
+void BillingApp::save_menu_item()
+{
+    const QString name = m_name->text();
+    const QString price_text = m_price->text();
+    if (name.isEmpty() || price_text.isEmpty())
+        return;
+
+    const std::optional<double> price = read_price(price_text);
+    if (!price)
+        throw std::invalid_argument("price \"" + price_text.toStdString() + "\" is not a number");
+    insert_menu_item(name, *price);
+    refresh_menu_table();
+    m_name->clear();
+    m_price->clear();
+}

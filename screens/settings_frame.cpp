@@ -1,0 +1,57 @@
+#include "app/billing_app.h"
+
+#include "screens/layout_helpers.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+void BillingApp::setup_settings_frame()
+{
+    settings_frame = make_screen_panel("settings_frame");
+    auto* layout = new QVBoxLayout(settings_frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    const auto add_entry = [&](QLineEdit*& entry, const char* object_name, const QString& hint) {
+        entry = new QLineEdit(settings_frame);
+        entry->setPlaceholderText(hint);
+        name_widget(entry, object_name, hint);
+        entry->setFixedWidth(300);
+        layout->addSpacing(10);
+        layout->addWidget(entry, 0, Qt::AlignHCenter);
+        layout->addSpacing(10);
+    };
+    add_entry(s_name, "s_name", QStringLiteral("Business Name"));
+    add_entry(s_phone, "s_phone", QStringLiteral("Phone"));
+    add_entry(s_gst, "s_gst", QStringLiteral("GST"));
+
+    s_curr = new QComboBox(settings_frame);
+    name_widget(s_curr, "s_curr", QStringLiteral("Currency"));
+    s_curr->setEditable(true);
+    keep_text_exact(s_curr);
+    s_curr->addItems({QStringLiteral("\u20B9"), QStringLiteral("$"), QStringLiteral("\u20AC"),
+                      QStringLiteral("\u00A3")});
+    layout->addSpacing(10);
+    layout->addWidget(s_curr, 0, Qt::AlignHCenter);
+    layout->addSpacing(10);
+
+    auto* save_button = make_button(QStringLiteral("Save Settings"), settings_frame,
+                                    "update_settings", &BillingApp::update_settings);
+    save_button->setObjectName(QStringLiteral("settings_save_button"));
+    layout->addSpacing(20);
+    layout->addWidget(save_button, 0, Qt::AlignHCenter);
+    layout->addSpacing(20);
+    layout->addStretch(1);
+}
+
+void BillingApp::update_settings()
+{
+    write_business_settings(
+        {s_name->text(), s_phone->text(), s_gst->text(), s_curr->currentText()});
+    business_info = get_business_settings();
+    update_bill_preview();
+    QMessageBox::information(this, QStringLiteral("Success"), QStringLiteral("Settings Saved"));
+}

@@ -1,0 +1,33 @@
+#include "store/data_path.h"
+
+#include <cstdlib>
+#include <pwd.h>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace {
+
+std::filesystem::path home_directory()
+{
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return home;
+    if (const passwd* account = getpwuid(getuid()); account && account->pw_dir)
+        return account->pw_dir;
+    throw std::runtime_error("cannot find the home directory");
+}
+
+} // namespace
+
+std::filesystem::path get_data_path(const std::string& filename)
+{
+    const auto folder = home_directory() / ".tillvane";
+    std::error_code status_error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(folder, status_error))) {
+        std::error_code create_error;
+        std::filesystem::create_directories(folder, create_error);
+        if (create_error && !std::filesystem::is_directory(folder))
+            throw std::filesystem::filesystem_error("cannot create the data folder", folder,
+                                                    create_error);
+    }
+    return folder / filename;
+}

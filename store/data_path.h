@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// The full path of `filename` inside the data folder ~/.tillvane, creating the folder first when
+// nothing exists at its path. A file at that path is left alone; opening the database fails later.
+std::filesystem::path get_data_path(const std::string& filename);
+
+// The database file. Set once by main before the window exists (tests point it at a temporary
+// home) and read by every database operation.
+inline std::filesystem::path DB_PATH;

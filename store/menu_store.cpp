@@ -1,0 +1,48 @@
+#include "store/menu_store.h"
+
+#include "store/database.h"
+
+void insert_menu_item(const QString& name, double price)
+{
+    auto db = open_db();
+    SQLite::Transaction transaction(db);
+    SQLite::Statement insert(db, "INSERT INTO menu (item_name, price) VALUES (?, ?)");
+    bind_text(insert, 1, name);
+    insert.bind(2, price);
+    insert.exec();
+    transaction.commit();
+}
+
+RecordRows load_menu_rows()
+{
+    auto db = open_db();
+    SQLite::Statement query(db, "SELECT * FROM menu");
+    RecordRows rows;
+    while (query.executeStep()) {
+        const auto name = query.getColumn(1);
+        const char* text = name.getText();
+        rows.append(query.getColumn(0).getInt64(), text, static_cast<std::size_t>(name.getBytes()),
+                    query.getColumn(2).getDouble());
+    }
+    return rows;
+}
+
+QStringList load_menu_names()
+{
+    auto db = open_db();
+    SQLite::Statement query(db, "SELECT item_name FROM menu");
+    QStringList names;
+    while (query.executeStep())
+        names.append(column_text(query.getColumn(0)));
+    return names;
+}
+
+std::optional<double> find_menu_price(const QString& name)
+{
+    auto db = open_db();
+    SQLite::Statement query(db, "SELECT price FROM menu WHERE item_name = ?");
+    bind_text(query, 1, name);
+    if (!query.executeStep())
+        return std::nullopt;
+    return query.getColumn(0).getDouble();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "store/record_rows.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The item catalogue, table `menu`. Names are not unique; the row with the lowest id prices a
+// name. Lookups scan the table: there is no index beyond the primary key.
+
+void insert_menu_item(const QString& name, double price);
+
+// Every item as id, name and price, in table order.
+RecordRows load_menu_rows();
+
+// Every item name in table order, duplicates included.
+QStringList load_menu_names();
+
+// The price of the first item whose name equals `name` exactly.
+std::optional<double> find_menu_price(const QString& name);
