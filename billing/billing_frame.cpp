@@ -17,7 +17,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -111,7 +114,11 @@ void BillingApp::setup_billing_frame()
     preview_box = new QPlainTextEdit(right);
     name_widget(preview_box, "preview_box", QStringLiteral("Receipt preview"));
     preview_box->setFont(receipt_font());
-    preview_box->setMinimumWidth(300);
+    // At least 300 pixels, and always wide enough for the 30 receipt columns.
+    const int receipt_width = preview_box->fontMetrics().horizontalAdvance(QString(31, QLatin1Char('-'))) +
+                              2 * preview_box->frameWidth() +
+                              2 * static_cast<int>(preview_box->document()->documentMargin());
+    preview_box->setMinimumWidth(std::max(300, receipt_width));
     preview_box->setMinimumHeight(preview_box->fontMetrics().lineSpacing() * 24);
     preview_box->setLineWrapMode(QPlainTextEdit::NoWrap);
     preview_box->setReadOnly(true);

@@ -1,0 +1,194 @@
+#include "screens/record_table_model.h"
+#include "store/data_path.h"
+#include "test_support.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+class TestNavigation : public QObject {
+    Q_OBJECT
+
+private slots:
+    void window_sidebar_and_first_preview();
+    void preview_waits_for_the_timer();
+    void items_and_history_reload_on_every_showing();
+    void billing_and_settings_reload_nothing();
+    void typed_text_survives_switching_screens();
+    void unknown_screen_leaves_the_column_empty();
+    void failing_handler_reports_one_line_and_the_program_goes_on();
+    void closing_the_window_discards_the_bill();
+};
+
+void TestNavigation::window_sidebar_and_first_preview()
+{
+    TempHome home;
+    auto app = start_app();
+    QCOMPARE(app->windowTitle(), QStringLiteral("Tillvane"));
+    QCOMPARE(app->size(), QSize(1150, 800));
+
+    const auto* heading = app->sidebar_frame->findChild<QLabel*>();
+    QCOMPARE(heading->text(), QStringLiteral("TILLVANE"));
+    QCOMPARE(heading->font().pointSize(), 20);
+    QVERIFY(heading->font().bold());
+    QStringList buttons;
+    for (const auto* nav : app->sidebar_frame->findChildren<QPushButton*>())
+        buttons << nav->text();
+    QCOMPARE(buttons, (QStringList{"Billing", "Items", "History", "Settings"}));
+
+    QVERIFY(app->billing_frame->isVisible());
+    QVERIFY(!app->menu_frame->isVisible());
+    QVERIFY(app->preview_box->isReadOnly());
+    QVERIFY(QFontInfo(app->preview_box->font()).fixedPitch());
+    const QStringList preview = app->preview_box->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(preview.first(), QStringLiteral("MY BUSINESS"));
+    QCOMPARE(preview.at(preview.size() - 2), QStringLiteral("TOTAL: ₹0.00"));
+    QCOMPARE(app->total_label->text(), QStringLiteral("Total: ₹0.00"));
+
+    // Every input and table is announced by name.
+    for (const auto& [name, accessible] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"item_dropdown", "Item"}, {"bill_qty_entry", "Qty"}, {"bill_tree", "Bill lines"},
+             {"preview_box", "Receipt preview"}, {"m_name", "Item Name"}, {"m_price", "Price"},
+             {"menu_tree", "Items"}, {"history_tree", "Bills"}, {"s_name", "Business Name"},
+             {"s_phone", "Phone"}, {"s_gst", "GST"}, {"s_curr", "Currency"}}) {
+        const auto* widget = app->findChild<QWidget*>(QLatin1String(name));
+        QVERIFY2(widget, name);
+        QCOMPARE(widget->accessibleName(), QString::fromUtf8(accessible));
+    }
+}
+
+void TestNavigation::preview_waits_for_the_timer()
+{
+    TempHome home;
+    BillingApp app;
+    app.show();
+    QVERIFY(app.preview_box->toPlainText().isEmpty());
+    QCOMPARE(app.total_label->text(), QStringLiteral("Total: 0.00"));
+    QTRY_VERIFY(!app.preview_box->toPlainText().isEmpty());
+}
+
+void TestNavigation::items_and_history_reload_on_every_showing()
+{
+    TempHome home;
+    auto app = start_app();
+    auto db = fresh_connection(SQLite::OPEN_READWRITE);
+
+    db.exec("INSERT INTO menu (item_name, price) VALUES ('Tea', 10)");
+    db.exec("INSERT INTO bills (date, time, total) VALUES ('2026-01-02', '10:00:00', 5)");
+    click(app.get(), QStringLiteral("Items"));
+    QVERIFY(app->menu_frame->isVisible());
+    QCOMPARE(app->menu_model->rowCount(), 1);
+    click(app.get(), QStringLiteral("History"));
+    QCOMPARE(app->history_model->rowCount(), 1);
+
+    db.exec("INSERT INTO menu (item_name, price) VALUES ('Coffee', 20)");
+    db.exec("INSERT INTO bills (date, time, total) VALUES ('2026-01-02', '11:00:00', 6)");
+    click(app.get(), QStringLiteral("History")); // the screen already shown
+    QCOMPARE(app->history_model->rowCount(), 2);
+    click(app.get(), QStringLiteral("Items"));
+    QCOMPARE(app->menu_model->rowCount(), 2);
+    click(app.get(), QStringLiteral("Items"));
+    QCOMPARE(app->menu_model->rowCount(), 2);
+}
+
+void TestNavigation::billing_and_settings_reload_nothing()
+{
+    TempHome home;
+    auto app = start_app();
+    {
+        auto db = fresh_connection(SQLite::OPEN_READWRITE);
+        db.exec("INSERT INTO menu (item_name, price) VALUES ('Tea', 10)");
+        db.exec("UPDATE settings SET name = 'Other Name' WHERE id = 1");
+    }
+    const QString preview = app->preview_box->toPlainText();
+    click(app.get(), QStringLiteral("Settings"));
+    QVERIFY(app->settings_frame->isVisible());
+    QCOMPARE(app->s_name->text(), QString());
+    click(app.get(), QStringLiteral("Billing"));
+    QVERIFY(app->billing_frame->isVisible());
+    QCOMPARE(app->item_dropdown->count(), 0);
+    QCOMPARE(app->preview_box->toPlainText(), preview);
+}
+
+void TestNavigation::typed_text_survives_switching_screens()
+{
+    TempHome home;
+    auto app = start_app();
+    type_into(app->bill_qty_entry, QStringLiteral("42"));
+    type_into(app->item_dropdown, QStringLiteral("Masala Dosa"));
+    click(app.get(), QStringLiteral("Items"));
+    type_into(app->m_name, QStringLiteral("Samosa"));
+    click(app.get(), QStringLiteral("Settings"));
+    type_into(app->s_gst, QStringLiteral("29ABCDE"));
+    click(app.get(), QStringLiteral("History"));
+    click(app.get(), QStringLiteral("Billing"));
+    QCOMPARE(app->bill_qty_entry->text(), QStringLiteral("42"));
+    QCOMPARE(app->bill_item_var(), QStringLiteral("Masala Dosa"));
+    click(app.get(), QStringLiteral("Items"));
+    QCOMPARE(app->m_name->text(), QStringLiteral("Samosa"));
+    click(app.get(), QStringLiteral("Settings"));
+    QCOMPARE(app->s_gst->text(), QStringLiteral("29ABCDE"));
+}
+
+void TestNavigation::unknown_screen_leaves_the_column_empty()
+{
+    TempHome home;
+    auto app = start_app();
+    app->select_frame(QStringLiteral("reports"));
+    for (QWidget* frame :
+         {app->billing_frame, app->menu_frame, app->history_frame, app->settings_frame})
+        QVERIFY(!frame->isVisible());
+}
+
+void TestNavigation::failing_handler_reports_one_line_and_the_program_goes_on()
+{
+    TempHome home;
+    auto app = start_app();
+    {
+        auto db = fresh_connection(SQLite::OPEN_READWRITE);
+        db.exec("INSERT INTO bills (date, time, total) VALUES ('2026-01-02', '10:00:00', 5)");
+        db.exec("ALTER TABLE menu RENAME TO menu_elsewhere");
+    }
+    StderrCapture errors;
+    click(app.get(), QStringLiteral("Items"));
+    const QStringList lines = errors.text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains(QStringLiteral("select_frame")), qPrintable(lines.first()));
+    QVERIFY2(lines.first().contains(QStringLiteral("no such table: menu")),
+             qPrintable(lines.first()));
+    QVERIFY(app->menu_frame->isVisible());
+    QCOMPARE(app->menu_model->rowCount(), 0);
+
+    click(app.get(), QStringLiteral("History"));
+    QCOMPARE(app->history_model->rowCount(), 1);
+}
+
+void TestNavigation::closing_the_window_discards_the_bill()
+{
+    TempHome home;
+    {
+        auto db_setup = start_app();
+    }
+    {
+        auto db = fresh_connection(SQLite::OPEN_READWRITE);
+        db.exec("INSERT INTO menu (item_name, price) VALUES ('Tea', 10)");
+    }
+    auto app = start_app();
+    type_into(app->item_dropdown, QStringLiteral("Tea"));
+    click(app.get(), QStringLiteral("Add"));
+    QCOMPARE(app->current_bill_items.size(), 1u);
+
+    QVERIFY(app->close());
+    QVERIFY(!app->isVisible());
+    app.reset();
+    QCOMPARE(count_rows("bills"), 0);
+    QCOMPARE(count_rows("bill_items"), 0);
+}
+
+QTEST_MAIN(TestNavigation)
+#include "test_navigation.moc"

@@ -1,0 +1,121 @@
+#include "store/business_info.h"
+#include "store/data_path.h"
+#include "store/init_db.h"
+#include "test_support.h"
+
+#include <QFile>
+#include <QTest>
+
+class TestStorage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void first_start_creates_folder_tables_and_default_settings();
+    void second_start_keeps_data_and_adds_no_settings_row();
+    void settings_without_row_one_are_left_alone();
+    void empty_stored_texts_are_not_replaced_by_defaults();
+    void file_at_folder_path_fails_when_opened();
+};
+
+void TestStorage::first_start_creates_folder_tables_and_default_settings()
+{
+    TempHome home;
+    QCOMPARE(QString::fromStdString(DB_PATH.string()),
+             home.path() + QStringLiteral("/.tillvane/business_data.db"));
+    QVERIFY(QFileInfo(home.path() + QStringLiteral("/.tillvane")).isDir());
+
+    init_db();
+
+    auto db = fresh_connection();
+    SQLite::Statement row(db, "SELECT id, name, phone, gst, currency FROM settings");
+    QVERIFY(row.executeStep());
+    QCOMPARE(row.getColumn(0).getInt64(), 1);
+    QCOMPARE(QString::fromUtf8(row.getColumn(1).getText()), QStringLiteral("My Business"));
+    QCOMPARE(QString::fromUtf8(row.getColumn(2).getText()), QString());
+    QCOMPARE(QString::fromUtf8(row.getColumn(3).getText()), QString());
+    QCOMPARE(QString::fromUtf8(row.getColumn(4).getText()), QStringLiteral("\u20B9"));
+    QVERIFY(!row.executeStep());
+    for (const char* table : {"menu", "bills", "bill_items"})
+        QCOMPARE(count_rows(table), 0);
+
+    // Column for column, with no index of our own.
+    const auto columns = [&](const char* table) {
+        SQLite::Statement info(db, std::string("PRAGMA table_info(") + table + ")");
+        QStringList described;
+        while (info.executeStep())
+            described << QStringLiteral("%1 %2 pk%3").arg(info.getColumn(1).getText(),
+                                                         info.getColumn(2).getText(),
+                                                         info.getColumn(5).getText());
+        return described.join(QStringLiteral(", "));
+    };
+    QCOMPARE(columns("settings"), QStringLiteral("id INTEGER pk1, name TEXT pk0, phone TEXT pk0, "
+                                                 "gst TEXT pk0, currency TEXT pk0"));
+    QCOMPARE(columns("menu"), QStringLiteral("id INTEGER pk1, item_name TEXT pk0, price REAL pk0"));
+    QCOMPARE(columns("bills"), QStringLiteral("bill_id INTEGER pk1, date TEXT pk0, time TEXT pk0, "
+                                              "total REAL pk0"));
+    QCOMPARE(columns("bill_items"),
+             QStringLiteral("id INTEGER pk1, bill_id INTEGER pk0, item_name TEXT pk0, "
+                            "price REAL pk0, qty INTEGER pk0, subtotal REAL pk0"));
+    QCOMPARE(db.execAndGet("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index'").getInt(), 0);
+}
+
+void TestStorage::second_start_keeps_data_and_adds_no_settings_row()
+{
+    TempHome home;
+    init_db();
+    {
+        auto db = fresh_connection(SQLite::OPEN_READWRITE);
+        db.exec("UPDATE settings SET name = 'Corner Shop' WHERE id = 1");
+        db.exec("INSERT INTO menu (item_name, price) VALUES ('Tea', 10)");
+    }
+    init_db();
+    QCOMPARE(count_rows("settings"), 1);
+    QCOMPARE(count_rows("menu"), 1);
+    QCOMPARE(get_business_settings().name, QStringLiteral("Corner Shop"));
+}
+
+void TestStorage::settings_without_row_one_are_left_alone()
+{
+    TempHome home;
+    init_db();
+    {
+        auto db = fresh_connection(SQLite::OPEN_READWRITE);
+        db.exec("UPDATE settings SET id = 7, name = 'Elsewhere' WHERE id = 1");
+    }
+    init_db();
+    QCOMPARE(count_rows("settings"), 1);
+    QCOMPARE(get_business_settings(), BusinessInfo{});
+}
+
+void TestStorage::empty_stored_texts_are_not_replaced_by_defaults()
+{
+    TempHome home;
+    init_db();
+    {
+        auto db = fresh_connection(SQLite::OPEN_READWRITE);
+        db.exec("UPDATE settings SET name = '', currency = '' WHERE id = 1");
+    }
+    QCOMPARE(get_business_settings(), (BusinessInfo{{}, {}, {}, {}}));
+
+    // Without the database at all, the defaults stand in.
+    QVERIFY(QFile::remove(QString::fromStdString(DB_PATH.string())));
+    QCOMPARE(get_business_settings(), BusinessInfo{});
+}
+
+void TestStorage::file_at_folder_path_fails_when_opened()
+{
+    TempHome home;
+    const QString folder = home.path() + QStringLiteral("/.tillvane");
+    QVERIFY(QDir(folder).removeRecursively());
+    QFile file(folder);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    QCOMPARE(QString::fromStdString(get_data_path("business_data.db").string()),
+             folder + QStringLiteral("/business_data.db"));
+    QVERIFY(QFileInfo(folder).isFile());
+    QVERIFY_THROWS_EXCEPTION(SQLite::Exception, init_db());
+}
+
+QTEST_GUILESS_MAIN(TestStorage)
+#include "test_storage.moc"

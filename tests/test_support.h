@@ -1,0 +1,82 @@
+#pragma once
+
+#include "app/billing_app.h"
+
+#include <QObject>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <SQLiteCpp/Database.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+class QAbstractItemModel;
+class QPushButton;
+
+// A fresh home folder for one test case: HOME and DB_PATH point into it until it goes away.
+class TempHome {
+public:
+    TempHome();
+    ~TempHome();
+    TempHome(const TempHome&) = delete;
+    TempHome& operator=(const TempHome&) = delete;
+
+    QString path() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray old_home_;
+};
+
+// The program as a user starts it: constructed, shown, and its first preview drawn.
+std::unique_ptr<BillingApp> start_app();
+
+// The push button whose text a user reads as `text`.
+QPushButton* button(QWidget* root, const QString& text);
+void click(QPushButton* button);
+void click(QWidget* root, const QString& button_text);
+
+// Replaces the text of an entry or an editable combo box by typing, one code point a key press.
+void type_into(QWidget* widget, const QString& text);
+
+QString cell(const QAbstractItemModel* model, int row, int column);
+
+// A connection of its own to DB_PATH, as another program would open it.
+SQLite::Database fresh_connection(int flags = 0x00000001 /* read only */);
+long long count_rows(const char* table);
+
+// Watches for the modal message box that a handler opens, notes what it says, runs `on_shown`
+// while it is up, and presses its OK button the way a user would.
+class MessageBoxWatcher : public QObject {
+    Q_OBJECT
+public:
+    explicit MessageBoxWatcher(std::function<void()> on_shown = {});
+
+    int shown = 0;
+    QString title;
+    QString text;
+
+private:
+    void poll();
+
+    QTimer timer_;
+    std::function<void()> on_shown_;
+};
+
+// Captures what is written to standard error while it lives.
+class StderrCapture {
+public:
+    StderrCapture();
+    ~StderrCapture();
+    StderrCapture(const StderrCapture&) = delete;
+    StderrCapture& operator=(const StderrCapture&) = delete;
+
+    QString text();
+
+private:
+    int saved_fd_ = -1;
+    std::FILE* file_ = nullptr;
+};
