@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-BillingApp::BillingApp(QWidget* parent) : QMainWindow(parent)
-{
+BillingApp::BillingApp(QWidget* parent)
+    : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Tillvane"));
     resize(1150, 800);
     init_db();
@@ -18,8 +18,7 @@ BillingApp::BillingApp(QWidget* parent) : QMainWindow(parent)
 
 BillingApp::~BillingApp() = default;
 
-void BillingApp::show_main_app()
-{
+void BillingApp::show_main_app() {
     current_bill_items.clear();
     business_info = get_business_settings();
     setup_layout();
@@ -28,36 +27,33 @@ void BillingApp::show_main_app()
     setup_history_frame();
     setup_settings_frame();
     select_frame(QStringLiteral("billing"));
-    QTimer::singleShot(200, this, [this] { run_guarded("delayed_init", &BillingApp::delayed_init); });
+    QTimer::singleShot(200, this,
+                       [this] { run_guarded("delayed_init", &BillingApp::delayed_init); });
 }
 
-void BillingApp::quit_app()
-{
+void BillingApp::quit_app() {
     // Nothing is saved: a bill still being composed is discarded. The owner of the window
     // destroys it once the event loop has returned.
     QCoreApplication::quit();
     hide();
 }
 
-void BillingApp::closeEvent(QCloseEvent* event)
-{
+void BillingApp::closeEvent(QCloseEvent* event) {
     quit_app();
     event->accept();
 }
 
-QPushButton* BillingApp::make_button(const QString& text, QWidget* parent,
-                                     const char* handler_name, Handler handler)
-{
+QPushButton* BillingApp::make_button(const QString& text, QWidget* parent, const char* handler_name,
+                                     Handler handler) {
     // A single & would mark a keyboard mnemonic, so "Print & Save" is written with &&.
-    auto* button = new QPushButton(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")),
-                                   parent);
+    auto* button =
+        new QPushButton(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")), parent);
     button->setAccessibleName(text);
     connect(button, &QPushButton::clicked, this,
             [this, handler_name, handler] { run_guarded(handler_name, handler); });
     return button;
 }
 
-void BillingApp::run_guarded(const char* handler_name, Handler handler)
-{
+void BillingApp::run_guarded(const char* handler_name, Handler handler) {
     run_handler(handler_name, [this, handler] { (this->*handler)(); });
 }

@@ -1,5 +1,4 @@
 #include "app/billing_app.h"
-
 #include "app/handler_guard.h"
 #include "screens/layout_helpers.h"
 
@@ -27,8 +26,7 @@ constexpr std::array<Screen, 4> screens{{
 
 } // namespace
 
-void BillingApp::setup_layout()
-{
+void BillingApp::setup_layout() {
     auto* content = new QWidget(this);
     setCentralWidget(content);
     auto* grid = new QGridLayout(content);
@@ -61,8 +59,9 @@ void BillingApp::setup_layout()
         auto* button = new QPushButton(text, sidebar_frame);
         button->setObjectName(QStringLiteral("nav_") + name);
         button->setAccessibleName(text);
-        connect(button, &QPushButton::clicked, this,
-                [this, name] { run_handler("select_frame", [this, name] { select_frame(name); }); });
+        connect(button, &QPushButton::clicked, this, [this, name] {
+            run_handler("select_frame", [this, name] { select_frame(name); });
+        });
         sidebar->addWidget(padded(sidebar_frame, button, {20, 10, 20, 10}));
     }
     sidebar->addStretch(1);
@@ -75,8 +74,7 @@ void BillingApp::setup_layout()
     grid->addWidget(screen_area, 0, 1);
 }
 
-void BillingApp::select_frame(const QString& name)
-{
+void BillingApp::select_frame(const QString& name) {
     for (QWidget* frame : {billing_frame, menu_frame, history_frame, settings_frame})
         frame->hide();
 
@@ -99,8 +97,7 @@ void BillingApp::select_frame(const QString& name)
         refresh_history_table();
 }
 
-QWidget* BillingApp::make_screen_panel(const char* object_name)
-{
+QWidget* BillingApp::make_screen_panel(const char* object_name) {
     auto* panel = new QWidget(screen_area);
     panel->setObjectName(QString::fromLatin1(object_name));
     panel->hide();

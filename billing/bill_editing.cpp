@@ -1,5 +1,4 @@
 #include "app/billing_app.h"
-
 #include "billing/bill_lines_model.h"
 #include "billing/quantity_input.h"
 #include "store/menu_store.h"
@@ -9,8 +8,7 @@
 #include <cmath>
 #include <stdexcept>
 
-void BillingApp::add_item_to_bill()
-{
+void BillingApp::add_item_to_bill() {
     const QString name = bill_item_var();
     const QString qty_text = bill_qty_entry->text();
     if (name.isEmpty() || !is_quantity_text(qty_text))
@@ -35,8 +33,7 @@ void BillingApp::add_item_to_bill()
     update_bill_preview();
 }
 
-void BillingApp::clear_bill()
-{
+void BillingApp::clear_bill() {
     current_bill_items = {};
     bill_model->clear();
     update_bill_preview();

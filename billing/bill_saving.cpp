@@ -1,12 +1,10 @@
 #include "app/billing_app.h"
-
 #include "store/bill_store.h"
 
 #include <QDateTime>
 #include <QMessageBox>
 
-void BillingApp::save_and_print()
-{
+void BillingApp::save_and_print() {
     if (current_bill_items.empty())
         return;
     store_bill(current_bill_items, QDateTime::currentDateTime());

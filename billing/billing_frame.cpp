@@ -1,5 +1,4 @@
 #include "app/billing_app.h"
-
 #include "billing/bill_lines_model.h"
 #include "billing/receipt_text.h"
 #include "screens/layout_helpers.h"
@@ -26,8 +25,7 @@ namespace {
 
 // Courier where it is installed; otherwise the system's fixed-pitch face, so the receipt columns
 // always line up.
-QFont receipt_font()
-{
+QFont receipt_font() {
     QFont font(QStringLiteral("Courier"), 13);
     font.setStyleHint(QFont::TypeWriter);
     if (QFontInfo(font).fixedPitch())
@@ -37,17 +35,15 @@ QFont receipt_font()
     return fixed;
 }
 
-QPushButton* coloured(QPushButton* button, const char* fill)
-{
-    button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; }")
-                              .arg(QLatin1String(fill)));
+QPushButton* coloured(QPushButton* button, const char* fill) {
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; }").arg(QLatin1String(fill)));
     return button;
 }
 
 } // namespace
 
-void BillingApp::setup_billing_frame()
-{
+void BillingApp::setup_billing_frame() {
     billing_frame = make_screen_panel("billing_frame");
     auto* grid = new QGridLayout(billing_frame);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -115,9 +111,10 @@ void BillingApp::setup_billing_frame()
     name_widget(preview_box, "preview_box", QStringLiteral("Receipt preview"));
     preview_box->setFont(receipt_font());
     // At least 300 pixels, and always wide enough for the 30 receipt columns.
-    const int receipt_width = preview_box->fontMetrics().horizontalAdvance(QString(31, QLatin1Char('-'))) +
-                              2 * preview_box->frameWidth() +
-                              2 * static_cast<int>(preview_box->document()->documentMargin());
+    const int receipt_width =
+        preview_box->fontMetrics().horizontalAdvance(QString(31, QLatin1Char('-'))) +
+        2 * preview_box->frameWidth() +
+        2 * static_cast<int>(preview_box->document()->documentMargin());
     preview_box->setMinimumWidth(std::max(300, receipt_width));
     preview_box->setMinimumHeight(preview_box->fontMetrics().lineSpacing() * 24);
     preview_box->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -139,20 +136,18 @@ void BillingApp::setup_billing_frame()
     save_button->setObjectName(QStringLiteral("print_save_button"));
     right_layout->addWidget(padded(right, save_button, {20, 5, 20, 5}));
 
-    auto* clear_button = coloured(
-        make_button(QStringLiteral("Clear"), right, "clear_bill", &BillingApp::clear_bill),
-        "#E74C3C");
+    auto* clear_button =
+        coloured(make_button(QStringLiteral("Clear"), right, "clear_bill", &BillingApp::clear_bill),
+                 "#E74C3C");
     clear_button->setObjectName(QStringLiteral("clear_button"));
     right_layout->addWidget(padded(right, clear_button, {20, 5, 20, 5}));
 }
 
-QString BillingApp::bill_item_var() const
-{
+QString BillingApp::bill_item_var() const {
     return item_dropdown->currentText();
 }
 
-void BillingApp::refresh_dropdown()
-{
+void BillingApp::refresh_dropdown() {
     const QStringList names = load_menu_names();
     // Replacing the list must not change what the cashier has typed.
     const QString typed = item_dropdown->currentText();
@@ -162,14 +157,12 @@ void BillingApp::refresh_dropdown()
     item_dropdown->setEditText(typed);
 }
 
-void BillingApp::delayed_init()
-{
+void BillingApp::delayed_init() {
     refresh_dropdown();
     update_bill_preview();
 }
 
-void BillingApp::update_bill_preview()
-{
+void BillingApp::update_bill_preview() {
     preview_box->setReadOnly(false);
     preview_box->clear();
     preview_box->setPlainText(

@@ -4,8 +4,7 @@
 
 #include <limits>
 
-bool is_quantity_text(const QString& text)
-{
+bool is_quantity_text(const QString& text) {
     if (text.isEmpty())
         return false;
     for (const uint code_point : text.toUcs4()) {
@@ -15,8 +14,7 @@ bool is_quantity_text(const QString& text)
     return true;
 }
 
-QuantityValue read_quantity_value(const QString& text)
-{
+QuantityValue read_quantity_value(const QString& text) {
     constexpr auto largest = std::numeric_limits<std::int64_t>::max();
     std::int64_t value = 0;
     bool too_large = false;

@@ -1,5 +1,4 @@
 #include "app/billing_app.h"
-
 #include "billing/price_input.h"
 #include "screens/layout_helpers.h"
 #include "screens/record_table_model.h"
@@ -14,8 +13,7 @@
 
 #include <stdexcept>
 
-void BillingApp::setup_menu_frame()
-{
+void BillingApp::setup_menu_frame() {
     menu_frame = make_screen_panel("menu_frame");
     auto* layout = new QVBoxLayout(menu_frame);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -36,8 +34,8 @@ void BillingApp::setup_menu_frame()
     name_widget(m_price, "m_price", m_price->placeholderText());
     form_layout->addWidget(m_price);
 
-    auto* save_button = make_button(QStringLiteral("Save"), form, "save_menu_item",
-                                    &BillingApp::save_menu_item);
+    auto* save_button =
+        make_button(QStringLiteral("Save"), form, "save_menu_item", &BillingApp::save_menu_item);
     save_button->setObjectName(QStringLiteral("menu_save_button"));
     form_layout->addWidget(save_button);
     form_layout->addStretch(1);
@@ -59,15 +57,13 @@ void BillingApp::setup_menu_frame()
     layout->addWidget(menu_tree, 1);
 }
 
-void BillingApp::refresh_menu_table()
-{
+void BillingApp::refresh_menu_table() {
     // A failing read leaves the table empty until the next reload.
     menu_model->clear();
     menu_model->replace_rows(load_menu_rows());
 }
 
-void BillingApp::save_menu_item()
-{
+void BillingApp::save_menu_item() {
     const QString name = m_name->text();
     const QString price_text = m_price->text();
     if (name.isEmpty() || price_text.isEmpty())

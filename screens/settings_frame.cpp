@@ -1,5 +1,4 @@
 #include "app/billing_app.h"
-
 #include "screens/layout_helpers.h"
 
 #include <QComboBox>
@@ -8,8 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-void BillingApp::setup_settings_frame()
-{
+void BillingApp::setup_settings_frame() {
     settings_frame = make_screen_panel("settings_frame");
     auto* layout = new QVBoxLayout(settings_frame);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -47,8 +45,7 @@ void BillingApp::setup_settings_frame()
     layout->addStretch(1);
 }
 
-void BillingApp::update_settings()
-{
+void BillingApp::update_settings() {
     write_business_settings(
         {s_name->text(), s_phone->text(), s_gst->text(), s_curr->currentText()});
     business_info = get_business_settings();

@@ -2,21 +2,18 @@
 
 #include "store/data_path.h"
 
-SQLite::Database open_db(OpenMode mode)
-{
+SQLite::Database open_db(OpenMode mode) {
     int flags = SQLite::OPEN_READWRITE;
     if (mode == OpenMode::create_if_missing)
         flags |= SQLite::OPEN_CREATE;
     return SQLite::Database(DB_PATH, flags, busy_wait_ms);
 }
 
-void bind_text(SQLite::Statement& statement, int index, const QString& text)
-{
+void bind_text(SQLite::Statement& statement, int index, const QString& text) {
     statement.bind(index, text.toStdString());
 }
 
-QString column_text(const SQLite::Column& column)
-{
+QString column_text(const SQLite::Column& column) {
     const char* utf8 = column.getText();
     return QString::fromUtf8(utf8, column.getBytes());
 }

@@ -2,8 +2,7 @@
 
 #include "store/database.h"
 
-void insert_menu_item(const QString& name, double price)
-{
+void insert_menu_item(const QString& name, double price) {
     auto db = open_db();
     SQLite::Transaction transaction(db);
     SQLite::Statement insert(db, "INSERT INTO menu (item_name, price) VALUES (?, ?)");
@@ -13,8 +12,7 @@ void insert_menu_item(const QString& name, double price)
     transaction.commit();
 }
 
-RecordRows load_menu_rows()
-{
+RecordRows load_menu_rows() {
     auto db = open_db();
     SQLite::Statement query(db, "SELECT * FROM menu");
     RecordRows rows;
@@ -27,8 +25,7 @@ RecordRows load_menu_rows()
     return rows;
 }
 
-QStringList load_menu_names()
-{
+QStringList load_menu_names() {
     auto db = open_db();
     SQLite::Statement query(db, "SELECT item_name FROM menu");
     QStringList names;
@@ -37,8 +34,7 @@ QStringList load_menu_names()
     return names;
 }
 
-std::optional<double> find_menu_price(const QString& name)
-{
+std::optional<double> find_menu_price(const QString& name) {
     auto db = open_db();
     SQLite::Statement query(db, "SELECT price FROM menu WHERE item_name = ?");
     bind_text(query, 1, name);

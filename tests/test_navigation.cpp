@@ -25,8 +25,7 @@ private slots:
     void closing_the_window_discards_the_bill();
 };
 
-void TestNavigation::window_sidebar_and_first_preview()
-{
+void TestNavigation::window_sidebar_and_first_preview() {
     TempHome home;
     auto app = start_app();
     QCOMPARE(app->windowTitle(), QStringLiteral("Tillvane"));
@@ -51,19 +50,27 @@ void TestNavigation::window_sidebar_and_first_preview()
     QCOMPARE(app->total_label->text(), QStringLiteral("Total: ₹0.00"));
 
     // Every input and table is announced by name.
-    for (const auto& [name, accessible] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"item_dropdown", "Item"}, {"bill_qty_entry", "Qty"}, {"bill_tree", "Bill lines"},
-             {"preview_box", "Receipt preview"}, {"m_name", "Item Name"}, {"m_price", "Price"},
-             {"menu_tree", "Items"}, {"history_tree", "Bills"}, {"s_name", "Business Name"},
-             {"s_phone", "Phone"}, {"s_gst", "GST"}, {"s_curr", "Currency"}}) {
+    for (const auto& [name, accessible] :
+         std::initializer_list<std::pair<const char*, const char*>>{
+             {"item_dropdown", "Item"},
+             {"bill_qty_entry", "Qty"},
+             {"bill_tree", "Bill lines"},
+             {"preview_box", "Receipt preview"},
+             {"m_name", "Item Name"},
+             {"m_price", "Price"},
+             {"menu_tree", "Items"},
+             {"history_tree", "Bills"},
+             {"s_name", "Business Name"},
+             {"s_phone", "Phone"},
+             {"s_gst", "GST"},
+             {"s_curr", "Currency"}}) {
         const auto* widget = app->findChild<QWidget*>(QLatin1String(name));
         QVERIFY2(widget, name);
         QCOMPARE(widget->accessibleName(), QString::fromUtf8(accessible));
     }
 }
 
-void TestNavigation::preview_waits_for_the_timer()
-{
+void TestNavigation::preview_waits_for_the_timer() {
     TempHome home;
     BillingApp app;
     app.show();
@@ -72,8 +79,7 @@ void TestNavigation::preview_waits_for_the_timer()
     QTRY_VERIFY(!app.preview_box->toPlainText().isEmpty());
 }
 
-void TestNavigation::items_and_history_reload_on_every_showing()
-{
+void TestNavigation::items_and_history_reload_on_every_showing() {
     TempHome home;
     auto app = start_app();
     auto db = fresh_connection(SQLite::OPEN_READWRITE);
@@ -96,8 +102,7 @@ void TestNavigation::items_and_history_reload_on_every_showing()
     QCOMPARE(app->menu_model->rowCount(), 2);
 }
 
-void TestNavigation::billing_and_settings_reload_nothing()
-{
+void TestNavigation::billing_and_settings_reload_nothing() {
     TempHome home;
     auto app = start_app();
     {
@@ -115,8 +120,7 @@ void TestNavigation::billing_and_settings_reload_nothing()
     QCOMPARE(app->preview_box->toPlainText(), preview);
 }
 
-void TestNavigation::typed_text_survives_switching_screens()
-{
+void TestNavigation::typed_text_survives_switching_screens() {
     TempHome home;
     auto app = start_app();
     type_into(app->bill_qty_entry, QStringLiteral("42"));
@@ -135,8 +139,7 @@ void TestNavigation::typed_text_survives_switching_screens()
     QCOMPARE(app->s_gst->text(), QStringLiteral("29ABCDE"));
 }
 
-void TestNavigation::unknown_screen_leaves_the_column_empty()
-{
+void TestNavigation::unknown_screen_leaves_the_column_empty() {
     TempHome home;
     auto app = start_app();
     app->select_frame(QStringLiteral("reports"));
@@ -145,8 +148,7 @@ void TestNavigation::unknown_screen_leaves_the_column_empty()
         QVERIFY(!frame->isVisible());
 }
 
-void TestNavigation::failing_handler_reports_one_line_and_the_program_goes_on()
-{
+void TestNavigation::failing_handler_reports_one_line_and_the_program_goes_on() {
     TempHome home;
     auto app = start_app();
     {
@@ -168,12 +170,9 @@ void TestNavigation::failing_handler_reports_one_line_and_the_program_goes_on()
     QCOMPARE(app->history_model->rowCount(), 1);
 }
 
-void TestNavigation::closing_the_window_discards_the_bill()
-{
+void TestNavigation::closing_the_window_discards_the_bill() {
     TempHome home;
-    {
-        auto db_setup = start_app();
-    }
+    { auto db_setup = start_app(); }
     {
         auto db = fresh_connection(SQLite::OPEN_READWRITE);
         db.exec("INSERT INTO menu (item_name, price) VALUES ('Tea', 10)");

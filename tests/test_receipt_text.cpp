@@ -10,13 +10,11 @@ namespace {
 
 const QDateTime moment(QDate(2026, 3, 9), QTime(7, 5, 42));
 
-BillLine line(const QString& name, double price, std::int64_t qty)
-{
+BillLine line(const QString& name, double price, std::int64_t qty) {
     return {name, price, qty, price * static_cast<double>(qty)};
 }
 
-QString receipt(const QStringList& lines)
-{
+QString receipt(const QStringList& lines) {
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
@@ -38,8 +36,7 @@ private slots:
     void format_real();
 };
 
-void TestReceiptText::receipt_text_data()
-{
+void TestReceiptText::receipt_text_data() {
     QTest::addColumn<BusinessInfo>("business");
     QTest::addColumn<BillLines>("lines");
     QTest::addColumn<QString>("expected");
@@ -47,8 +44,9 @@ void TestReceiptText::receipt_text_data()
     const BusinessInfo defaults;
     const QString date = QStringLiteral("Date: 09-03-2026 07:05");
     const auto header = [&](const QString& name, const QString& phone, const QString& gst) {
-        return QStringList{name, QStringLiteral("Ph: ") + phone, QStringLiteral("GST: ") + gst,
-                           rule, date, rule, heading};
+        return QStringList{
+            name,   QStringLiteral("Ph: ") + phone, QStringLiteral("GST: ") + gst, rule, date, rule,
+            heading};
     };
 
     QTest::newRow("worked example")
@@ -100,7 +98,8 @@ void TestReceiptText::receipt_text_data()
     BusinessInfo shop{QStringLiteral("Straße café"), QStringLiteral("+91 98"),
                       QStringLiteral("29ABCDE"), QStringLiteral("Rs. ")};
     QTest::newRow("upper case, phone, gst and a long currency")
-        << shop << BillLines{line(QStringLiteral("Tea"), 10, 2), line(QStringLiteral("Tea"), 0.125, 1)}
+        << shop
+        << BillLines{line(QStringLiteral("Tea"), 10, 2), line(QStringLiteral("Tea"), 0.125, 1)}
         << receipt(header(QStringLiteral("STRASSE CAFÉ"), QStringLiteral("+91 98"),
                           QStringLiteral("29ABCDE"))
                    << QStringLiteral("Tea            2    Rs. 20.00     ")
@@ -109,23 +108,22 @@ void TestReceiptText::receipt_text_data()
 
     // 0.1 + 0.2 is 0.30000000000000004 in binary and must still read 0.30.
     QTest::newRow("total is the sum in bill order")
-        << defaults << BillLines{line(QStringLiteral("A"), 0.1, 1), line(QStringLiteral("B"), 0.2, 1)}
+        << defaults
+        << BillLines{line(QStringLiteral("A"), 0.1, 1), line(QStringLiteral("B"), 0.2, 1)}
         << receipt(header(QStringLiteral("MY BUSINESS"), {}, {})
                    << QStringLiteral("A              1    ₹0.10      ")
                    << QStringLiteral("B              1    ₹0.20      ") << rule
                    << QStringLiteral("TOTAL: ₹0.30"));
 }
 
-void TestReceiptText::receipt_text()
-{
+void TestReceiptText::receipt_text() {
     QFETCH(BusinessInfo, business);
     QFETCH(BillLines, lines);
     QFETCH(QString, expected);
     QCOMPARE(::receipt_text(business, lines, moment), expected);
 }
 
-void TestReceiptText::total_label_follows_currency()
-{
+void TestReceiptText::total_label_follows_currency() {
     QCOMPARE(total_label_text({}, {}), QStringLiteral("Total: ₹0.00"));
     BusinessInfo dollars;
     dollars.currency = QStringLiteral("$");
@@ -134,8 +132,7 @@ void TestReceiptText::total_label_follows_currency()
              QStringLiteral("Total: $240.50"));
 }
 
-void TestReceiptText::format_amount_data()
-{
+void TestReceiptText::format_amount_data() {
     QTest::addColumn<double>("amount");
     QTest::addColumn<QString>("expected");
     QTest::newRow("whole") << 20.0 << QStringLiteral("20.00");
@@ -145,20 +142,18 @@ void TestReceiptText::format_amount_data()
     QTest::newRow("negative exact tie") << -0.125 << QStringLiteral("-0.12");
     QTest::newRow("2.675 is below the tie in binary") << 2.675 << QStringLiteral("2.67");
     QTest::newRow("1.005 is below the tie in binary") << 1.005 << QStringLiteral("1.00");
-    QTest::newRow("0.015 is below the tie in binary") << 0.015 << QStringLiteral("0.01") ;
+    QTest::newRow("0.015 is below the tie in binary") << 0.015 << QStringLiteral("0.01");
     QTest::newRow("carry") << 9.999 << QStringLiteral("10.00");
     QTest::newRow("large") << 1e20 << QStringLiteral("100000000000000000000.00");
 }
 
-void TestReceiptText::format_amount()
-{
+void TestReceiptText::format_amount() {
     QFETCH(double, amount);
     QFETCH(QString, expected);
     QCOMPARE(::format_amount(amount), expected);
 }
 
-void TestReceiptText::format_real_data()
-{
+void TestReceiptText::format_real_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("expected");
     QTest::newRow("whole number") << 12.0 << QStringLiteral("12");
@@ -169,8 +164,7 @@ void TestReceiptText::format_real_data()
     QTest::newRow("huge") << 1e22 << QStringLiteral("1e+22");
 }
 
-void TestReceiptText::format_real()
-{
+void TestReceiptText::format_real() {
     QFETCH(double, value);
     QFETCH(QString, expected);
     QCOMPARE(::format_real(value), expected);

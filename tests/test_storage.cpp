@@ -17,8 +17,7 @@ private slots:
     void file_at_folder_path_fails_when_opened();
 };
 
-void TestStorage::first_start_creates_folder_tables_and_default_settings()
-{
+void TestStorage::first_start_creates_folder_tables_and_default_settings() {
     TempHome home;
     QCOMPARE(QString::fromStdString(DB_PATH.string()),
              home.path() + QStringLiteral("/.tillvane/business_data.db"));
@@ -43,9 +42,9 @@ void TestStorage::first_start_creates_folder_tables_and_default_settings()
         SQLite::Statement info(db, std::string("PRAGMA table_info(") + table + ")");
         QStringList described;
         while (info.executeStep())
-            described << QStringLiteral("%1 %2 pk%3").arg(info.getColumn(1).getText(),
-                                                         info.getColumn(2).getText(),
-                                                         info.getColumn(5).getText());
+            described << QStringLiteral("%1 %2 pk%3")
+                             .arg(info.getColumn(1).getText(), info.getColumn(2).getText(),
+                                  info.getColumn(5).getText());
         return described.join(QStringLiteral(", "));
     };
     QCOMPARE(columns("settings"), QStringLiteral("id INTEGER pk1, name TEXT pk0, phone TEXT pk0, "
@@ -59,8 +58,7 @@ void TestStorage::first_start_creates_folder_tables_and_default_settings()
     QCOMPARE(db.execAndGet("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index'").getInt(), 0);
 }
 
-void TestStorage::second_start_keeps_data_and_adds_no_settings_row()
-{
+void TestStorage::second_start_keeps_data_and_adds_no_settings_row() {
     TempHome home;
     init_db();
     {
@@ -74,8 +72,7 @@ void TestStorage::second_start_keeps_data_and_adds_no_settings_row()
     QCOMPARE(get_business_settings().name, QStringLiteral("Corner Shop"));
 }
 
-void TestStorage::settings_without_row_one_are_left_alone()
-{
+void TestStorage::settings_without_row_one_are_left_alone() {
     TempHome home;
     init_db();
     {
@@ -87,8 +84,7 @@ void TestStorage::settings_without_row_one_are_left_alone()
     QCOMPARE(get_business_settings(), BusinessInfo{});
 }
 
-void TestStorage::empty_stored_texts_are_not_replaced_by_defaults()
-{
+void TestStorage::empty_stored_texts_are_not_replaced_by_defaults() {
     TempHome home;
     init_db();
     {
@@ -102,8 +98,7 @@ void TestStorage::empty_stored_texts_are_not_replaced_by_defaults()
     QCOMPARE(get_business_settings(), BusinessInfo{});
 }
 
-void TestStorage::file_at_folder_path_fails_when_opened()
-{
+void TestStorage::file_at_folder_path_fails_when_opened() {
     TempHome home;
     const QString folder = home.path() + QStringLiteral("/.tillvane");
     QVERIFY(QDir(folder).removeRecursively());

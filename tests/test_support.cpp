@@ -15,22 +15,20 @@
 #include <cstdlib>
 #include <unistd.h>
 
-TempHome::TempHome() : old_home_(qgetenv("HOME"))
-{
+TempHome::TempHome()
+    : old_home_(qgetenv("HOME")) {
     if (!dir_.isValid())
         qFatal("cannot create a temporary home folder");
     qputenv("HOME", dir_.path().toUtf8());
     DB_PATH = get_data_path("business_data.db");
 }
 
-TempHome::~TempHome()
-{
+TempHome::~TempHome() {
     qputenv("HOME", old_home_);
     DB_PATH.clear();
 }
 
-std::unique_ptr<BillingApp> start_app()
-{
+std::unique_ptr<BillingApp> start_app() {
     auto app = std::make_unique<BillingApp>();
     app->show();
     if (!QTest::qWaitFor([&] { return !app->preview_box->toPlainText().isEmpty(); }, 5000))
@@ -38,8 +36,7 @@ std::unique_ptr<BillingApp> start_app()
     return app;
 }
 
-QPushButton* button(QWidget* root, const QString& text)
-{
+QPushButton* button(QWidget* root, const QString& text) {
     for (auto* candidate : root->findChildren<QPushButton*>()) {
         if (candidate->accessibleName() == text)
             return candidate;
@@ -47,18 +44,15 @@ QPushButton* button(QWidget* root, const QString& text)
     qFatal("no button \"%s\"", qPrintable(text));
 }
 
-void click(QPushButton* button)
-{
+void click(QPushButton* button) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-void click(QWidget* root, const QString& button_text)
-{
+void click(QWidget* root, const QString& button_text) {
     click(button(root, button_text));
 }
 
-void type_into(QWidget* widget, const QString& text)
-{
+void type_into(QWidget* widget, const QString& text) {
     QLineEdit* entry = qobject_cast<QLineEdit*>(widget);
     if (auto* box = qobject_cast<QComboBox*>(widget))
         entry = box->lineEdit();
@@ -66,36 +60,32 @@ void type_into(QWidget* widget, const QString& text)
     entry->selectAll();
     QTest::keyClick(entry, Qt::Key_Backspace);
     for (const uint code_point : text.toUcs4()) {
-        const QString key_text = QString::fromUcs4(reinterpret_cast<const char32_t*>(&code_point), 1);
+        const QString key_text =
+            QString::fromUcs4(reinterpret_cast<const char32_t*>(&code_point), 1);
         QTest::sendKeyEvent(QTest::Click, entry, Qt::Key_unknown, key_text, Qt::NoModifier);
     }
 }
 
-QString cell(const QAbstractItemModel* model, int row, int column)
-{
+QString cell(const QAbstractItemModel* model, int row, int column) {
     return model->data(model->index(row, column)).toString();
 }
 
-SQLite::Database fresh_connection(int flags)
-{
+SQLite::Database fresh_connection(int flags) {
     return SQLite::Database(DB_PATH, flags);
 }
 
-long long count_rows(const char* table)
-{
+long long count_rows(const char* table) {
     auto db = fresh_connection();
     return db.execAndGet(std::string("SELECT COUNT(*) FROM ") + table).getInt64();
 }
 
 MessageBoxWatcher::MessageBoxWatcher(std::function<void()> on_shown)
-    : on_shown_(std::move(on_shown))
-{
+    : on_shown_(std::move(on_shown)) {
     connect(&timer_, &QTimer::timeout, this, &MessageBoxWatcher::poll);
     timer_.start(10);
 }
 
-void MessageBoxWatcher::poll()
-{
+void MessageBoxWatcher::poll() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible())
         return;
@@ -107,24 +97,21 @@ void MessageBoxWatcher::poll()
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
 }
 
-StderrCapture::StderrCapture()
-{
+StderrCapture::StderrCapture() {
     std::fflush(stderr);
     saved_fd_ = dup(fileno(stderr));
     file_ = std::tmpfile();
     dup2(fileno(file_), fileno(stderr));
 }
 
-StderrCapture::~StderrCapture()
-{
+StderrCapture::~StderrCapture() {
     std::fflush(stderr);
     dup2(saved_fd_, fileno(stderr));
     close(saved_fd_);
     std::fclose(file_);
 }
 
-QString StderrCapture::text()
-{
+QString StderrCapture::text() {
     std::fflush(stderr);
     std::rewind(file_);
     QByteArray bytes;
