@@ -1,6 +1,256 @@
+#include "store/init_db.h"
+#include "test_support.h"
+
 #include <QTest>
-class T : public QObject {
+
+namespace {
+
+// A catalogue stored before the program starts, so that it fills the drop-down.
+void seed_menu(const std::vector<std::pair<const char*, double>>& items) {
+    init_db();
+    auto db = fresh_connection(SQLite::OPEN_READWRITE);
+    SQLite::Statement insert(db, "INSERT INTO menu (item_name, price) VALUES (?, ?)");
+    for (const auto& [name, price] : items) {
+        insert.bind(1, name);
+        insert.bind(2, price);
+        insert.exec();
+        insert.reset();
+    }
+}
+
+QStringList bill_rows(const BillingApp& app) {
+    QStringList rows;
+    for (int row = 0; row < app.bill_model->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < 4; ++column)
+            cells << cell(app.bill_model, row, column);
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+QString last_preview_line(const BillingApp& app) {
+    const QStringList lines =
+        app.preview_box->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return lines.last();
+}
+
+} // namespace
+
+class TestBillEditing : public QObject {
     Q_OBJECT
+
+private slots:
+    void add_line_data();
+    void add_line();
+    void lines_accumulate_and_are_never_merged();
+    void duplicate_names_use_the_lowest_id();
+    void item_saved_after_start_is_added_when_typed();
+    void keyboard_rings_up_a_bill();
+    void item_box_never_changes_the_typed_name();
+    void clear_full_and_empty_bill();
 };
-QTEST_MAIN(T)
+
+void TestBillEditing::add_line_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("qty");
+    QTest::addColumn<QString>("row");     // the bill table's row, empty when nothing is added
+    QTest::addColumn<QString>("preview"); // the preview's line for it
+    QTest::addColumn<bool>("reports_failure");
+
+    QTest::newRow("one") << "Masala Dosa Special"
+                         << "1"
+                         << "Masala Dosa Special|120.50|1|120.50"
+                         << "Masala Dosa Sp 1    ₹120.50    " << false;
+    QTest::newRow("zero") << "Tea"
+                          << "0"
+                          << "Tea|10.00|0|0.00"
+                          << "Tea            0    ₹0.00      " << false;
+    QTest::newRow("leading zeros") << "Tea"
+                                   << "007"
+                                   << "Tea|10.00|7|70.00"
+                                   << "Tea            7    ₹70.00     " << false;
+    QTest::newRow("Devanagari") << "Tea"
+                                << "१२"
+                                << "Tea|10.00|12|120.00"
+                                << "Tea            12   ₹120.00    " << false;
+    QTest::newRow("Arabic-Indic") << "Tea"
+                                  << "٣"
+                                  << "Tea|10.00|3|30.00"
+                                  << "Tea            3    ₹30.00     " << false;
+    QTest::newRow("exact tie rounds to even") << "Mint"
+                                              << "1"
+                                              << "Mint|0.12|1|0.12"
+                                              << "Mint           1    ₹0.12      " << false;
+    QTest::newRow("largest 64-bit quantity")
+        << "Tea"
+        << "9223372036854775807"
+        << "Tea|10.00|9223372036854775807|92233720368547758080.00"
+        << "Tea            9223372036854775807₹92233720368547758080.00" << false;
+
+    const auto nothing = [](const char* label, const char* name, const char* qty, bool reported) {
+        QTest::newRow(label) << name << qty << ""
+                             << "" << reported;
+    };
+    nothing("empty quantity", "Tea", "", false);
+    nothing("leading space", "Tea", " 1", false);
+    nothing("decimal point", "Tea", "1.5", false);
+    nothing("minus sign", "Tea", "-1", false);
+    nothing("empty name", "", "1", false);
+    nothing("unknown name", "Cola", "1", false);
+    nothing("name differing in case", "tea", "1", false);
+    nothing("name with a trailing space", "Tea ", "1", false);
+    nothing("superscript digits do not convert", "Tea", "²", true);
+    nothing("circled digit does not convert", "Tea", "①", true);
+    nothing("superscript with an unknown name is just ignored", "Cola", "²", false);
+    nothing("beyond the 64-bit range", "Tea", "9223372036854775808", false);
+    nothing("subtotal that is no finite number", "Gold", "10", false);
+}
+
+void TestBillEditing::add_line() {
+    QFETCH(QString, name);
+    QFETCH(QString, qty);
+    QFETCH(QString, row);
+    QFETCH(QString, preview);
+    QFETCH(bool, reports_failure);
+
+    TempHome home;
+    seed_menu({{"Masala Dosa Special", 120.5}, {"Tea", 10}, {"Mint", 0.125}, {"Gold", 1e308}});
+    auto app = start_app();
+    type_into(app->item_dropdown, name);
+    type_into(app->bill_qty_entry, qty);
+
+    StderrCapture errors;
+    click(app.get(), QStringLiteral("Add"));
+    const QString reported = errors.text();
+    QCOMPARE(!reported.isEmpty(), reports_failure);
+    if (reports_failure)
+        QVERIFY2(reported.count(QLatin1Char('\n')) == 1 && reported.contains("add_item_to_bill"),
+                 qPrintable(reported));
+
+    if (row.isEmpty()) {
+        QVERIFY(app->current_bill_items.empty());
+        QCOMPARE(bill_rows(*app), QStringList());
+        QCOMPARE(app->total_label->text(), QStringLiteral("Total: ₹0.00"));
+        return;
+    }
+    QCOMPARE(app->current_bill_items.size(), 1u);
+    const BillLine& line = app->current_bill_items.front();
+    QCOMPARE(line.name, name);
+    QCOMPARE(line.subtotal, line.price * static_cast<double>(line.qty));
+    QCOMPARE(bill_rows(*app), QStringList{row});
+    const QStringList lines = app->preview_box->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.at(7), preview);
+    QCOMPARE(app->total_label->text(),
+             QStringLiteral("Total: ₹") + row.section(QLatin1Char('|'), 3));
+    // The entries are left as they were, ready for the same line again.
+    QCOMPARE(app->bill_item_var(), name);
+    QCOMPARE(app->bill_qty_entry->text(), qty);
+}
+
+void TestBillEditing::lines_accumulate_and_are_never_merged() {
+    TempHome home;
+    seed_menu({{"Masala Dosa Special", 120.5}, {"Tea", 10}});
+    auto app = start_app();
+    type_into(app->item_dropdown, QStringLiteral("Masala Dosa Special"));
+    click(app.get(), QStringLiteral("Add"));
+    type_into(app->item_dropdown, QStringLiteral("Tea"));
+    type_into(app->bill_qty_entry, QStringLiteral("12"));
+    click(app.get(), QStringLiteral("Add"));
+    click(app.get(), QStringLiteral("Add"));
+
+    QCOMPARE(bill_rows(*app), (QStringList{"Masala Dosa Special|120.50|1|120.50",
+                                           "Tea|10.00|12|120.00", "Tea|10.00|12|120.00"}));
+    QCOMPARE(app->current_bill_items.size(), 3u);
+    QCOMPARE(last_preview_line(*app), QStringLiteral("TOTAL: ₹360.50"));
+    QCOMPARE(app->total_label->text(), QStringLiteral("Total: ₹360.50"));
+}
+
+void TestBillEditing::duplicate_names_use_the_lowest_id() {
+    TempHome home;
+    seed_menu({{"Coffee", 5}, {"Tea", 10}, {"Tea", 99}});
+    auto app = start_app();
+    QCOMPARE(app->item_dropdown->count(), 3);
+    type_into(app->item_dropdown, QStringLiteral("Tea"));
+    click(app.get(), QStringLiteral("Add"));
+    QCOMPARE(app->current_bill_items.front().price, 10.0);
+}
+
+void TestBillEditing::item_saved_after_start_is_added_when_typed() {
+    TempHome home;
+    auto app = start_app();
+    click(app.get(), QStringLiteral("Items"));
+    type_into(app->m_name, QStringLiteral("Samosa"));
+    type_into(app->m_price, QStringLiteral("15"));
+    click(app.get(), QStringLiteral("Save"));
+    click(app.get(), QStringLiteral("Billing"));
+
+    QCOMPARE(app->item_dropdown->count(), 0);
+    type_into(app->item_dropdown, QStringLiteral("Samosa"));
+    type_into(app->bill_qty_entry, QStringLiteral("2"));
+    click(app.get(), QStringLiteral("Add"));
+    QCOMPARE(bill_rows(*app), QStringList{"Samosa|15.00|2|30.00"});
+}
+
+void TestBillEditing::keyboard_rings_up_a_bill() {
+    TempHome home;
+    seed_menu({{"Tea", 10}, {"Coffee", 20}});
+    auto app = start_app();
+    for (const auto& [name, qty] : {std::pair{"Tea", "3"}, {"Coffee", "1"}}) {
+        type_into(app->item_dropdown, QString::fromUtf8(name));
+        QTest::keyClick(app->item_dropdown->lineEdit(), Qt::Key_Return);
+        QVERIFY(app->bill_qty_entry->hasFocus());
+        QTest::keyClicks(app->bill_qty_entry, QString::fromUtf8(qty)); // replaces the selection
+        QTest::keyClick(app->bill_qty_entry, Qt::Key_Return);
+    }
+    QCOMPARE(bill_rows(*app), (QStringList{"Tea|10.00|3|30.00", "Coffee|20.00|1|20.00"}));
+    QCOMPARE(app->item_dropdown->count(), 2);
+}
+
+void TestBillEditing::item_box_never_changes_the_typed_name() {
+    TempHome home;
+    seed_menu({{"Tea", 10}});
+    auto app = start_app();
+    {
+        auto db = fresh_connection(SQLite::OPEN_READWRITE);
+        db.exec("INSERT INTO menu (item_name, price) VALUES ('tea', 20)");
+    }
+    // The drop-down lists "Tea" only; the box must not turn "tea" into it on Enter or focus loss.
+    type_into(app->item_dropdown, QStringLiteral("tea"));
+    QTest::keyClick(app->item_dropdown->lineEdit(), Qt::Key_Return);
+    QCOMPARE(app->bill_item_var(), QStringLiteral("tea"));
+    QCOMPARE(app->item_dropdown->count(), 1);
+    click(app.get(), QStringLiteral("Add"));
+    QCOMPARE(bill_rows(*app), QStringList{"tea|20.00|1|20.00"});
+
+    type_into(app->item_dropdown, QStringLiteral("Cola"));
+    QTest::keyClick(app->item_dropdown->lineEdit(), Qt::Key_Return);
+    QCOMPARE(app->item_dropdown->count(), 1);
+}
+
+void TestBillEditing::clear_full_and_empty_bill() {
+    TempHome home;
+    seed_menu({{"Tea", 10}});
+    auto app = start_app();
+    type_into(app->item_dropdown, QStringLiteral("Tea"));
+    type_into(app->bill_qty_entry, QStringLiteral("4"));
+    click(app.get(), QStringLiteral("Add"));
+    click(app.get(), QStringLiteral("Add"));
+
+    click(app.get(), QStringLiteral("Clear"));
+    QVERIFY(app->current_bill_items.empty());
+    QCOMPARE(app->bill_model->rowCount(), 0);
+    QCOMPARE(last_preview_line(*app), QStringLiteral("TOTAL: ₹0.00"));
+    QCOMPARE(app->total_label->text(), QStringLiteral("Total: ₹0.00"));
+    QCOMPARE(app->bill_item_var(), QStringLiteral("Tea"));
+    QCOMPARE(app->bill_qty_entry->text(), QStringLiteral("4"));
+
+    // An empty bill is drawn again too: the preview picks up what changed since.
+    app->business_info.name = QStringLiteral("Night Shift");
+    click(app.get(), QStringLiteral("Clear"));
+    QVERIFY(app->preview_box->toPlainText().startsWith(QStringLiteral("NIGHT SHIFT\n")));
+    QVERIFY(app->preview_box->isReadOnly());
+}
+
+QTEST_MAIN(TestBillEditing)
 #include "test_bill_editing.moc"

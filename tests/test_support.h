@@ -1,9 +1,17 @@
 #pragma once
 
 #include "app/billing_app.h"
+#include "billing/bill_lines_model.h"
+#include "screens/record_table_model.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QObject>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QString>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -14,7 +22,6 @@
 #include <memory>
 
 class QAbstractItemModel;
-class QPushButton;
 
 // A fresh home folder for one test case: HOME and DB_PATH point into it until it goes away.
 class TempHome {
