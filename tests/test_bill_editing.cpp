@@ -1,22 +1,8 @@
-#include "store/init_db.h"
 #include "test_support.h"
 
 #include <QTest>
 
 namespace {
-
-// A catalogue stored before the program starts, so that it fills the drop-down.
-void seed_menu(const std::vector<std::pair<const char*, double>>& items) {
-    init_db();
-    auto db = fresh_connection(SQLite::OPEN_READWRITE);
-    SQLite::Statement insert(db, "INSERT INTO menu (item_name, price) VALUES (?, ?)");
-    for (const auto& [name, price] : items) {
-        insert.bind(1, name);
-        insert.bind(2, price);
-        insert.exec();
-        insert.reset();
-    }
-}
 
 QStringList bill_rows(const BillingApp& app) {
     QStringList rows;

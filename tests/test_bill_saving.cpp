@@ -1,6 +1,219 @@
+#include "store/data_path.h"
+#include "test_support.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTest>
-class T : public QObject {
-    Q_OBJECT
+
+namespace {
+
+struct StoredLine {
+    qint64 bill_id;
+    QString name;
+    double price;
+    qint64 qty;
+    double subtotal;
 };
-QTEST_MAIN(T)
+
+std::vector<StoredLine> stored_lines() {
+    auto db = fresh_connection();
+    SQLite::Statement query(db, "SELECT bill_id, item_name, price, qty, subtotal FROM bill_items "
+                                "ORDER BY id");
+    std::vector<StoredLine> lines;
+    while (query.executeStep())
+        lines.push_back({query.getColumn(0).getInt64(),
+                         QString::fromUtf8(query.getColumn(1).getText()),
+                         query.getColumn(2).getDouble(), query.getColumn(3).getInt64(),
+                         query.getColumn(4).getDouble()});
+    return lines;
+}
+
+std::vector<qint64> bill_ids() {
+    auto db = fresh_connection();
+    SQLite::Statement query(db, "SELECT bill_id FROM bills ORDER BY bill_id");
+    std::vector<qint64> ids;
+    while (query.executeStep())
+        ids.push_back(query.getColumn(0).getInt64());
+    return ids;
+}
+
+// Presses "Print & Save" and tells whether the confirmation appeared, checking what it said.
+bool print_and_save(BillingApp& app, std::function<void()> while_dialog_is_up = {}) {
+    MessageBoxWatcher dialog(std::move(while_dialog_is_up));
+    click(&app, QStringLiteral("Print & Save"));
+    if (dialog.shown == 0)
+        return false;
+    return dialog.shown == 1 && dialog.title == QLatin1String("Success") &&
+           dialog.text == QLatin1String("Bill Saved");
+}
+
+} // namespace
+
+class TestBillSaving : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void bill_of_three_lines_is_stored_whole();
+    void bill_numbers_rise_and_are_never_reused();
+    void all_zero_bill_is_stored();
+    void empty_bill_and_second_press_store_nothing();
+    void failed_save_keeps_the_bill_data();
+    void failed_save_keeps_the_bill();
+
+private:
+    std::unique_ptr<TempHome> home_;
+    std::unique_ptr<BillingApp> app_;
+};
+
+void TestBillSaving::init() {
+    home_ = std::make_unique<TempHome>();
+    seed_menu({{"Masala Dosa Special", 120.5}, {"Tea", 10}, {"Mint", 0.125}});
+    app_ = start_app();
+}
+
+void TestBillSaving::cleanup() {
+    app_.reset();
+    home_.reset();
+}
+
+void TestBillSaving::bill_of_three_lines_is_stored_whole() {
+    ring_up(*app_, QStringLiteral("Masala Dosa Special"), QStringLiteral("1"));
+    ring_up(*app_, QStringLiteral("Tea"), QStringLiteral("12"));
+    ring_up(*app_, QStringLiteral("Mint"), QStringLiteral("3"));
+
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    bool stored_while_up = false;
+    bool bill_on_screen_while_up = false;
+    QVERIFY(print_and_save(*app_, [&] {
+        stored_while_up = count_rows("bills") == 1 && count_rows("bill_items") == 3;
+        bill_on_screen_while_up =
+            app_->bill_model->rowCount() == 3 && app_->current_bill_items.size() == 3;
+    }));
+    const QDateTime after = QDateTime::currentDateTime().addSecs(1);
+    QVERIFY(stored_while_up);
+    QVERIFY(bill_on_screen_while_up);
+
+    // Cleared once the dialog is dismissed.
+    QVERIFY(app_->current_bill_items.empty());
+    QCOMPARE(app_->bill_model->rowCount(), 0);
+    QCOMPARE(app_->total_label->text(), QStringLiteral("Total: ₹0.00"));
+
+    auto db = fresh_connection();
+    SQLite::Statement bill(db, "SELECT bill_id, date, time, total FROM bills");
+    QVERIFY(bill.executeStep());
+    const qint64 bill_id = bill.getColumn(0).getInt64();
+    const QDateTime saved_at = QDateTime::fromString(
+        QStringLiteral("%1 %2").arg(bill.getColumn(1).getText(), bill.getColumn(2).getText()),
+        QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    QVERIFY2(saved_at.isValid() && saved_at >= before && saved_at <= after,
+             qPrintable(saved_at.toString()));
+    const double total = bill.getColumn(3).getDouble();
+
+    const auto lines = stored_lines();
+    QCOMPARE(lines.size(), 3u);
+    QCOMPARE(lines[0].name, QStringLiteral("Masala Dosa Special"));
+    QCOMPARE(lines[1].name, QStringLiteral("Tea"));
+    QCOMPARE(lines[2].name, QStringLiteral("Mint"));
+    QCOMPARE(lines[1].price, 10.0);
+    QCOMPARE(lines[1].qty, 12);
+    QCOMPARE(lines[2].subtotal, 0.375);
+    for (const auto& line : lines)
+        QCOMPARE(line.bill_id, bill_id);
+    QCOMPARE(total, (0.0 + lines[0].subtotal) + lines[1].subtotal + lines[2].subtotal);
+}
+
+void TestBillSaving::bill_numbers_rise_and_are_never_reused() {
+    for (int bill = 0; bill < 2; ++bill) {
+        ring_up(*app_, QStringLiteral("Tea"), QStringLiteral("1"));
+        QVERIFY(print_and_save(*app_));
+    }
+    {
+        auto db = fresh_connection(SQLite::OPEN_READWRITE);
+        db.exec("DELETE FROM bills WHERE bill_id = 2");
+    }
+    ring_up(*app_, QStringLiteral("Tea"), QStringLiteral("1"));
+    QVERIFY(print_and_save(*app_));
+    QCOMPARE(bill_ids(), (std::vector<qint64>{1, 3}));
+}
+
+void TestBillSaving::all_zero_bill_is_stored() {
+    ring_up(*app_, QStringLiteral("Tea"), QStringLiteral("0"));
+    ring_up(*app_, QStringLiteral("Mint"), QStringLiteral("000"));
+    QVERIFY(print_and_save(*app_));
+    auto db = fresh_connection();
+    QCOMPARE(db.execAndGet("SELECT total FROM bills").getDouble(), 0.0);
+    QCOMPARE(count_rows("bill_items"), 2);
+}
+
+void TestBillSaving::empty_bill_and_second_press_store_nothing() {
+    QVERIFY(!print_and_save(*app_));
+    QCOMPARE(count_rows("bills"), 0);
+
+    ring_up(*app_, QStringLiteral("Tea"), QStringLiteral("2"));
+    QVERIFY(print_and_save(*app_));
+    QVERIFY(!print_and_save(*app_));
+    QCOMPARE(count_rows("bills"), 1);
+    QCOMPARE(count_rows("bill_items"), 1);
+}
+
+void TestBillSaving::failed_save_keeps_the_bill_data() {
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("locked by another program") << QStringLiteral("locked");
+    QTest::newRow("read-only database file") << QStringLiteral("read-only");
+    QTest::newRow("data folder gone") << QStringLiteral("vanished");
+}
+
+void TestBillSaving::failed_save_keeps_the_bill() {
+    QFETCH(QString, cause);
+    ring_up(*app_, QStringLiteral("Masala Dosa Special"), QStringLiteral("1"));
+    ring_up(*app_, QStringLiteral("Tea"), QStringLiteral("12"));
+    const QString preview = app_->preview_box->toPlainText();
+
+    const QString folder = QFileInfo(QString::fromStdString(DB_PATH.string())).path();
+    {
+        std::optional<SQLite::Database> other_program;
+        std::optional<ReadOnlyFile> read_only;
+        if (cause == QLatin1String("locked")) {
+            other_program.emplace(DB_PATH, SQLite::OPEN_READWRITE);
+            other_program->exec("BEGIN IMMEDIATE");
+        } else if (cause == QLatin1String("read-only")) {
+            read_only.emplace(DB_PATH);
+            if (!read_only->active())
+                QSKIP("this file system cannot make the file read-only for root");
+        } else {
+            QVERIFY(QDir().rename(folder, folder + QStringLiteral(".away")));
+        }
+
+        StderrCapture errors;
+        QElapsedTimer waited;
+        waited.start();
+        QVERIFY(!print_and_save(*app_));
+        if (cause == QLatin1String("locked"))
+            QVERIFY2(waited.elapsed() >= 4500, "the lock was not waited for");
+        const QString reported = errors.text();
+        QCOMPARE(reported.count(QLatin1Char('\n')), 1);
+        QVERIFY2(reported.contains(QStringLiteral("save_and_print")), qPrintable(reported));
+
+        // Still on screen, as it was.
+        QCOMPARE(app_->current_bill_items.size(), 2u);
+        QCOMPARE(app_->bill_model->rowCount(), 2);
+        QCOMPARE(app_->preview_box->toPlainText(), preview);
+    }
+    if (cause == QLatin1String("vanished"))
+        QVERIFY(QDir().rename(folder + QStringLiteral(".away"), folder));
+    QCOMPARE(count_rows("bills"), 0);
+    QCOMPARE(count_rows("bill_items"), 0);
+
+    // Once the cause is gone the same bill saves, whole.
+    QVERIFY(print_and_save(*app_));
+    QCOMPARE(count_rows("bills"), 1);
+    QCOMPARE(stored_lines().size(), 2u);
+    QVERIFY(app_->current_bill_items.empty());
+}
+
+QTEST_MAIN(TestBillSaving)
 #include "test_bill_saving.moc"

@@ -1,6 +1,159 @@
+#include "store/data_path.h"
+#include "store/init_db.h"
+#include "test_support.h"
+
 #include <QTest>
-class T : public QObject {
-    Q_OBJECT
+
+namespace {
+
+struct StoredSettings {
+    qint64 id;
+    QString name, phone, gst, currency;
 };
-QTEST_MAIN(T)
+
+std::vector<StoredSettings> stored_settings() {
+    auto db = fresh_connection();
+    SQLite::Statement query(db, "SELECT id, name, phone, gst, currency FROM settings ORDER BY id");
+    std::vector<StoredSettings> rows;
+    while (query.executeStep())
+        rows.push_back({query.getColumn(0).getInt64(),
+                        QString::fromUtf8(query.getColumn(1).getText()),
+                        QString::fromUtf8(query.getColumn(2).getText()),
+                        QString::fromUtf8(query.getColumn(3).getText()),
+                        QString::fromUtf8(query.getColumn(4).getText())});
+    return rows;
+}
+
+QStringList preview_lines(const BillingApp& app) {
+    return app.preview_box->toPlainText().split(QLatin1Char('\n'));
+}
+
+} // namespace
+
+class TestSettingsScreen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void saved_settings_show_at_once();
+    void choosing_without_saving_changes_nothing();
+    void saving_untouched_form_stores_empty_texts();
+    void missing_row_is_created_by_saving();
+    void failed_save_changes_nothing();
+};
+
+void TestSettingsScreen::saved_settings_show_at_once() {
+    TempHome home;
+    seed_menu({{"Tea", 10}});
+    auto app = start_app();
+    ring_up(*app, QStringLiteral("Tea"), QStringLiteral("2"));
+
+    click(app.get(), QStringLiteral("Settings"));
+    type_into(app->s_name, QStringLiteral("  Corner café "));
+    type_into(app->s_phone, QStringLiteral("+91 98450 12345"));
+    type_into(app->s_gst, QStringLiteral("29ABCDE1234F1Z5"));
+    app->s_curr->setFocus();
+    QTest::keyClick(app->s_curr, Qt::Key_Down); // "$", the second value
+    QCOMPARE(app->s_curr->currentText(), QStringLiteral("$"));
+
+    QStringList preview_while_up;
+    MessageBoxWatcher dialog([&] { preview_while_up = preview_lines(*app); });
+    click(app.get(), QStringLiteral("Save Settings"));
+    QCOMPARE(dialog.shown, 1);
+    QCOMPARE(dialog.title, QStringLiteral("Success"));
+    QCOMPARE(dialog.text, QStringLiteral("Settings Saved"));
+
+    const auto rows = stored_settings();
+    QCOMPARE(rows.size(), 1u);
+    QCOMPARE(rows[0].name, QStringLiteral("  Corner café "));
+    QCOMPARE(rows[0].phone, QStringLiteral("+91 98450 12345"));
+    QCOMPARE(rows[0].gst, QStringLiteral("29ABCDE1234F1Z5"));
+    QCOMPARE(rows[0].currency, QStringLiteral("$"));
+    QCOMPARE(app->business_info.name, QStringLiteral("  Corner café "));
+
+    // Already redrawn while the confirmation is up, including the line already on the bill.
+    QCOMPARE(preview_while_up.mid(0, 3),
+             (QStringList{"  CORNER CAFÉ ", "Ph: +91 98450 12345", "GST: 29ABCDE1234F1Z5"}));
+    QCOMPARE(preview_while_up.at(7), QStringLiteral("Tea            2    $20.00     "));
+    QCOMPARE(preview_while_up.at(9), QStringLiteral("TOTAL: $20.00"));
+    QCOMPARE(app->total_label->text(), QStringLiteral("Total: $20.00"));
+}
+
+void TestSettingsScreen::choosing_without_saving_changes_nothing() {
+    TempHome home;
+    auto app = start_app();
+    click(app.get(), QStringLiteral("Settings"));
+    type_into(app->s_curr, QStringLiteral("€"));
+    type_into(app->s_name, QStringLiteral("Unsaved"));
+    click(app.get(), QStringLiteral("Billing"));
+    QCOMPARE(app->total_label->text(), QStringLiteral("Total: ₹0.00"));
+    QCOMPARE(preview_lines(*app).first(), QStringLiteral("MY BUSINESS"));
+    QCOMPARE(stored_settings()[0].name, QStringLiteral("My Business"));
+}
+
+void TestSettingsScreen::saving_untouched_form_stores_empty_texts() {
+    TempHome home;
+    auto app = start_app();
+    click(app.get(), QStringLiteral("Settings"));
+    QCOMPARE(app->s_curr->currentText(), QStringLiteral("₹"));
+    MessageBoxWatcher dialog;
+    click(app.get(), QStringLiteral("Save Settings"));
+    QCOMPARE(dialog.shown, 1);
+
+    const auto rows = stored_settings();
+    QCOMPARE(rows[0].name, QString());
+    QCOMPARE(rows[0].phone, QString());
+    QCOMPARE(rows[0].gst, QString());
+    QCOMPARE(rows[0].currency, QStringLiteral("₹"));
+    QCOMPARE(preview_lines(*app).mid(0, 3), (QStringList{"", "Ph: ", "GST: "}));
+}
+
+void TestSettingsScreen::missing_row_is_created_by_saving() {
+    TempHome home;
+    init_db();
+    {
+        auto db = fresh_connection(SQLite::OPEN_READWRITE);
+        db.exec("UPDATE settings SET id = 7, name = 'Old Row' WHERE id = 1");
+    }
+    auto app = start_app();
+    QCOMPARE(app->business_info, BusinessInfo{});
+    click(app.get(), QStringLiteral("Settings"));
+    type_into(app->s_name, QStringLiteral("New Name"));
+    type_into(app->s_curr, QStringLiteral("Rs."));
+    MessageBoxWatcher dialog;
+    click(app.get(), QStringLiteral("Save Settings"));
+    QCOMPARE(dialog.text, QStringLiteral("Settings Saved"));
+
+    const auto rows = stored_settings();
+    QCOMPARE(rows.size(), 2u);
+    QCOMPARE(rows[0].id, 1);
+    QCOMPARE(rows[0].name, QStringLiteral("New Name"));
+    QCOMPARE(rows[0].currency, QStringLiteral("Rs."));
+    QCOMPARE(rows[1].id, 7);
+    QCOMPARE(rows[1].name, QStringLiteral("Old Row"));
+    QCOMPARE(preview_lines(*app).first(), QStringLiteral("NEW NAME"));
+    QCOMPARE(app->total_label->text(), QStringLiteral("Total: Rs.0.00"));
+}
+
+void TestSettingsScreen::failed_save_changes_nothing() {
+    TempHome home;
+    auto app = start_app();
+    click(app.get(), QStringLiteral("Settings"));
+    type_into(app->s_name, QStringLiteral("Blocked"));
+    const QString preview = app->preview_box->toPlainText();
+    {
+        SQLite::Database other_program(DB_PATH, SQLite::OPEN_READWRITE);
+        other_program.exec("BEGIN IMMEDIATE");
+        StderrCapture errors;
+        MessageBoxWatcher dialog;
+        click(app.get(), QStringLiteral("Save Settings"));
+        QCOMPARE(dialog.shown, 0);
+        QVERIFY(
+            errors.text().contains(QStringLiteral("update_settings failed: database is locked")));
+    }
+    QCOMPARE(app->business_info, BusinessInfo{});
+    QCOMPARE(app->preview_box->toPlainText(), preview);
+    QCOMPARE(stored_settings()[0].name, QStringLiteral("My Business"));
+}
+
+QTEST_MAIN(TestSettingsScreen)
 #include "test_settings_screen.moc"

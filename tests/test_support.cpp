@@ -1,6 +1,7 @@
 #include "test_support.h"
 
 #include "store/data_path.h"
+#include "store/init_db.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -13,6 +14,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 TempHome::TempHome()
@@ -119,4 +123,49 @@ QString StderrCapture::text() {
     while (const std::size_t read = std::fread(chunk, 1, sizeof chunk, file_))
         bytes.append(chunk, static_cast<qsizetype>(read));
     return QString::fromUtf8(bytes);
+}
+
+ReadOnlyFile::ReadOnlyFile(std::filesystem::path path)
+    : path_(std::move(path)) {
+    old_perms_ = std::filesystem::status(path_).permissions();
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_read |
+                                            std::filesystem::perms::group_read |
+                                            std::filesystem::perms::others_read);
+    active_ = geteuid() != 0 || (immutable_ = set_immutable(true));
+}
+
+ReadOnlyFile::~ReadOnlyFile() {
+    if (immutable_)
+        set_immutable(false);
+    std::filesystem::permissions(path_, old_perms_);
+}
+
+bool ReadOnlyFile::set_immutable(bool on) {
+    const int fd = open(path_.c_str(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    close(fd);
+    return done;
+}
+
+void seed_menu(const std::vector<std::pair<const char*, double>>& items) {
+    init_db();
+    auto db = fresh_connection(SQLite::OPEN_READWRITE);
+    SQLite::Statement insert(db, "INSERT INTO menu (item_name, price) VALUES (?, ?)");
+    for (const auto& [name, price] : items) {
+        insert.bind(1, name);
+        insert.bind(2, price);
+        insert.exec();
+        insert.reset();
+    }
+}
+
+void ring_up(BillingApp& app, const QString& name, const QString& qty) {
+    type_into(app.item_dropdown, name);
+    type_into(app.bill_qty_entry, qty);
+    click(&app, QStringLiteral("Add"));
 }

@@ -20,6 +20,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QAbstractItemModel;
 
@@ -72,6 +74,32 @@ private:
     QTimer timer_;
     std::function<void()> on_shown_;
 };
+
+// Makes a file read-only while it lives: its mode, and for root (whom modes do not stop) the
+// file system's immutable flag. `active()` tells whether that could be done here.
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(std::filesystem::path path);
+    ~ReadOnlyFile();
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+    bool active() const { return active_; }
+
+private:
+    bool set_immutable(bool on);
+
+    std::filesystem::path path_;
+    std::filesystem::perms old_perms_{};
+    bool immutable_ = false;
+    bool active_ = false;
+};
+
+// A catalogue stored before the program starts, so that it fills the drop-down.
+void seed_menu(const std::vector<std::pair<const char*, double>>& items);
+
+// Rings up lines through the real widgets: item name and quantity typed, "Add" pressed.
+void ring_up(BillingApp& app, const QString& name, const QString& qty);
 
 // Captures what is written to standard error while it lives.
 class StderrCapture {
