@@ -2,10 +2,13 @@
 #include "app/handler_guard.h"
 #include "screens/layout_helpers.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <array>
@@ -91,6 +94,17 @@ void BillingApp::select_frame(const QString& name) {
         return;
 
     chosen->show();
+
+    // The cursor lands where the screen's work starts, so the keyboard can take over at once.
+    if (chosen == billing_frame)
+        item_dropdown->setFocus(Qt::OtherFocusReason);
+    else if (chosen == menu_frame)
+        m_name->setFocus(Qt::OtherFocusReason);
+    else if (chosen == history_frame)
+        history_tree->setFocus(Qt::OtherFocusReason);
+    else
+        s_name->setFocus(Qt::OtherFocusReason);
+
     if (chosen == menu_frame)
         refresh_menu_table();
     else if (chosen == history_frame)

@@ -89,7 +89,11 @@ void BillingApp::setup_billing_frame() {
         bill_qty_entry->setFocus(Qt::OtherFocusReason);
         bill_qty_entry->selectAll();
     });
-    connect(bill_qty_entry, &QLineEdit::returnPressed, add_button, &QPushButton::click);
+    connect(bill_qty_entry, &QLineEdit::returnPressed, this, [this, add_button] {
+        add_button->click();
+        item_dropdown->setFocus(Qt::OtherFocusReason);
+        item_dropdown->lineEdit()->selectAll();
+    });
 
     bill_tree = new QTableView(left);
     name_widget(bill_tree, "bill_tree", QStringLiteral("Bill lines"));

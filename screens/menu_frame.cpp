@@ -76,4 +76,5 @@ void BillingApp::save_menu_item() {
     refresh_menu_table();
     m_name->clear();
     m_price->clear();
+    m_name->setFocus(Qt::OtherFocusReason);
 }

@@ -43,6 +43,15 @@ void BillingApp::setup_settings_frame() {
     layout->addWidget(save_button, 0, Qt::AlignHCenter);
     layout->addSpacing(20);
     layout->addStretch(1);
+
+    // Enter walks down the form; in the currency box it saves.
+    connect(s_name, &QLineEdit::returnPressed, this,
+            [this] { s_phone->setFocus(Qt::OtherFocusReason); });
+    connect(s_phone, &QLineEdit::returnPressed, this,
+            [this] { s_gst->setFocus(Qt::OtherFocusReason); });
+    connect(s_gst, &QLineEdit::returnPressed, this,
+            [this] { s_curr->setFocus(Qt::OtherFocusReason); });
+    connect(s_curr->lineEdit(), &QLineEdit::returnPressed, save_button, &QPushButton::click);
 }
 
 void BillingApp::update_settings() {

@@ -188,6 +188,8 @@ void TestBillEditing::keyboard_rings_up_a_bill() {
         QVERIFY(app->bill_qty_entry->hasFocus());
         QTest::keyClicks(app->bill_qty_entry, QString::fromUtf8(qty)); // replaces the selection
         QTest::keyClick(app->bill_qty_entry, Qt::Key_Return);
+        QVERIFY(app->item_dropdown->lineEdit()->hasFocus());
+        QCOMPARE(app->item_dropdown->lineEdit()->selectedText(), QString::fromUtf8(name));
     }
     QCOMPARE(bill_rows(*app), (QStringList{"Tea|10.00|3|30.00", "Coffee|20.00|1|20.00"}));
     QCOMPARE(app->item_dropdown->count(), 2);
