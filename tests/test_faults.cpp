@@ -1,0 +1,235 @@
+#include "store/data_path.h"
+#include "test_support.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+// Keeps every file this process writes from growing past its size now, the way a full disk
+// stops the database from growing. Lifted again when it goes away.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const auto size = static_cast<rlim_t>(std::filesystem::file_size(DB_PATH));
+        const rlimit full{size, old_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &old_); }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit old_{};
+};
+
+// One of the ways the database can fail under a running program, set up for as long as it lives.
+class Fault {
+public:
+    explicit Fault(const QString& cause)
+        : folder_(QFileInfo(QString::fromStdString(DB_PATH.string())).path()) {
+        if (cause == QLatin1String("locked")) {
+            other_program_.emplace(DB_PATH, SQLite::OPEN_READWRITE);
+            other_program_->exec("BEGIN IMMEDIATE");
+        } else if (cause == QLatin1String("read-only")) {
+            read_only_.emplace(DB_PATH);
+            usable_ = read_only_->active();
+        } else if (cause == QLatin1String("vanished")) {
+            moved_away_ = QDir().rename(folder_, folder_ + QStringLiteral(".away"));
+            usable_ = moved_away_;
+        } else {
+            full_disk_.emplace();
+        }
+    }
+    ~Fault() {
+        if (moved_away_)
+            QDir().rename(folder_ + QStringLiteral(".away"), folder_);
+    }
+    Fault(const Fault&) = delete;
+    Fault& operator=(const Fault&) = delete;
+
+    bool usable() const { return usable_; }
+
+private:
+    QString folder_;
+    std::optional<SQLite::Database> other_program_;
+    std::optional<ReadOnlyFile> read_only_;
+    std::optional<FullDisk> full_disk_;
+    bool moved_away_ = false;
+    bool usable_ = true;
+};
+
+void add_fault_rows() {
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("locked by another program") << QStringLiteral("locked");
+    QTest::newRow("read-only database file") << QStringLiteral("read-only");
+    QTest::newRow("data folder gone") << QStringLiteral("vanished");
+    QTest::newRow("disk full") << QStringLiteral("full");
+}
+
+// Pastes `text` into an entry, as a user brings in text that no keyboard types.
+void paste_into(QWidget* widget, const QString& text) {
+    QLineEdit* entry = qobject_cast<QLineEdit*>(widget);
+    if (auto* box = qobject_cast<QComboBox*>(widget))
+        entry = box->lineEdit();
+    QGuiApplication::clipboard()->setText(text);
+    entry->setFocus();
+    entry->selectAll();
+    QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+}
+
+QString stored_text(const char* query) {
+    auto db = fresh_connection();
+    const auto column = db.execAndGet(query);
+    return QString::fromUtf8(column.getText(), column.getBytes());
+}
+
+} // namespace
+
+class TestFaults : public QObject {
+    Q_OBJECT
+
+private slots:
+    void failed_item_save_keeps_the_form_data() { add_fault_rows(); }
+    void failed_item_save_keeps_the_form();
+    void failed_bill_save_keeps_the_bill_data() { add_fault_rows(); }
+    void failed_bill_save_keeps_the_bill();
+    void hostile_text_is_kept_exactly_data();
+    void hostile_text_is_kept_exactly();
+};
+
+void TestFaults::failed_item_save_keeps_the_form() {
+    QFETCH(QString, cause);
+    TempHome home;
+    auto app = start_app();
+    click(app.get(), QStringLiteral("Items"));
+    // Long enough that the file must grow to hold it.
+    const QString name = QStringLiteral("Thali ") + QString(20000, QLatin1Char('x'));
+    paste_into(app->m_name, name);
+    type_into(app->m_price, QStringLiteral("150"));
+    {
+        Fault fault(cause);
+        if (!fault.usable())
+            QSKIP("this fault cannot be made here");
+        StderrCapture errors;
+        click(app.get(), QStringLiteral("Save"));
+        QVERIFY2(errors.text().contains(QStringLiteral("save_menu_item failed")),
+                 qPrintable(errors.text()));
+    }
+    QCOMPARE(count_rows("menu"), 0);
+    QCOMPARE(app->m_name->text(), name);
+    QCOMPARE(app->m_price->text(), QStringLiteral("150"));
+
+    click(app.get(), QStringLiteral("Save"));
+    QCOMPARE(count_rows("menu"), 1);
+    QCOMPARE(app->menu_model->rowCount(), 1);
+    QCOMPARE(app->m_name->text(), QString());
+}
+
+void TestFaults::failed_bill_save_keeps_the_bill() {
+    QFETCH(QString, cause);
+    TempHome home;
+    const std::string long_name = "Wedding order " + std::string(3000, 'w');
+    seed_menu({{long_name.c_str(), 99.5}, {"Tea", 10}});
+    auto app = start_app();
+    paste_into(app->item_dropdown, QString::fromStdString(long_name));
+    for (int line = 0; line < 12; ++line) {
+        type_into(app->bill_qty_entry, QString::number(line + 1));
+        click(app.get(), QStringLiteral("Add"));
+    }
+    ring_up(*app, QStringLiteral("Tea"), QStringLiteral("2"));
+    {
+        Fault fault(cause);
+        if (!fault.usable())
+            QSKIP("this fault cannot be made here");
+        MessageBoxWatcher dialog;
+        StderrCapture errors;
+        click(app.get(), QStringLiteral("Print & Save"));
+        QCOMPARE(dialog.shown, 0);
+        QVERIFY2(errors.text().contains(QStringLiteral("save_and_print failed")),
+                 qPrintable(errors.text()));
+    }
+    QCOMPARE(count_rows("bills"), 0);
+    QCOMPARE(count_rows("bill_items"), 0);
+    QCOMPARE(app->bill_model->rowCount(), 13);
+
+    MessageBoxWatcher dialog;
+    click(app.get(), QStringLiteral("Print & Save"));
+    QCOMPARE(dialog.shown, 1);
+    QCOMPARE(count_rows("bill_items"), 13);
+    auto db = fresh_connection();
+    QCOMPARE(db.execAndGet("SELECT total FROM bills").getDouble(), 99.5 * 78 + 20);
+}
+
+void TestFaults::hostile_text_is_kept_exactly_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("quotes") << QStringLiteral("O'Brien's \"best\" `tea`");
+    QTest::newRow("SQL fragment") << QStringLiteral("x'); DROP TABLE bills; --");
+    QTest::newRow("SQL in the other quote") << QStringLiteral("\" OR 1=1; DELETE FROM menu; --");
+    QTest::newRow("placeholders") << QStringLiteral("?1 ?2 :name @x $y %s %n");
+    QTest::newRow("control characters") << QStringLiteral("tab\there bell\x07 esc\x1b[2J del\x7f");
+    QTest::newRow("right-to-left") << QStringLiteral("شاي بالنعناع \u202Eevil\u202C עברית");
+    QTest::newRow("combining marks") << QStringLiteral("e\u0301e\u0300\u0323 Z\u0351\u0352\u0353");
+    QTest::newRow("emoji and joiners")
+        << QStringLiteral("🍵☕ 👩‍👩‍👧‍👦 🇮🇳 ✓");
+    // An entry holds at most 32,767 characters.
+    QTest::newRow("very long") << QStringLiteral("Ω").repeated(32000);
+}
+
+void TestFaults::hostile_text_is_kept_exactly() {
+    QFETCH(QString, text);
+    TempHome home;
+    auto app = start_app();
+
+    click(app.get(), QStringLiteral("Items"));
+    paste_into(app->m_name, text);
+    QCOMPARE(app->m_name->text(), text);
+    type_into(app->m_price, QStringLiteral("12.5"));
+    click(app.get(), QStringLiteral("Save"));
+    QCOMPARE(stored_text("SELECT item_name FROM menu"), text);
+    QCOMPARE(cell(app->menu_model, 0, 1), text);
+
+    click(app.get(), QStringLiteral("Billing"));
+    paste_into(app->item_dropdown, text);
+    click(app.get(), QStringLiteral("Add"));
+    QCOMPARE(app->current_bill_items.size(), 1u);
+    QCOMPARE(cell(app->bill_model, 0, 0), text);
+
+    click(app.get(), QStringLiteral("Settings"));
+    paste_into(app->s_name, text);
+    paste_into(app->s_phone, text);
+    paste_into(app->s_gst, text);
+    paste_into(app->s_curr, text);
+    {
+        MessageBoxWatcher dialog;
+        click(app.get(), QStringLiteral("Save Settings"));
+        QCOMPARE(dialog.shown, 1);
+    }
+    QCOMPARE(stored_text("SELECT name FROM settings WHERE id = 1"), text);
+    QCOMPARE(stored_text("SELECT currency FROM settings WHERE id = 1"), text);
+    const QStringList preview = app->preview_box->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(preview.at(0), text.toUpper());
+    QCOMPARE(preview.at(1), QStringLiteral("Ph: ") + text);
+    QCOMPARE(preview.at(2), QStringLiteral("GST: ") + text);
+
+    {
+        MessageBoxWatcher dialog;
+        click(app.get(), QStringLiteral("Print & Save"));
+        QCOMPARE(dialog.shown, 1);
+    }
+    QCOMPARE(stored_text("SELECT item_name FROM bill_items"), text);
+    // Every statement stayed what it was: all four tables are there, with one row each.
+    for (const char* table : {"settings", "menu", "bills", "bill_items"})
+        QCOMPARE(count_rows(table), 1);
+}
+
+QTEST_MAIN(TestFaults)
+#include "test_faults.moc"
