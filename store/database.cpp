@@ -3,7 +3,9 @@
 #include "store/data_path.h"
 
 SQLite::Database open_db(OpenMode mode) {
-    int flags = SQLite::OPEN_READWRITE;
+    // A connection never leaves the operation, and so the thread, that opened it: SQLite need
+    // not lock it around every call.
+    int flags = SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX;
     if (mode == OpenMode::create_if_missing)
         flags |= SQLite::OPEN_CREATE;
     return SQLite::Database(DB_PATH, flags, busy_wait_ms);

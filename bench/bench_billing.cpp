@@ -1,0 +1,135 @@
+// Ringing up and saving: adding a line against a large catalogue, redrawing a long preview, and
+// storing a 100-line bill beside the same inserts through plain SQLite.
+
+#include "bench_support.h"
+#include "store/bill_store.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+BillLines bill_of(int lines) {
+    BillLines bill;
+    for (int line = 0; line < lines; ++line) {
+        const double price = 10.0 + line * 0.25;
+        bill.push_back(
+            {QStringLiteral("Item %1 special").arg(line), price, line % 7, price * (line % 7)});
+    }
+    return bill;
+}
+
+struct BillingScreen {
+    BillingScreen() {
+        fill_menu(100'000);
+        app = start_bench_app();
+    }
+    BenchHome home;
+    std::unique_ptr<BillingApp> app;
+};
+
+BillingScreen& billing_screen() {
+    static BillingScreen screen;
+    return screen;
+}
+
+void BM_Add_line_100k_catalogue(benchmark::State& state) {
+    auto& screen = billing_screen();
+    // The last item: the lookup scans the whole catalogue.
+    screen.app->item_dropdown->setEditText(QStringLiteral("Item 99999 special"));
+    screen.app->bill_qty_entry->setText(QStringLiteral("3"));
+    for (auto _ : state) {
+        screen.app->add_item_to_bill();
+        settle();
+        state.PauseTiming();
+        if (screen.app->current_bill_items.size() != 1)
+            state.SkipWithError("no line was added");
+        screen.app->clear_bill();
+        settle();
+        state.ResumeTiming();
+    }
+}
+
+void BM_Preview_1000_lines(benchmark::State& state) {
+    auto& screen = billing_screen();
+    screen.app->current_bill_items = bill_of(1000);
+    for (auto _ : state) {
+        screen.app->update_bill_preview();
+        settle();
+    }
+    screen.app->clear_bill();
+}
+
+void BM_Save_100_lines(benchmark::State& state) {
+    billing_screen();
+    const BillLines bill = bill_of(100);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store_bill(bill, QDateTime::currentDateTime()));
+}
+
+void BM_Save_100_lines_floor(benchmark::State& state) {
+    billing_screen();
+    const BillLines bill = bill_of(100);
+    for (auto _ : state) {
+        PlainSqlite db;
+        db.exec("BEGIN");
+        sqlite3_stmt* head = nullptr;
+        sqlite3_prepare_v2(db.handle(), "INSERT INTO bills (date, time, total) VALUES (?, ?, ?)",
+                           -1, &head, nullptr);
+        sqlite3_bind_text(head, 1, "2026-12-16", -1, SQLITE_STATIC);
+        sqlite3_bind_text(head, 2, "12:34:56", -1, SQLITE_STATIC);
+        sqlite3_bind_double(head, 3, bill_total(bill));
+        sqlite3_step(head);
+        sqlite3_finalize(head);
+        const sqlite3_int64 bill_id = sqlite3_last_insert_rowid(db.handle());
+        sqlite3_stmt* line_insert = nullptr;
+        sqlite3_prepare_v2(db.handle(),
+                           "INSERT INTO bill_items (bill_id, item_name, price, qty, subtotal) "
+                           "VALUES (?, ?, ?, ?, ?)",
+                           -1, &line_insert, nullptr);
+        for (const auto& line : bill) {
+            const QByteArray name = line.name.toUtf8();
+            sqlite3_bind_int64(line_insert, 1, bill_id);
+            sqlite3_bind_text(line_insert, 2, name.constData(), static_cast<int>(name.size()),
+                              SQLITE_TRANSIENT);
+            sqlite3_bind_double(line_insert, 3, line.price);
+            sqlite3_bind_int64(line_insert, 4, line.qty);
+            sqlite3_bind_double(line_insert, 5, line.subtotal);
+            sqlite3_step(line_insert);
+            sqlite3_reset(line_insert);
+        }
+        sqlite3_finalize(line_insert);
+        db.exec("COMMIT");
+    }
+}
+
+// The whole "Print & Save" handler, its confirmation accepted as soon as it is up. Not held to
+// the floor: the dialog is the cashier's time.
+void BM_Print_and_save_handler(benchmark::State& state) {
+    auto& screen = billing_screen();
+    const BillLines bill = bill_of(100);
+    for (auto _ : state) {
+        state.PauseTiming();
+        screen.app->current_bill_items = bill;
+        state.ResumeTiming();
+        QTimer::singleShot(0, screen.app.get(), [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->accept();
+        });
+        screen.app->save_and_print();
+        settle();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_Add_line_100k_catalogue)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_Preview_1000_lines)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_Save_100_lines)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Save_100_lines_floor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Print_and_save_handler)->Unit(benchmark::kMillisecond)->MinTime(1.0);

@@ -1,0 +1,32 @@
+// The benchmarks run on Qt's offscreen platform, each against a database of its own built in a
+// temporary home.
+
+#include "figures_reporter.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+// The offscreen platform cannot size dialogs for a window manager and says so every time.
+void quiet_platform_messages(QtMsgType type, const QMessageLogContext& context,
+                             const QString& message) {
+    if (message.contains(QLatin1String("propagateSizeHints")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    qInstallMessageHandler(quiet_platform_messages);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    FiguresReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+}

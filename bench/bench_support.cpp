@@ -1,0 +1,109 @@
+#include "bench_support.h"
+
+#include "store/data_path.h"
+#include "store/init_db.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+#include <unistd.h>
+
+BenchHome::BenchHome() {
+    qputenv("HOME", dir_.path().toUtf8());
+    DB_PATH = get_data_path("business_data.db");
+    init_db();
+}
+
+void fill_bills(std::int64_t count) {
+    PlainSqlite db;
+    db.exec("BEGIN");
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db.handle(), "INSERT INTO bills (date, time, total) VALUES (?, ?, ?)", -1,
+                       &insert, nullptr);
+    std::mt19937_64 random(7);
+    std::uniform_int_distribution<int> cents(100, 500000);
+    for (std::int64_t bill = 0; bill < count; ++bill) {
+        char date[16];
+        std::snprintf(date, sizeof date, "20%02d-%02d-%02d", 20 + static_cast<int>(bill % 7),
+                      1 + static_cast<int>(bill % 12), 1 + static_cast<int>(bill % 28));
+        sqlite3_bind_text(insert, 1, date, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 2, "12:34:56", -1, SQLITE_STATIC);
+        sqlite3_bind_double(insert, 3, cents(random) / 100.0);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    db.exec("COMMIT");
+}
+
+void fill_menu(std::int64_t count) {
+    PlainSqlite db;
+    db.exec("BEGIN");
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db.handle(), "INSERT INTO menu (item_name, price) VALUES (?, ?)", -1,
+                       &insert, nullptr);
+    for (std::int64_t item = 0; item < count; ++item) {
+        const std::string name = "Item " + std::to_string(item) + " special";
+        sqlite3_bind_text(insert, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_double(insert, 2, 10.0 + static_cast<double>(item % 1000) / 4);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    db.exec("COMMIT");
+}
+
+std::unique_ptr<BillingApp> start_bench_app() {
+    auto app = std::make_unique<BillingApp>();
+    app->show();
+    while (app->preview_box->toPlainText().isEmpty())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    settle();
+    return app;
+}
+
+void settle() {
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+}
+
+PlainSqlite::PlainSqlite() {
+    if (sqlite3_open_v2(DB_PATH.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(db_));
+    sqlite3_busy_timeout(db_, 5000);
+}
+
+PlainSqlite::~PlainSqlite() {
+    sqlite3_close(db_);
+}
+
+void PlainSqlite::exec(const char* sql) {
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(db_));
+}
+
+RecordRows PlainSqlite::read_rows(const char* sql) {
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(db_, sql, -1, &query, nullptr);
+    RecordRows rows;
+    while (sqlite3_step(query) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(query, 1));
+        rows.append(sqlite3_column_int64(query, 0), text,
+                    static_cast<std::size_t>(sqlite3_column_bytes(query, 1)),
+                    sqlite3_column_double(query, 2));
+    }
+    sqlite3_finalize(query);
+    return rows;
+}
+
+std::int64_t resident_bytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::int64_t size = 0;
+    std::int64_t resident = 0;
+    statm >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}

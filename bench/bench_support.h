@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/billing_app.h"
+#include "store/record_rows.h"
+
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <memory>
+#include <sqlite3.h>
+#include <string>
+
+// A temporary home with its own database, kept for the whole benchmark run.
+class BenchHome {
+public:
+    BenchHome();
+    BenchHome(const BenchHome&) = delete;
+    BenchHome& operator=(const BenchHome&) = delete;
+
+    QString path() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Bulk data written straight through SQLite, in one transaction.
+void fill_bills(std::int64_t count);
+void fill_menu(std::int64_t count);
+
+// The program as a user starts it, shown on the offscreen platform, its first preview drawn.
+std::unique_ptr<BillingApp> start_bench_app();
+
+// Runs the event loop until nothing is pending, so that views lay out and paint.
+void settle();
+
+// A connection through SQLite's own interface, for the floors the program is measured against.
+class PlainSqlite {
+public:
+    PlainSqlite();
+    ~PlainSqlite();
+    PlainSqlite(const PlainSqlite&) = delete;
+    PlainSqlite& operator=(const PlainSqlite&) = delete;
+
+    sqlite3* handle() const { return db_; }
+    void exec(const char* sql);
+    // Reads a statement of id, text and real into compact rows, the way the screens hold them.
+    RecordRows read_rows(const char* sql);
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+std::int64_t resident_bytes();
