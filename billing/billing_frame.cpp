@@ -10,7 +10,6 @@
 #include <QFontInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -99,10 +98,7 @@ void BillingApp::setup_billing_frame() {
     name_widget(bill_tree, "bill_tree", QStringLiteral("Bill lines"));
     bill_model = new BillLinesModel(bill_tree);
     bill_tree->setModel(bill_model);
-    bill_tree->verticalHeader()->hide();
-    bill_tree->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    bill_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    bill_tree->setSelectionBehavior(QAbstractItemView::SelectRows);
+    set_up_table_view(bill_tree);
     left_layout->addWidget(padded(left, bill_tree, {10, 10, 10, 10}), 1);
 
     auto* right = new QWidget(billing_frame);

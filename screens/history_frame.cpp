@@ -3,7 +3,6 @@
 #include "screens/record_table_model.h"
 #include "store/bill_store.h"
 
-#include <QHeaderView>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -17,12 +16,7 @@ void BillingApp::setup_history_frame() {
     history_model = new RecordTableModel(
         {QStringLiteral("Bill #"), QStringLiteral("Date"), QStringLiteral("Total")}, history_tree);
     history_tree->setModel(history_model);
-    history_tree->verticalHeader()->hide();
-    // Fixed row heights keep scrolling through a million bills smooth.
-    history_tree->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    history_tree->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    history_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    history_tree->setSelectionBehavior(QAbstractItemView::SelectRows);
+    set_up_table_view(history_tree);
     layout->addWidget(history_tree);
 }
 

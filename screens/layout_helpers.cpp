@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QCompleter>
+#include <QHeaderView>
+#include <QTableView>
 #include <QVBoxLayout>
 
 QWidget* padded(QWidget* parent, QWidget* child, QMargins padding) {
@@ -24,4 +26,12 @@ void keep_text_exact(QComboBox* box) {
     // jumps to the listed name: "tea" would become "Tea" and price a different item.
     if (QCompleter* completer = box->completer())
         completer->setCaseSensitivity(Qt::CaseSensitive);
+}
+
+void set_up_table_view(QTableView* table) {
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
 }

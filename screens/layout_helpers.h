@@ -3,6 +3,7 @@
 #include <QMargins>
 
 class QComboBox;
+class QTableView;
 class QWidget;
 
 // `child` inside a plain container with `padding` around it, so that padding adds up between
@@ -15,3 +16,7 @@ void name_widget(QWidget* widget, const char* object_name, const QString& access
 // An editable combo box whose conveniences never change its text behind the user's back:
 // Enter adds nothing to the list, and completion only offers names that match case for case.
 void keep_text_exact(QComboBox* box);
+
+// A read-only table of whole rows with column headings only, its columns sharing the width and
+// its rows of one fixed height, which keeps scrolling through a million rows smooth.
+void set_up_table_view(QTableView* table);

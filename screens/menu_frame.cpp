@@ -5,7 +5,6 @@
 #include "store/menu_store.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -50,10 +49,7 @@ void BillingApp::setup_menu_frame() {
     menu_model = new RecordTableModel(
         {QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Price")}, menu_tree);
     menu_tree->setModel(menu_model);
-    menu_tree->verticalHeader()->hide();
-    menu_tree->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    menu_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    menu_tree->setSelectionBehavior(QAbstractItemView::SelectRows);
+    set_up_table_view(menu_tree);
     layout->addWidget(menu_tree, 1);
 }
 

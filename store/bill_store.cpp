@@ -47,14 +47,5 @@ std::int64_t store_bill(const BillLines& lines, const QDateTime& moment) {
 }
 
 RecordRows load_bill_rows() {
-    auto db = open_db();
-    SQLite::Statement query(db, "SELECT bill_id, date, total FROM bills ORDER BY bill_id DESC");
-    RecordRows rows;
-    while (query.executeStep()) {
-        const auto date = query.getColumn(1);
-        const char* text = date.getText();
-        rows.append(query.getColumn(0).getInt64(), text, static_cast<std::size_t>(date.getBytes()),
-                    query.getColumn(2).getDouble());
-    }
-    return rows;
+    return load_record_rows("SELECT bill_id, date, total FROM bills ORDER BY bill_id DESC");
 }

@@ -13,16 +13,7 @@ void insert_menu_item(const QString& name, double price) {
 }
 
 RecordRows load_menu_rows() {
-    auto db = open_db();
-    SQLite::Statement query(db, "SELECT * FROM menu");
-    RecordRows rows;
-    while (query.executeStep()) {
-        const auto name = query.getColumn(1);
-        const char* text = name.getText();
-        rows.append(query.getColumn(0).getInt64(), text, static_cast<std::size_t>(name.getBytes()),
-                    query.getColumn(2).getDouble());
-    }
-    return rows;
+    return load_record_rows("SELECT * FROM menu");
 }
 
 QStringList load_menu_names() {

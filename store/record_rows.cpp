@@ -1,9 +1,6 @@
 #include "store/record_rows.h"
 
-void RecordRows::reserve(std::size_t rows, std::size_t text_bytes) {
-    rows_.reserve(rows);
-    texts_.reserve(text_bytes);
-}
+#include "store/database.h"
 
 void RecordRows::append(std::int64_t id, const char* text_utf8, std::size_t text_bytes,
                         double value) {
@@ -14,4 +11,17 @@ void RecordRows::append(std::int64_t id, const char* text_utf8, std::size_t text
 QString RecordRows::text(std::size_t row) const {
     const RecordRow& record = rows_[row];
     return QString::fromUtf8(texts_.data() + record.text_offset, record.text_bytes);
+}
+
+RecordRows load_record_rows(const char* select) {
+    auto db = open_db();
+    SQLite::Statement query(db, select);
+    RecordRows rows;
+    while (query.executeStep()) {
+        const auto text = query.getColumn(1);
+        const char* utf8 = text.getText();
+        rows.append(query.getColumn(0).getInt64(), utf8, static_cast<std::size_t>(text.getBytes()),
+                    query.getColumn(2).getDouble());
+    }
+    return rows;
 }

@@ -17,7 +17,6 @@ struct RecordRow {
 
 class RecordRows {
 public:
-    void reserve(std::size_t rows, std::size_t text_bytes);
     void append(std::int64_t id, const char* text_utf8, std::size_t text_bytes, double value);
 
     std::size_t size() const { return rows_.size(); }
@@ -29,3 +28,6 @@ private:
     std::vector<RecordRow> rows_;
     std::string texts_;
 };
+
+// Runs `select`, whose columns are a number, a text and a real, on a connection of its own.
+RecordRows load_record_rows(const char* select);
