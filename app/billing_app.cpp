@@ -9,7 +9,8 @@
 #include <QTimer>
 
 BillingApp::BillingApp(QWidget* parent)
-    : QMainWindow(parent) {
+    : QMainWindow(parent)
+{
     setWindowTitle(QStringLiteral("Tillvane"));
     resize(1150, 800);
     init_db();
@@ -18,7 +19,8 @@ BillingApp::BillingApp(QWidget* parent)
 
 BillingApp::~BillingApp() = default;
 
-void BillingApp::show_main_app() {
+void BillingApp::show_main_app()
+{
     current_bill_items.clear();
     business_info = get_business_settings();
     setup_layout();
@@ -31,20 +33,23 @@ void BillingApp::show_main_app() {
                        [this] { run_guarded("delayed_init", &BillingApp::delayed_init); });
 }
 
-void BillingApp::quit_app() {
+void BillingApp::quit_app()
+{
     // Nothing is saved: a bill still being composed is discarded. The owner of the window
     // destroys it once the event loop has returned.
     QCoreApplication::quit();
     hide();
 }
 
-void BillingApp::closeEvent(QCloseEvent* event) {
+void BillingApp::closeEvent(QCloseEvent* event)
+{
     quit_app();
     event->accept();
 }
 
 QPushButton* BillingApp::make_button(const QString& text, QWidget* parent, const char* handler_name,
-                                     Handler handler) {
+                                     Handler handler)
+{
     // A single & would mark a keyboard mnemonic, so "Print & Save" is written with &&.
     auto* button =
         new QPushButton(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")), parent);
@@ -54,6 +59,7 @@ QPushButton* BillingApp::make_button(const QString& text, QWidget* parent, const
     return button;
 }
 
-void BillingApp::run_guarded(const char* handler_name, Handler handler) {
+void BillingApp::run_guarded(const char* handler_name, Handler handler)
+{
     run_handler(handler_name, [this, handler] { (this->*handler)(); });
 }

@@ -7,7 +7,8 @@
 namespace {
 
 // One line, even when the reason spans several.
-std::string single_line(std::string text) {
+std::string single_line(std::string text)
+{
     for (char& c : text) {
         if (c == '\n' || c == '\r')
             c = ' ';
@@ -15,14 +16,16 @@ std::string single_line(std::string text) {
     return text;
 }
 
-void report(const char* handler_name, const std::string& reason) noexcept {
+void report(const char* handler_name, const std::string& reason) noexcept
+{
     std::fprintf(stderr, "tillvane: %s failed: %s\n", handler_name, single_line(reason).c_str());
     std::fflush(stderr);
 }
 
 } // namespace
 
-bool run_handler(const char* handler_name, const std::function<void()>& handler) noexcept {
+bool run_handler(const char* handler_name, const std::function<void()>& handler) noexcept
+{
     try {
         handler();
         return true;

@@ -6,7 +6,8 @@
 #include <cstdio>
 #include <exception>
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tillvane"));
     QApplication::setDesktopFileName(QStringLiteral("tillvane"));

@@ -29,7 +29,8 @@ constexpr std::array<Screen, 4> screens{{
 
 } // namespace
 
-void BillingApp::setup_layout() {
+void BillingApp::setup_layout()
+{
     auto* content = new QWidget(this);
     setCentralWidget(content);
     auto* grid = new QGridLayout(content);
@@ -77,7 +78,8 @@ void BillingApp::setup_layout() {
     grid->addWidget(screen_area, 0, 1);
 }
 
-void BillingApp::select_frame(const QString& name) {
+void BillingApp::select_frame(const QString& name)
+{
     for (QWidget* frame : {billing_frame, menu_frame, history_frame, settings_frame})
         frame->hide();
 
@@ -111,7 +113,8 @@ void BillingApp::select_frame(const QString& name) {
         refresh_history_table();
 }
 
-QWidget* BillingApp::make_screen_panel(const char* object_name) {
+QWidget* BillingApp::make_screen_panel(const char* object_name)
+{
     auto* panel = new QWidget(screen_area);
     panel->setObjectName(QString::fromLatin1(object_name));
     panel->hide();

@@ -14,7 +14,8 @@
 
 namespace {
 
-BillLines bill_of(int lines) {
+BillLines bill_of(int lines)
+{
     BillLines bill;
     for (int line = 0; line < lines; ++line) {
         const double price = 10.0 + line * 0.25;
@@ -25,7 +26,8 @@ BillLines bill_of(int lines) {
 }
 
 struct BillingScreen {
-    BillingScreen() {
+    BillingScreen()
+    {
         fill_menu(100'000);
         app = start_bench_app();
     }
@@ -33,12 +35,14 @@ struct BillingScreen {
     std::unique_ptr<BillingApp> app;
 };
 
-BillingScreen& billing_screen() {
+BillingScreen& billing_screen()
+{
     static BillingScreen screen;
     return screen;
 }
 
-void BM_Add_line_100k_catalogue(benchmark::State& state) {
+void BM_Add_line_100k_catalogue(benchmark::State& state)
+{
     auto& screen = billing_screen();
     // The last item: the lookup scans the whole catalogue.
     screen.app->item_dropdown->setEditText(QStringLiteral("Item 99999 special"));
@@ -55,7 +59,8 @@ void BM_Add_line_100k_catalogue(benchmark::State& state) {
     }
 }
 
-void BM_Preview_1000_lines(benchmark::State& state) {
+void BM_Preview_1000_lines(benchmark::State& state)
+{
     auto& screen = billing_screen();
     screen.app->current_bill_items = bill_of(1000);
     for (auto _ : state) {
@@ -65,14 +70,16 @@ void BM_Preview_1000_lines(benchmark::State& state) {
     screen.app->clear_bill();
 }
 
-void BM_Save_100_lines(benchmark::State& state) {
+void BM_Save_100_lines(benchmark::State& state)
+{
     billing_screen();
     const BillLines bill = bill_of(100);
     for (auto _ : state)
         benchmark::DoNotOptimize(store_bill(bill, QDateTime::currentDateTime()));
 }
 
-void BM_Save_100_lines_floor(benchmark::State& state) {
+void BM_Save_100_lines_floor(benchmark::State& state)
+{
     billing_screen();
     const BillLines bill = bill_of(100);
     for (auto _ : state) {
@@ -110,7 +117,8 @@ void BM_Save_100_lines_floor(benchmark::State& state) {
 
 // The whole "Print & Save" handler, its confirmation accepted as soon as it is up. Not held to
 // the floor: the dialog is the cashier's time.
-void BM_Print_and_save_handler(benchmark::State& state) {
+void BM_Print_and_save_handler(benchmark::State& state)
+{
     auto& screen = billing_screen();
     const BillLines bill = bill_of(100);
     for (auto _ : state) {

@@ -13,7 +13,8 @@ namespace {
 
 // The offscreen platform cannot size dialogs for a window manager and says so every time.
 void quiet_platform_messages(QtMsgType type, const QMessageLogContext& context,
-                             const QString& message) {
+                             const QString& message)
+{
     if (message.contains(QLatin1String("propagateSizeHints")))
         return;
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
@@ -21,7 +22,8 @@ void quiet_platform_messages(QtMsgType type, const QMessageLogContext& context,
 
 } // namespace
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     qInstallMessageHandler(quiet_platform_messages);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

@@ -11,13 +11,15 @@
 
 namespace {
 
-std::int64_t monotonic_ns() {
+std::int64_t monotonic_ns()
+{
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
 }
 
-void BM_Startup(benchmark::State& state, const char* mode) {
+void BM_Startup(benchmark::State& state, const char* mode)
+{
     static BenchHome home; // the database exists already, as on every start but the first
     for (auto _ : state) {
         QProcess probe;

@@ -12,13 +12,15 @@
 #include <stdexcept>
 #include <unistd.h>
 
-BenchHome::BenchHome() {
+BenchHome::BenchHome()
+{
     qputenv("HOME", dir_.path().toUtf8());
     DB_PATH = get_data_path("business_data.db");
     init_db();
 }
 
-void fill_bills(std::int64_t count) {
+void fill_bills(std::int64_t count)
+{
     PlainSqlite db;
     db.exec("BEGIN");
     sqlite3_stmt* insert = nullptr;
@@ -40,7 +42,8 @@ void fill_bills(std::int64_t count) {
     db.exec("COMMIT");
 }
 
-void fill_menu(std::int64_t count) {
+void fill_menu(std::int64_t count)
+{
     PlainSqlite db;
     db.exec("BEGIN");
     sqlite3_stmt* insert = nullptr;
@@ -57,7 +60,8 @@ void fill_menu(std::int64_t count) {
     db.exec("COMMIT");
 }
 
-std::unique_ptr<BillingApp> start_bench_app() {
+std::unique_ptr<BillingApp> start_bench_app()
+{
     auto app = std::make_unique<BillingApp>();
     app->show();
     while (app->preview_box->toPlainText().isEmpty())
@@ -66,27 +70,32 @@ std::unique_ptr<BillingApp> start_bench_app() {
     return app;
 }
 
-void settle() {
+void settle()
+{
     QApplication::sendPostedEvents();
     QApplication::processEvents();
 }
 
-PlainSqlite::PlainSqlite() {
+PlainSqlite::PlainSqlite()
+{
     if (sqlite3_open_v2(DB_PATH.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
         throw std::runtime_error(sqlite3_errmsg(db_));
     sqlite3_busy_timeout(db_, 5000);
 }
 
-PlainSqlite::~PlainSqlite() {
+PlainSqlite::~PlainSqlite()
+{
     sqlite3_close(db_);
 }
 
-void PlainSqlite::exec(const char* sql) {
+void PlainSqlite::exec(const char* sql)
+{
     if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
         throw std::runtime_error(sqlite3_errmsg(db_));
 }
 
-RecordRows PlainSqlite::read_rows(const char* sql) {
+RecordRows PlainSqlite::read_rows(const char* sql)
+{
     sqlite3_stmt* query = nullptr;
     sqlite3_prepare_v2(db_, sql, -1, &query, nullptr);
     RecordRows rows;
@@ -100,7 +109,8 @@ RecordRows PlainSqlite::read_rows(const char* sql) {
     return rows;
 }
 
-std::int64_t resident_bytes() {
+std::int64_t resident_bytes()
+{
     std::ifstream statm("/proc/self/statm");
     std::int64_t size = 0;
     std::int64_t resident = 0;

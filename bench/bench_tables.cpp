@@ -12,7 +12,8 @@ constexpr std::int64_t bill_count = 1'000'000;
 constexpr std::int64_t item_count = 100'000;
 
 struct HistoryScreen {
-    HistoryScreen() {
+    HistoryScreen()
+    {
         fill_bills(bill_count);
         app = start_bench_app();
         const std::int64_t before = resident_bytes();
@@ -25,13 +26,15 @@ struct HistoryScreen {
     std::int64_t rss_growth = 0;
 };
 
-HistoryScreen& history_screen() {
+HistoryScreen& history_screen()
+{
     static HistoryScreen screen;
     return screen;
 }
 
 struct ItemsScreen {
-    ItemsScreen() {
+    ItemsScreen()
+    {
         fill_menu(item_count);
         app = start_bench_app();
         app->select_frame(QStringLiteral("menu"));
@@ -41,12 +44,14 @@ struct ItemsScreen {
     std::unique_ptr<BillingApp> app;
 };
 
-ItemsScreen& items_screen() {
+ItemsScreen& items_screen()
+{
     static ItemsScreen screen;
     return screen;
 }
 
-void BM_History_refresh(benchmark::State& state) {
+void BM_History_refresh(benchmark::State& state)
+{
     auto& screen = history_screen();
     for (auto _ : state) {
         screen.app->refresh_history_table();
@@ -58,7 +63,8 @@ void BM_History_refresh(benchmark::State& state) {
     state.counters["rss_growth_MB"] = static_cast<double>(screen.rss_growth) / (1 << 20);
 }
 
-void BM_History_floor(benchmark::State& state) {
+void BM_History_floor(benchmark::State& state)
+{
     history_screen();
     for (auto _ : state) {
         PlainSqlite db;
@@ -67,7 +73,8 @@ void BM_History_floor(benchmark::State& state) {
     }
 }
 
-void BM_Items_refresh(benchmark::State& state) {
+void BM_Items_refresh(benchmark::State& state)
+{
     auto& screen = items_screen();
     for (auto _ : state) {
         screen.app->refresh_menu_table();
@@ -77,7 +84,8 @@ void BM_Items_refresh(benchmark::State& state) {
         state.SkipWithError("the table does not hold every item");
 }
 
-void BM_Items_floor(benchmark::State& state) {
+void BM_Items_floor(benchmark::State& state)
+{
     items_screen();
     for (auto _ : state) {
         PlainSqlite db;

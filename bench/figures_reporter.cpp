@@ -26,7 +26,8 @@ constexpr Figure figures[] = {
 
 } // namespace
 
-void FiguresReporter::ReportRuns(const std::vector<Run>& runs) {
+void FiguresReporter::ReportRuns(const std::vector<Run>& runs)
+{
     for (const Run& run : runs) {
         if (run.run_type != Run::RT_Iteration || run.error_occurred)
             continue;
@@ -39,7 +40,8 @@ void FiguresReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
 }
 
-void FiguresReporter::Finalize() {
+void FiguresReporter::Finalize()
+{
     ConsoleReporter::Finalize();
     std::printf("\n%-52s %12s %12s %8s  %s\n", "figure", "measured", "floor", "ratio", "target");
     for (const Figure& figure : figures) {

@@ -9,7 +9,9 @@
 class FiguresReporter : public benchmark::ConsoleReporter {
 public:
     FiguresReporter()
-        : ConsoleReporter(OO_Tabular) {}
+        : ConsoleReporter(OO_Tabular)
+    {
+    }
 
     void ReportRuns(const std::vector<Run>& runs) override;
     void Finalize() override;

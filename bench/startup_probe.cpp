@@ -18,7 +18,8 @@
 
 namespace {
 
-void print_clock_and_quit() {
+void print_clock_and_quit()
+{
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec);
@@ -28,7 +29,8 @@ void print_clock_and_quit() {
 
 } // namespace
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     if (argc != 2)
         return 2;
     const char* mode = argv[1];

@@ -6,15 +6,21 @@
 // std::to_chars works from the exact binary value and breaks ties to even. QString::number and
 // QLocale round ties away from zero, which would show 0.125 as 0.13.
 
-QString format_amount(double amount) {
+QString format_amount(double amount)
+{
     // The longest fixed-point double has 309 integer digits.
     std::array<char, 400> text{};
     const auto end =
         std::to_chars(text.data(), text.data() + text.size(), amount, std::chars_format::fixed, 2);
-    return QString::fromLatin1(text.data(), end.ptr - text.data());
+    QString formatted = QString::fromLatin1(text.data(), end.ptr - text.data());
+    // A negative zero, or a negative amount that rounds to zero, reads "0.00" on a receipt.
+    if (formatted == QLatin1String("-0.00"))
+        formatted.remove(0, 1);
+    return formatted;
 }
 
-QString format_real(double value) {
+QString format_real(double value)
+{
     std::array<char, 64> text{};
     const auto end = std::to_chars(text.data(), text.data() + text.size(), value);
     return QString::fromLatin1(text.data(), end.ptr - text.data());

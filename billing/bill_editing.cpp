@@ -8,7 +8,8 @@
 #include <cmath>
 #include <stdexcept>
 
-void BillingApp::add_item_to_bill() {
+void BillingApp::add_item_to_bill()
+{
     const QString name = bill_item_var();
     const QString qty_text = bill_qty_entry->text();
     if (name.isEmpty() || !is_quantity_text(qty_text))
@@ -33,7 +34,8 @@ void BillingApp::add_item_to_bill() {
     update_bill_preview();
 }
 
-void BillingApp::clear_bill() {
+void BillingApp::clear_bill()
+{
     current_bill_items = {};
     bill_model->clear();
     update_bill_preview();

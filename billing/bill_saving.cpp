@@ -5,7 +5,8 @@
 #include <QDateTime>
 #include <QMessageBox>
 
-void BillingApp::save_and_print() {
+void BillingApp::save_and_print()
+{
     if (current_bill_items.empty())
         return;
     store_bill(current_bill_items, QDateTime::currentDateTime());

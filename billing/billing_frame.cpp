@@ -24,7 +24,8 @@ namespace {
 
 // Courier where it is installed; otherwise the system's fixed-pitch face, so the receipt columns
 // always line up.
-QFont receipt_font() {
+QFont receipt_font()
+{
     QFont font(QStringLiteral("Courier"), 13);
     font.setStyleHint(QFont::TypeWriter);
     if (QFontInfo(font).fixedPitch())
@@ -34,7 +35,8 @@ QFont receipt_font() {
     return fixed;
 }
 
-QPushButton* coloured(QPushButton* button, const char* fill) {
+QPushButton* coloured(QPushButton* button, const char* fill)
+{
     button->setStyleSheet(
         QStringLiteral("QPushButton { background-color: %1; }").arg(QLatin1String(fill)));
     return button;
@@ -42,7 +44,8 @@ QPushButton* coloured(QPushButton* button, const char* fill) {
 
 } // namespace
 
-void BillingApp::setup_billing_frame() {
+void BillingApp::setup_billing_frame()
+{
     billing_frame = make_screen_panel("billing_frame");
     auto* grid = new QGridLayout(billing_frame);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -143,11 +146,13 @@ void BillingApp::setup_billing_frame() {
     right_layout->addWidget(padded(right, clear_button, {20, 5, 20, 5}));
 }
 
-QString BillingApp::bill_item_var() const {
+QString BillingApp::bill_item_var() const
+{
     return item_dropdown->currentText();
 }
 
-void BillingApp::refresh_dropdown() {
+void BillingApp::refresh_dropdown()
+{
     const QStringList names = load_menu_names();
     // Replacing the list must not change what the cashier has typed.
     const QString typed = item_dropdown->currentText();
@@ -157,12 +162,14 @@ void BillingApp::refresh_dropdown() {
     item_dropdown->setEditText(typed);
 }
 
-void BillingApp::delayed_init() {
+void BillingApp::delayed_init()
+{
     refresh_dropdown();
     update_bill_preview();
 }
 
-void BillingApp::update_bill_preview() {
+void BillingApp::update_bill_preview()
+{
     preview_box->setReadOnly(false);
     preview_box->clear();
     preview_box->setPlainText(

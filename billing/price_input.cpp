@@ -12,7 +12,8 @@ namespace {
 
 // Qt sets the process locale from the environment, where the decimal separator may be a comma;
 // the number itself is always read in the C locale.
-locale_t c_locale() {
+locale_t c_locale()
+{
     static const locale_t locale = newlocale(LC_NUMERIC_MASK, "C", nullptr);
     return locale;
 }
@@ -20,10 +21,13 @@ locale_t c_locale() {
 class PriceScanner {
 public:
     explicit PriceScanner(const QString& text)
-        : code_points_(text.toUcs4()) {}
+        : code_points_(text.toUcs4())
+    {
+    }
 
     // The number in ASCII, or an empty text when the grammar does not match.
-    std::string ascii_number() {
+    std::string ascii_number()
+    {
         skip_space();
         take_sign();
         const int whole_digits = take_digits();
@@ -49,17 +53,20 @@ public:
 private:
     uint peek() const { return position_ < code_points_.size() ? code_points_[position_] : U'\0'; }
 
-    void skip_space() {
+    void skip_space()
+    {
         while (position_ < code_points_.size() && QChar::isSpace(code_points_[position_]))
             ++position_;
     }
 
-    void take_sign() {
+    void take_sign()
+    {
         if (peek() == U'+' || peek() == U'-')
             number_ += static_cast<char>(code_points_[position_++]);
     }
 
-    int take_digits() {
+    int take_digits()
+    {
         int count = 0;
         while (position_ < code_points_.size() &&
                QChar::category(code_points_[position_]) == QChar::Number_DecimalDigit) {
@@ -77,7 +84,8 @@ private:
 
 } // namespace
 
-std::optional<double> read_price(const QString& text) {
+std::optional<double> read_price(const QString& text)
+{
     const std::string number = PriceScanner(text).ascii_number();
     if (number.empty())
         return std::nullopt;

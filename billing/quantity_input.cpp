@@ -4,7 +4,8 @@
 
 #include <limits>
 
-bool is_quantity_text(const QString& text) {
+bool is_quantity_text(const QString& text)
+{
     if (text.isEmpty())
         return false;
     for (const uint code_point : text.toUcs4()) {
@@ -14,7 +15,8 @@ bool is_quantity_text(const QString& text) {
     return true;
 }
 
-QuantityValue read_quantity_value(const QString& text) {
+QuantityValue read_quantity_value(const QString& text)
+{
     constexpr auto largest = std::numeric_limits<std::int64_t>::max();
     std::int64_t value = 0;
     bool too_large = false;

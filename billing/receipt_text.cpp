@@ -14,7 +14,8 @@ constexpr int amount_field = 10;
 
 const QString rule = QString(30, QLatin1Char('-'));
 
-QString date_line(const QDateTime& moment) {
+QString date_line(const QDateTime& moment)
+{
     const QDate date = moment.date();
     const QTime time = moment.time();
     return QString::asprintf("Date: %02d-%02d-%04d %02d:%02d", date.day(), date.month(),
@@ -23,8 +24,8 @@ QString date_line(const QDateTime& moment) {
 
 } // namespace
 
-QString receipt_text(const BusinessInfo& business, const BillLines& lines,
-                     const QDateTime& moment) {
+QString receipt_text(const BusinessInfo& business, const BillLines& lines, const QDateTime& moment)
+{
     QStringList text;
     text << business.name.toUpper() << QStringLiteral("Ph: ") + business.phone
          << QStringLiteral("GST: ") + business.gst << rule << date_line(moment) << rule
@@ -44,6 +45,7 @@ QString receipt_text(const BusinessInfo& business, const BillLines& lines,
     return text.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-QString total_label_text(const BusinessInfo& business, const BillLines& lines) {
+QString total_label_text(const BusinessInfo& business, const BillLines& lines)
+{
     return QStringLiteral("Total: ") + business.currency + format_amount(bill_total(lines));
 }

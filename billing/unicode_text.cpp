@@ -1,6 +1,7 @@
 #include "billing/unicode_text.h"
 
-qsizetype code_point_count(const QString& text) {
+qsizetype code_point_count(const QString& text)
+{
     qsizetype count = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (!(text.at(i).isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate()))
@@ -9,7 +10,8 @@ qsizetype code_point_count(const QString& text) {
     return count;
 }
 
-QString first_code_points(const QString& text, qsizetype count) {
+QString first_code_points(const QString& text, qsizetype count)
+{
     qsizetype units = 0;
     for (qsizetype taken = 0; taken < count && units < text.size(); ++taken) {
         const bool pair = text.at(units).isHighSurrogate() && units + 1 < text.size() &&
@@ -19,7 +21,8 @@ QString first_code_points(const QString& text, qsizetype count) {
     return text.left(units);
 }
 
-QString pad_right(const QString& text, qsizetype width) {
+QString pad_right(const QString& text, qsizetype width)
+{
     const qsizetype missing = width - code_point_count(text);
     return missing > 0 ? text + QString(missing, QLatin1Char(' ')) : text;
 }

@@ -6,7 +6,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-void BillingApp::setup_history_frame() {
+void BillingApp::setup_history_frame()
+{
     history_frame = make_screen_panel("history_frame");
     auto* layout = new QVBoxLayout(history_frame);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -20,7 +21,8 @@ void BillingApp::setup_history_frame() {
     layout->addWidget(history_tree);
 }
 
-void BillingApp::refresh_history_table() {
+void BillingApp::refresh_history_table()
+{
     // A failing read leaves the table empty until the next showing.
     history_model->clear();
     history_model->replace_rows(load_bill_rows());

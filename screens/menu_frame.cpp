@@ -12,7 +12,8 @@
 
 #include <stdexcept>
 
-void BillingApp::setup_menu_frame() {
+void BillingApp::setup_menu_frame()
+{
     menu_frame = make_screen_panel("menu_frame");
     auto* layout = new QVBoxLayout(menu_frame);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -53,13 +54,15 @@ void BillingApp::setup_menu_frame() {
     layout->addWidget(menu_tree, 1);
 }
 
-void BillingApp::refresh_menu_table() {
+void BillingApp::refresh_menu_table()
+{
     // A failing read leaves the table empty until the next reload.
     menu_model->clear();
     menu_model->replace_rows(load_menu_rows());
 }
 
-void BillingApp::save_menu_item() {
+void BillingApp::save_menu_item()
+{
     const QString name = m_name->text();
     const QString price_text = m_price->text();
     if (name.isEmpty() || price_text.isEmpty())

@@ -4,23 +4,29 @@
 
 RecordTableModel::RecordTableModel(QStringList headings, QObject* parent)
     : QAbstractTableModel(parent)
-    , headings_(std::move(headings)) {}
+    , headings_(std::move(headings))
+{
+}
 
-void RecordTableModel::replace_rows(RecordRows rows) {
+void RecordTableModel::replace_rows(RecordRows rows)
+{
     beginResetModel();
     rows_ = std::move(rows);
     endResetModel();
 }
 
-int RecordTableModel::rowCount(const QModelIndex& parent) const {
+int RecordTableModel::rowCount(const QModelIndex& parent) const
+{
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
-int RecordTableModel::columnCount(const QModelIndex& parent) const {
+int RecordTableModel::columnCount(const QModelIndex& parent) const
+{
     return parent.isValid() ? 0 : 3;
 }
 
-QVariant RecordTableModel::data(const QModelIndex& index, int role) const {
+QVariant RecordTableModel::data(const QModelIndex& index, int role) const
+{
     if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
     const auto row = static_cast<std::size_t>(index.row());
@@ -34,7 +40,8 @@ QVariant RecordTableModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= headings_.size())
         return {};

@@ -7,7 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-void BillingApp::setup_settings_frame() {
+void BillingApp::setup_settings_frame()
+{
     settings_frame = make_screen_panel("settings_frame");
     auto* layout = new QVBoxLayout(settings_frame);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -54,7 +55,8 @@ void BillingApp::setup_settings_frame() {
     connect(s_curr->lineEdit(), &QLineEdit::returnPressed, save_button, &QPushButton::click);
 }
 
-void BillingApp::update_settings() {
+void BillingApp::update_settings()
+{
     write_business_settings(
         {s_name->text(), s_phone->text(), s_gst->text(), s_curr->currentText()});
     business_info = get_business_settings();

@@ -7,7 +7,8 @@
 
 namespace {
 
-std::string strftime_text(const char* format, int a, int b, int c) {
+std::string strftime_text(const char* format, int a, int b, int c)
+{
     char text[32];
     std::snprintf(text, sizeof text, format, a, b, c);
     return text;
@@ -15,7 +16,8 @@ std::string strftime_text(const char* format, int a, int b, int c) {
 
 } // namespace
 
-std::int64_t store_bill(const BillLines& lines, const QDateTime& moment) {
+std::int64_t store_bill(const BillLines& lines, const QDateTime& moment)
+{
     const QDate date = moment.date();
     const QTime time = moment.time();
 
@@ -46,6 +48,7 @@ std::int64_t store_bill(const BillLines& lines, const QDateTime& moment) {
     return bill_id;
 }
 
-RecordRows load_bill_rows() {
+RecordRows load_bill_rows()
+{
     return load_record_rows("SELECT bill_id, date, total FROM bills ORDER BY bill_id DESC");
 }

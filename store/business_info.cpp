@@ -2,7 +2,8 @@
 
 #include "store/database.h"
 
-BusinessInfo get_business_settings() {
+BusinessInfo get_business_settings()
+{
     try {
         auto db = open_db();
         SQLite::Statement query(db, "SELECT name, phone, gst, currency FROM settings WHERE id = 1");
@@ -15,7 +16,8 @@ BusinessInfo get_business_settings() {
     }
 }
 
-void write_business_settings(const BusinessInfo& info) {
+void write_business_settings(const BusinessInfo& info)
+{
     auto db = open_db();
     SQLite::Transaction transaction(db);
     SQLite::Statement upsert(db, "INSERT INTO settings (id, name, phone, gst, currency) "

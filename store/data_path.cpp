@@ -7,7 +7,8 @@
 
 namespace {
 
-std::filesystem::path home_directory() {
+std::filesystem::path home_directory()
+{
     if (const char* home = std::getenv("HOME"); home && *home)
         return home;
     if (const passwd* account = getpwuid(getuid()); account && account->pw_dir)
@@ -17,7 +18,8 @@ std::filesystem::path home_directory() {
 
 } // namespace
 
-std::filesystem::path get_data_path(const std::string& filename) {
+std::filesystem::path get_data_path(const std::string& filename)
+{
     const auto folder = home_directory() / ".tillvane";
     std::error_code status_error;
     if (!std::filesystem::exists(std::filesystem::symlink_status(folder, status_error))) {

@@ -2,7 +2,8 @@
 
 #include "store/data_path.h"
 
-SQLite::Database open_db(OpenMode mode) {
+SQLite::Database open_db(OpenMode mode)
+{
     // A connection never leaves the operation, and so the thread, that opened it: SQLite need
     // not lock it around every call.
     int flags = SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX;
@@ -11,11 +12,13 @@ SQLite::Database open_db(OpenMode mode) {
     return SQLite::Database(DB_PATH, flags, busy_wait_ms);
 }
 
-void bind_text(SQLite::Statement& statement, int index, const QString& text) {
+void bind_text(SQLite::Statement& statement, int index, const QString& text)
+{
     statement.bind(index, text.toStdString());
 }
 
-QString column_text(const SQLite::Column& column) {
+QString column_text(const SQLite::Column& column)
+{
     const char* utf8 = column.getText();
     return QString::fromUtf8(utf8, column.getBytes());
 }

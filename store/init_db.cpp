@@ -2,7 +2,8 @@
 
 #include "store/database.h"
 
-void init_db() {
+void init_db()
+{
     auto db = open_db(OpenMode::create_if_missing);
     db.exec("CREATE TABLE IF NOT EXISTS settings "
             "(id INTEGER PRIMARY KEY, name TEXT, phone TEXT, gst TEXT, currency TEXT)");

@@ -2,7 +2,8 @@
 
 #include "store/database.h"
 
-void insert_menu_item(const QString& name, double price) {
+void insert_menu_item(const QString& name, double price)
+{
     auto db = open_db();
     SQLite::Transaction transaction(db);
     SQLite::Statement insert(db, "INSERT INTO menu (item_name, price) VALUES (?, ?)");
@@ -12,11 +13,13 @@ void insert_menu_item(const QString& name, double price) {
     transaction.commit();
 }
 
-RecordRows load_menu_rows() {
+RecordRows load_menu_rows()
+{
     return load_record_rows("SELECT * FROM menu");
 }
 
-QStringList load_menu_names() {
+QStringList load_menu_names()
+{
     auto db = open_db();
     SQLite::Statement query(db, "SELECT item_name FROM menu");
     QStringList names;
@@ -25,7 +28,8 @@ QStringList load_menu_names() {
     return names;
 }
 
-std::optional<double> find_menu_price(const QString& name) {
+std::optional<double> find_menu_price(const QString& name)
+{
     auto db = open_db();
     SQLite::Statement query(db, "SELECT price FROM menu WHERE item_name = ?");
     bind_text(query, 1, name);

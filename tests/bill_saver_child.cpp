@@ -9,7 +9,8 @@
 #include <cstdio>
 #include <random>
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     if (argc != 3) {
         std::fprintf(stderr, "usage: bill_saver_child DATABASE SEED\n");
         return 2;

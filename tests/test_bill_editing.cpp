@@ -4,7 +4,8 @@
 
 namespace {
 
-QStringList bill_rows(const BillingApp& app) {
+QStringList bill_rows(const BillingApp& app)
+{
     QStringList rows;
     for (int row = 0; row < app.bill_model->rowCount(); ++row) {
         QStringList cells;
@@ -15,7 +16,8 @@ QStringList bill_rows(const BillingApp& app) {
     return rows;
 }
 
-QString last_preview_line(const BillingApp& app) {
+QString last_preview_line(const BillingApp& app)
+{
     const QStringList lines =
         app.preview_box->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     return lines.last();
@@ -37,7 +39,8 @@ private slots:
     void clear_full_and_empty_bill();
 };
 
-void TestBillEditing::add_line_data() {
+void TestBillEditing::add_line_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("qty");
     QTest::addColumn<QString>("row");     // the bill table's row, empty when nothing is added
@@ -93,7 +96,8 @@ void TestBillEditing::add_line_data() {
     nothing("subtotal that is no finite number", "Gold", "10", false);
 }
 
-void TestBillEditing::add_line() {
+void TestBillEditing::add_line()
+{
     QFETCH(QString, name);
     QFETCH(QString, qty);
     QFETCH(QString, row);
@@ -134,7 +138,8 @@ void TestBillEditing::add_line() {
     QCOMPARE(app->bill_qty_entry->text(), qty);
 }
 
-void TestBillEditing::lines_accumulate_and_are_never_merged() {
+void TestBillEditing::lines_accumulate_and_are_never_merged()
+{
     TempHome home;
     seed_menu({{"Masala Dosa Special", 120.5}, {"Tea", 10}});
     auto app = start_app();
@@ -152,7 +157,8 @@ void TestBillEditing::lines_accumulate_and_are_never_merged() {
     QCOMPARE(app->total_label->text(), QStringLiteral("Total: ₹360.50"));
 }
 
-void TestBillEditing::duplicate_names_use_the_lowest_id() {
+void TestBillEditing::duplicate_names_use_the_lowest_id()
+{
     TempHome home;
     seed_menu({{"Coffee", 5}, {"Tea", 10}, {"Tea", 99}});
     auto app = start_app();
@@ -162,7 +168,8 @@ void TestBillEditing::duplicate_names_use_the_lowest_id() {
     QCOMPARE(app->current_bill_items.front().price, 10.0);
 }
 
-void TestBillEditing::item_saved_after_start_is_added_when_typed() {
+void TestBillEditing::item_saved_after_start_is_added_when_typed()
+{
     TempHome home;
     auto app = start_app();
     click(app.get(), QStringLiteral("Items"));
@@ -178,7 +185,8 @@ void TestBillEditing::item_saved_after_start_is_added_when_typed() {
     QCOMPARE(bill_rows(*app), QStringList{"Samosa|15.00|2|30.00"});
 }
 
-void TestBillEditing::keyboard_rings_up_a_bill() {
+void TestBillEditing::keyboard_rings_up_a_bill()
+{
     TempHome home;
     seed_menu({{"Tea", 10}, {"Coffee", 20}});
     auto app = start_app();
@@ -195,7 +203,8 @@ void TestBillEditing::keyboard_rings_up_a_bill() {
     QCOMPARE(app->item_dropdown->count(), 2);
 }
 
-void TestBillEditing::item_box_never_changes_the_typed_name() {
+void TestBillEditing::item_box_never_changes_the_typed_name()
+{
     TempHome home;
     seed_menu({{"Tea", 10}});
     auto app = start_app();
@@ -216,7 +225,8 @@ void TestBillEditing::item_box_never_changes_the_typed_name() {
     QCOMPARE(app->item_dropdown->count(), 1);
 }
 
-void TestBillEditing::clear_full_and_empty_bill() {
+void TestBillEditing::clear_full_and_empty_bill()
+{
     TempHome home;
     seed_menu({{"Tea", 10}});
     auto app = start_app();

@@ -16,7 +16,8 @@ struct StoredLine {
     double subtotal;
 };
 
-std::vector<StoredLine> stored_lines() {
+std::vector<StoredLine> stored_lines()
+{
     auto db = fresh_connection();
     SQLite::Statement query(db, "SELECT bill_id, item_name, price, qty, subtotal FROM bill_items "
                                 "ORDER BY id");
@@ -29,7 +30,8 @@ std::vector<StoredLine> stored_lines() {
     return lines;
 }
 
-std::vector<qint64> bill_ids() {
+std::vector<qint64> bill_ids()
+{
     auto db = fresh_connection();
     SQLite::Statement query(db, "SELECT bill_id FROM bills ORDER BY bill_id");
     std::vector<qint64> ids;
@@ -39,7 +41,8 @@ std::vector<qint64> bill_ids() {
 }
 
 // Presses "Print & Save" and tells whether the confirmation appeared, checking what it said.
-bool print_and_save(BillingApp& app, std::function<void()> while_dialog_is_up = {}) {
+bool print_and_save(BillingApp& app, std::function<void()> while_dialog_is_up = {})
+{
     MessageBoxWatcher dialog(std::move(while_dialog_is_up));
     click(&app, QStringLiteral("Print & Save"));
     if (dialog.shown == 0)
@@ -69,18 +72,21 @@ private:
     std::unique_ptr<BillingApp> app_;
 };
 
-void TestBillSaving::init() {
+void TestBillSaving::init()
+{
     home_ = std::make_unique<TempHome>();
     seed_menu({{"Masala Dosa Special", 120.5}, {"Tea", 10}, {"Mint", 0.125}});
     app_ = start_app();
 }
 
-void TestBillSaving::cleanup() {
+void TestBillSaving::cleanup()
+{
     app_.reset();
     home_.reset();
 }
 
-void TestBillSaving::bill_of_three_lines_is_stored_whole() {
+void TestBillSaving::bill_of_three_lines_is_stored_whole()
+{
     ring_up(*app_, QStringLiteral("Masala Dosa Special"), QStringLiteral("1"));
     ring_up(*app_, QStringLiteral("Tea"), QStringLiteral("12"));
     ring_up(*app_, QStringLiteral("Mint"), QStringLiteral("3"));
@@ -126,7 +132,8 @@ void TestBillSaving::bill_of_three_lines_is_stored_whole() {
     QCOMPARE(total, (0.0 + lines[0].subtotal) + lines[1].subtotal + lines[2].subtotal);
 }
 
-void TestBillSaving::bill_numbers_rise_and_are_never_reused() {
+void TestBillSaving::bill_numbers_rise_and_are_never_reused()
+{
     for (int bill = 0; bill < 2; ++bill) {
         ring_up(*app_, QStringLiteral("Tea"), QStringLiteral("1"));
         QVERIFY(print_and_save(*app_));
@@ -140,7 +147,8 @@ void TestBillSaving::bill_numbers_rise_and_are_never_reused() {
     QCOMPARE(bill_ids(), (std::vector<qint64>{1, 3}));
 }
 
-void TestBillSaving::all_zero_bill_is_stored() {
+void TestBillSaving::all_zero_bill_is_stored()
+{
     ring_up(*app_, QStringLiteral("Tea"), QStringLiteral("0"));
     ring_up(*app_, QStringLiteral("Mint"), QStringLiteral("000"));
     QVERIFY(print_and_save(*app_));
@@ -149,7 +157,8 @@ void TestBillSaving::all_zero_bill_is_stored() {
     QCOMPARE(count_rows("bill_items"), 2);
 }
 
-void TestBillSaving::empty_bill_and_second_press_store_nothing() {
+void TestBillSaving::empty_bill_and_second_press_store_nothing()
+{
     QVERIFY(!print_and_save(*app_));
     QCOMPARE(count_rows("bills"), 0);
 
@@ -160,14 +169,16 @@ void TestBillSaving::empty_bill_and_second_press_store_nothing() {
     QCOMPARE(count_rows("bill_items"), 1);
 }
 
-void TestBillSaving::failed_save_keeps_the_bill_data() {
+void TestBillSaving::failed_save_keeps_the_bill_data()
+{
     QTest::addColumn<QString>("cause");
     QTest::newRow("locked by another program") << QStringLiteral("locked");
     QTest::newRow("read-only database file") << QStringLiteral("read-only");
     QTest::newRow("data folder gone") << QStringLiteral("vanished");
 }
 
-void TestBillSaving::failed_save_keeps_the_bill() {
+void TestBillSaving::failed_save_keeps_the_bill()
+{
     QFETCH(QString, cause);
     ring_up(*app_, QStringLiteral("Masala Dosa Special"), QStringLiteral("1"));
     ring_up(*app_, QStringLiteral("Tea"), QStringLiteral("12"));

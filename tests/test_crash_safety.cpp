@@ -17,7 +17,8 @@ private slots:
     void killed_while_saving_loses_nothing_saved();
 };
 
-void TestCrashSafety::killed_while_saving_loses_nothing_saved() {
+void TestCrashSafety::killed_while_saving_loses_nothing_saved()
+{
     TempHome home;
     init_db();
     const int rounds = qEnvironmentVariableIntValue("TILLVANE_CRASH_ROUNDS") > 0

@@ -16,7 +16,8 @@ namespace {
 // stops the database from growing. Lifted again when it goes away.
 class FullDisk {
 public:
-    FullDisk() {
+    FullDisk()
+    {
         getrlimit(RLIMIT_FSIZE, &old_);
         std::signal(SIGXFSZ, SIG_IGN);
         const auto size = static_cast<rlim_t>(std::filesystem::file_size(DB_PATH));
@@ -35,7 +36,8 @@ private:
 class Fault {
 public:
     explicit Fault(const QString& cause)
-        : folder_(QFileInfo(QString::fromStdString(DB_PATH.string())).path()) {
+        : folder_(QFileInfo(QString::fromStdString(DB_PATH.string())).path())
+    {
         if (cause == QLatin1String("locked")) {
             other_program_.emplace(DB_PATH, SQLite::OPEN_READWRITE);
             other_program_->exec("BEGIN IMMEDIATE");
@@ -49,7 +51,8 @@ public:
             full_disk_.emplace();
         }
     }
-    ~Fault() {
+    ~Fault()
+    {
         if (moved_away_)
             QDir().rename(folder_ + QStringLiteral(".away"), folder_);
     }
@@ -67,7 +70,8 @@ private:
     bool usable_ = true;
 };
 
-void add_fault_rows() {
+void add_fault_rows()
+{
     QTest::addColumn<QString>("cause");
     QTest::newRow("locked by another program") << QStringLiteral("locked");
     QTest::newRow("read-only database file") << QStringLiteral("read-only");
@@ -76,7 +80,8 @@ void add_fault_rows() {
 }
 
 // Pastes `text` into an entry, as a user brings in text that no keyboard types.
-void paste_into(QWidget* widget, const QString& text) {
+void paste_into(QWidget* widget, const QString& text)
+{
     QLineEdit* entry = qobject_cast<QLineEdit*>(widget);
     if (auto* box = qobject_cast<QComboBox*>(widget))
         entry = box->lineEdit();
@@ -86,7 +91,8 @@ void paste_into(QWidget* widget, const QString& text) {
     QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
 }
 
-QString stored_text(const char* query) {
+QString stored_text(const char* query)
+{
     auto db = fresh_connection();
     const auto column = db.execAndGet(query);
     return QString::fromUtf8(column.getText(), column.getBytes());
@@ -106,7 +112,8 @@ private slots:
     void hostile_text_is_kept_exactly();
 };
 
-void TestFaults::failed_item_save_keeps_the_form() {
+void TestFaults::failed_item_save_keeps_the_form()
+{
     QFETCH(QString, cause);
     TempHome home;
     auto app = start_app();
@@ -134,7 +141,8 @@ void TestFaults::failed_item_save_keeps_the_form() {
     QCOMPARE(app->m_name->text(), QString());
 }
 
-void TestFaults::failed_bill_save_keeps_the_bill() {
+void TestFaults::failed_bill_save_keeps_the_bill()
+{
     QFETCH(QString, cause);
     TempHome home;
     const std::string long_name = "Wedding order " + std::string(3000, 'w');
@@ -169,7 +177,8 @@ void TestFaults::failed_bill_save_keeps_the_bill() {
     QCOMPARE(db.execAndGet("SELECT total FROM bills").getDouble(), 99.5 * 78 + 20);
 }
 
-void TestFaults::hostile_text_is_kept_exactly_data() {
+void TestFaults::hostile_text_is_kept_exactly_data()
+{
     QTest::addColumn<QString>("text");
     QTest::newRow("quotes") << QStringLiteral("O'Brien's \"best\" `tea`");
     QTest::newRow("SQL fragment") << QStringLiteral("x'); DROP TABLE bills; --");
@@ -184,7 +193,8 @@ void TestFaults::hostile_text_is_kept_exactly_data() {
     QTest::newRow("very long") << QStringLiteral("Ω").repeated(32000);
 }
 
-void TestFaults::hostile_text_is_kept_exactly() {
+void TestFaults::hostile_text_is_kept_exactly()
+{
     QFETCH(QString, text);
     TempHome home;
     auto app = start_app();

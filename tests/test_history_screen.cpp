@@ -6,7 +6,8 @@
 
 namespace {
 
-QStringList history_rows(const BillingApp& app) {
+QStringList history_rows(const BillingApp& app)
+{
     QStringList rows;
     for (int row = 0; row < app.history_model->rowCount(); ++row)
         rows << QStringLiteral("%1|%2|%3")
@@ -27,7 +28,8 @@ private slots:
     void failed_reload_leaves_the_table_empty_until_the_next_showing();
 };
 
-void TestHistoryScreen::no_bills_shows_only_headings() {
+void TestHistoryScreen::no_bills_shows_only_headings()
+{
     TempHome home;
     auto app = start_app();
     click(app.get(), QStringLiteral("History"));
@@ -40,7 +42,8 @@ void TestHistoryScreen::no_bills_shows_only_headings() {
     QCOMPARE(headings, (QStringList{"Bill #", "Date", "Total"}));
 }
 
-void TestHistoryScreen::bills_are_listed_newest_first_unformatted() {
+void TestHistoryScreen::bills_are_listed_newest_first_unformatted()
+{
     TempHome home;
     init_db();
     {
@@ -56,7 +59,8 @@ void TestHistoryScreen::bills_are_listed_newest_first_unformatted() {
                                               "1|2026-03-01|240.5"}));
 }
 
-void TestHistoryScreen::a_bill_saved_while_hidden_shows_at_the_next_showing() {
+void TestHistoryScreen::a_bill_saved_while_hidden_shows_at_the_next_showing()
+{
     TempHome home;
     seed_menu({{"Tea", 10}});
     auto app = start_app();
@@ -76,7 +80,8 @@ void TestHistoryScreen::a_bill_saved_while_hidden_shows_at_the_next_showing() {
     QCOMPARE(history_rows(*app), QStringList{QStringLiteral("1|%1|30").arg(today)});
 }
 
-void TestHistoryScreen::failed_reload_leaves_the_table_empty_until_the_next_showing() {
+void TestHistoryScreen::failed_reload_leaves_the_table_empty_until_the_next_showing()
+{
     TempHome home;
     init_db();
     {

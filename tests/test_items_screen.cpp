@@ -15,7 +15,8 @@ private slots:
     void item_joins_the_dropdown_at_the_next_start();
 };
 
-void TestItemsScreen::save_item_data() {
+void TestItemsScreen::save_item_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("price");
     QTest::addColumn<bool>("stored");
@@ -50,7 +51,8 @@ void TestItemsScreen::save_item_data() {
                                                 << "1e999" << false << 0.0 << "" << true;
 }
 
-void TestItemsScreen::save_item() {
+void TestItemsScreen::save_item()
+{
     QFETCH(QString, name);
     QFETCH(QString, price);
     QFETCH(bool, stored);
@@ -90,7 +92,8 @@ void TestItemsScreen::save_item() {
     QCOMPARE(app->m_price->text(), QString());
 }
 
-void TestItemsScreen::items_are_listed_in_id_order_with_duplicates() {
+void TestItemsScreen::items_are_listed_in_id_order_with_duplicates()
+{
     TempHome home;
     auto app = start_app();
     click(app.get(), QStringLiteral("Items"));
@@ -114,7 +117,8 @@ void TestItemsScreen::items_are_listed_in_id_order_with_duplicates() {
     QCOMPARE(app->menu_model->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), "Price");
 }
 
-void TestItemsScreen::keyboard_saves_an_item() {
+void TestItemsScreen::keyboard_saves_an_item()
+{
     TempHome home;
     auto app = start_app();
     click(app.get(), QStringLiteral("Items"));
@@ -127,7 +131,8 @@ void TestItemsScreen::keyboard_saves_an_item() {
     QCOMPARE(app->menu_model->rowCount(), 1);
 }
 
-void TestItemsScreen::item_joins_the_dropdown_at_the_next_start() {
+void TestItemsScreen::item_joins_the_dropdown_at_the_next_start()
+{
     TempHome home;
     {
         auto app = start_app();

@@ -25,7 +25,8 @@ private slots:
     void closing_the_window_discards_the_bill();
 };
 
-void TestNavigation::window_sidebar_and_first_preview() {
+void TestNavigation::window_sidebar_and_first_preview()
+{
     TempHome home;
     auto app = start_app();
     QCOMPARE(app->windowTitle(), QStringLiteral("Tillvane"));
@@ -70,7 +71,8 @@ void TestNavigation::window_sidebar_and_first_preview() {
     }
 }
 
-void TestNavigation::preview_waits_for_the_timer() {
+void TestNavigation::preview_waits_for_the_timer()
+{
     TempHome home;
     BillingApp app;
     app.show();
@@ -79,7 +81,8 @@ void TestNavigation::preview_waits_for_the_timer() {
     QTRY_VERIFY(!app.preview_box->toPlainText().isEmpty());
 }
 
-void TestNavigation::items_and_history_reload_on_every_showing() {
+void TestNavigation::items_and_history_reload_on_every_showing()
+{
     TempHome home;
     auto app = start_app();
     auto db = fresh_connection(SQLite::OPEN_READWRITE);
@@ -102,7 +105,8 @@ void TestNavigation::items_and_history_reload_on_every_showing() {
     QCOMPARE(app->menu_model->rowCount(), 2);
 }
 
-void TestNavigation::billing_and_settings_reload_nothing() {
+void TestNavigation::billing_and_settings_reload_nothing()
+{
     TempHome home;
     auto app = start_app();
     {
@@ -120,7 +124,8 @@ void TestNavigation::billing_and_settings_reload_nothing() {
     QCOMPARE(app->preview_box->toPlainText(), preview);
 }
 
-void TestNavigation::typed_text_survives_switching_screens() {
+void TestNavigation::typed_text_survives_switching_screens()
+{
     TempHome home;
     auto app = start_app();
     type_into(app->bill_qty_entry, QStringLiteral("42"));
@@ -139,7 +144,8 @@ void TestNavigation::typed_text_survives_switching_screens() {
     QCOMPARE(app->s_gst->text(), QStringLiteral("29ABCDE"));
 }
 
-void TestNavigation::unknown_screen_leaves_the_column_empty() {
+void TestNavigation::unknown_screen_leaves_the_column_empty()
+{
     TempHome home;
     auto app = start_app();
     app->select_frame(QStringLiteral("reports"));
@@ -148,7 +154,8 @@ void TestNavigation::unknown_screen_leaves_the_column_empty() {
         QVERIFY(!frame->isVisible());
 }
 
-void TestNavigation::failing_handler_reports_one_line_and_the_program_goes_on() {
+void TestNavigation::failing_handler_reports_one_line_and_the_program_goes_on()
+{
     TempHome home;
     auto app = start_app();
     {
@@ -170,9 +177,12 @@ void TestNavigation::failing_handler_reports_one_line_and_the_program_goes_on() 
     QCOMPARE(app->history_model->rowCount(), 1);
 }
 
-void TestNavigation::closing_the_window_discards_the_bill() {
+void TestNavigation::closing_the_window_discards_the_bill()
+{
     TempHome home;
-    { auto db_setup = start_app(); }
+    {
+        auto db_setup = start_app();
+    }
     {
         auto db = fresh_connection(SQLite::OPEN_READWRITE);
         db.exec("INSERT INTO menu (item_name, price) VALUES ('Tea', 10)");

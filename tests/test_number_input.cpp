@@ -19,7 +19,8 @@ private slots:
     void quantity();
 };
 
-void TestNumberInput::price_data() {
+void TestNumberInput::price_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<double>("value");
@@ -78,7 +79,8 @@ void TestNumberInput::price_data() {
     refuse("Arabic decimal separator", QStringLiteral("٣٫٥"));
 }
 
-void TestNumberInput::price() {
+void TestNumberInput::price()
+{
     QFETCH(QString, text);
     QFETCH(bool, accepted);
     QFETCH(double, value);
@@ -90,7 +92,8 @@ void TestNumberInput::price() {
     }
 }
 
-void TestNumberInput::quantity_data() {
+void TestNumberInput::quantity_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("qualifies");
     QTest::addColumn<Kind>("kind");
@@ -139,7 +142,8 @@ void TestNumberInput::quantity_data() {
     refused("vulgar fraction", QStringLiteral("½"));
 }
 
-void TestNumberInput::quantity() {
+void TestNumberInput::quantity()
+{
     QFETCH(QString, text);
     QFETCH(bool, qualifies);
     QFETCH(Kind, kind);

@@ -10,11 +10,13 @@ namespace {
 
 const QDateTime moment(QDate(2026, 3, 9), QTime(7, 5, 42));
 
-BillLine line(const QString& name, double price, std::int64_t qty) {
+BillLine line(const QString& name, double price, std::int64_t qty)
+{
     return {name, price, qty, price * static_cast<double>(qty)};
 }
 
-QString receipt(const QStringList& lines) {
+QString receipt(const QStringList& lines)
+{
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
@@ -36,7 +38,8 @@ private slots:
     void format_real();
 };
 
-void TestReceiptText::receipt_text_data() {
+void TestReceiptText::receipt_text_data()
+{
     QTest::addColumn<BusinessInfo>("business");
     QTest::addColumn<BillLines>("lines");
     QTest::addColumn<QString>("expected");
@@ -116,14 +119,16 @@ void TestReceiptText::receipt_text_data() {
                    << QStringLiteral("TOTAL: ₹0.30"));
 }
 
-void TestReceiptText::receipt_text() {
+void TestReceiptText::receipt_text()
+{
     QFETCH(BusinessInfo, business);
     QFETCH(BillLines, lines);
     QFETCH(QString, expected);
     QCOMPARE(::receipt_text(business, lines, moment), expected);
 }
 
-void TestReceiptText::total_label_follows_currency() {
+void TestReceiptText::total_label_follows_currency()
+{
     QCOMPARE(total_label_text({}, {}), QStringLiteral("Total: ₹0.00"));
     BusinessInfo dollars;
     dollars.currency = QStringLiteral("$");
@@ -132,7 +137,8 @@ void TestReceiptText::total_label_follows_currency() {
              QStringLiteral("Total: $240.50"));
 }
 
-void TestReceiptText::format_amount_data() {
+void TestReceiptText::format_amount_data()
+{
     QTest::addColumn<double>("amount");
     QTest::addColumn<QString>("expected");
     QTest::newRow("whole") << 20.0 << QStringLiteral("20.00");
@@ -144,16 +150,21 @@ void TestReceiptText::format_amount_data() {
     QTest::newRow("1.005 is below the tie in binary") << 1.005 << QStringLiteral("1.00");
     QTest::newRow("0.015 is below the tie in binary") << 0.015 << QStringLiteral("0.01");
     QTest::newRow("carry") << 9.999 << QStringLiteral("10.00");
+    QTest::newRow("negative zero") << -0.0 << QStringLiteral("0.00");
+    QTest::newRow("negative that rounds to zero") << -0.004 << QStringLiteral("0.00");
+    QTest::newRow("negative that does not") << -0.005 << QStringLiteral("-0.01");
     QTest::newRow("large") << 1e20 << QStringLiteral("100000000000000000000.00");
 }
 
-void TestReceiptText::format_amount() {
+void TestReceiptText::format_amount()
+{
     QFETCH(double, amount);
     QFETCH(QString, expected);
     QCOMPARE(::format_amount(amount), expected);
 }
 
-void TestReceiptText::format_real_data() {
+void TestReceiptText::format_real_data()
+{
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("expected");
     QTest::newRow("whole number") << 12.0 << QStringLiteral("12");
@@ -164,7 +175,8 @@ void TestReceiptText::format_real_data() {
     QTest::newRow("huge") << 1e22 << QStringLiteral("1e+22");
 }
 
-void TestReceiptText::format_real() {
+void TestReceiptText::format_real()
+{
     QFETCH(double, value);
     QFETCH(QString, expected);
     QCOMPARE(::format_real(value), expected);

@@ -11,7 +11,8 @@ struct StoredSettings {
     QString name, phone, gst, currency;
 };
 
-std::vector<StoredSettings> stored_settings() {
+std::vector<StoredSettings> stored_settings()
+{
     auto db = fresh_connection();
     SQLite::Statement query(db, "SELECT id, name, phone, gst, currency FROM settings ORDER BY id");
     std::vector<StoredSettings> rows;
@@ -24,7 +25,8 @@ std::vector<StoredSettings> stored_settings() {
     return rows;
 }
 
-QStringList preview_lines(const BillingApp& app) {
+QStringList preview_lines(const BillingApp& app)
+{
     return app.preview_box->toPlainText().split(QLatin1Char('\n'));
 }
 
@@ -41,7 +43,8 @@ private slots:
     void failed_save_changes_nothing();
 };
 
-void TestSettingsScreen::saved_settings_show_at_once() {
+void TestSettingsScreen::saved_settings_show_at_once()
+{
     TempHome home;
     seed_menu({{"Tea", 10}});
     auto app = start_app();
@@ -78,7 +81,8 @@ void TestSettingsScreen::saved_settings_show_at_once() {
     QCOMPARE(app->total_label->text(), QStringLiteral("Total: $20.00"));
 }
 
-void TestSettingsScreen::choosing_without_saving_changes_nothing() {
+void TestSettingsScreen::choosing_without_saving_changes_nothing()
+{
     TempHome home;
     auto app = start_app();
     click(app.get(), QStringLiteral("Settings"));
@@ -90,7 +94,8 @@ void TestSettingsScreen::choosing_without_saving_changes_nothing() {
     QCOMPARE(stored_settings()[0].name, QStringLiteral("My Business"));
 }
 
-void TestSettingsScreen::saving_untouched_form_stores_empty_texts() {
+void TestSettingsScreen::saving_untouched_form_stores_empty_texts()
+{
     TempHome home;
     auto app = start_app();
     click(app.get(), QStringLiteral("Settings"));
@@ -107,7 +112,8 @@ void TestSettingsScreen::saving_untouched_form_stores_empty_texts() {
     QCOMPARE(preview_lines(*app).mid(0, 3), (QStringList{"", "Ph: ", "GST: "}));
 }
 
-void TestSettingsScreen::missing_row_is_created_by_saving() {
+void TestSettingsScreen::missing_row_is_created_by_saving()
+{
     TempHome home;
     init_db();
     {
@@ -134,7 +140,8 @@ void TestSettingsScreen::missing_row_is_created_by_saving() {
     QCOMPARE(app->total_label->text(), QStringLiteral("Total: Rs.0.00"));
 }
 
-void TestSettingsScreen::failed_save_changes_nothing() {
+void TestSettingsScreen::failed_save_changes_nothing()
+{
     TempHome home;
     auto app = start_app();
     click(app.get(), QStringLiteral("Settings"));

@@ -13,7 +13,8 @@ struct Run {
 };
 
 // Starts the real program in `home` and waits for it to give up.
-Run run_program(const QString& home) {
+Run run_program(const QString& home)
+{
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home);
@@ -29,12 +30,14 @@ Run run_program(const QString& home) {
             QString::fromUtf8(program.readAllStandardError())};
 }
 
-QByteArray file_bytes(const QString& path) {
+QByteArray file_bytes(const QString& path)
+{
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void write_file(const QString& path, const QByteArray& bytes) {
+void write_file(const QString& path, const QByteArray& bytes)
+{
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
@@ -50,7 +53,8 @@ private slots:
     void unusable_database_ends_startup();
 };
 
-void TestStartup::unusable_database_ends_startup_data() {
+void TestStartup::unusable_database_ends_startup_data()
+{
     QTest::addColumn<QString>("relative_path"); // the file put in the way, inside the home
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<QString>("reason");
@@ -72,7 +76,8 @@ void TestStartup::unusable_database_ends_startup_data() {
         << QStringLiteral(".tillvane/business_data.db") << damaged << QString();
 }
 
-void TestStartup::unusable_database_ends_startup() {
+void TestStartup::unusable_database_ends_startup()
+{
     QFETCH(QString, relative_path);
     QFETCH(QByteArray, contents);
     QFETCH(QString, reason);

@@ -17,7 +17,8 @@ private slots:
     void file_at_folder_path_fails_when_opened();
 };
 
-void TestStorage::first_start_creates_folder_tables_and_default_settings() {
+void TestStorage::first_start_creates_folder_tables_and_default_settings()
+{
     TempHome home;
     QCOMPARE(QString::fromStdString(DB_PATH.string()),
              home.path() + QStringLiteral("/.tillvane/business_data.db"));
@@ -58,7 +59,8 @@ void TestStorage::first_start_creates_folder_tables_and_default_settings() {
     QCOMPARE(db.execAndGet("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index'").getInt(), 0);
 }
 
-void TestStorage::second_start_keeps_data_and_adds_no_settings_row() {
+void TestStorage::second_start_keeps_data_and_adds_no_settings_row()
+{
     TempHome home;
     init_db();
     {
@@ -72,7 +74,8 @@ void TestStorage::second_start_keeps_data_and_adds_no_settings_row() {
     QCOMPARE(get_business_settings().name, QStringLiteral("Corner Shop"));
 }
 
-void TestStorage::settings_without_row_one_are_left_alone() {
+void TestStorage::settings_without_row_one_are_left_alone()
+{
     TempHome home;
     init_db();
     {
@@ -84,7 +87,8 @@ void TestStorage::settings_without_row_one_are_left_alone() {
     QCOMPARE(get_business_settings(), BusinessInfo{});
 }
 
-void TestStorage::empty_stored_texts_are_not_replaced_by_defaults() {
+void TestStorage::empty_stored_texts_are_not_replaced_by_defaults()
+{
     TempHome home;
     init_db();
     {
@@ -98,7 +102,8 @@ void TestStorage::empty_stored_texts_are_not_replaced_by_defaults() {
     QCOMPARE(get_business_settings(), BusinessInfo{});
 }
 
-void TestStorage::file_at_folder_path_fails_when_opened() {
+void TestStorage::file_at_folder_path_fails_when_opened()
+{
     TempHome home;
     const QString folder = home.path() + QStringLiteral("/.tillvane");
     QVERIFY(QDir(folder).removeRecursively());

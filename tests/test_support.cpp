@@ -20,19 +20,22 @@
 #include <unistd.h>
 
 TempHome::TempHome()
-    : old_home_(qgetenv("HOME")) {
+    : old_home_(qgetenv("HOME"))
+{
     if (!dir_.isValid())
         qFatal("cannot create a temporary home folder");
     qputenv("HOME", dir_.path().toUtf8());
     DB_PATH = get_data_path("business_data.db");
 }
 
-TempHome::~TempHome() {
+TempHome::~TempHome()
+{
     qputenv("HOME", old_home_);
     DB_PATH.clear();
 }
 
-std::unique_ptr<BillingApp> start_app() {
+std::unique_ptr<BillingApp> start_app()
+{
     auto app = std::make_unique<BillingApp>();
     app->show();
     if (!QTest::qWaitFor([&] { return !app->preview_box->toPlainText().isEmpty(); }, 5000))
@@ -40,7 +43,8 @@ std::unique_ptr<BillingApp> start_app() {
     return app;
 }
 
-QPushButton* button(QWidget* root, const QString& text) {
+QPushButton* button(QWidget* root, const QString& text)
+{
     for (auto* candidate : root->findChildren<QPushButton*>()) {
         if (candidate->accessibleName() == text)
             return candidate;
@@ -48,15 +52,18 @@ QPushButton* button(QWidget* root, const QString& text) {
     qFatal("no button \"%s\"", qPrintable(text));
 }
 
-void click(QPushButton* button) {
+void click(QPushButton* button)
+{
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-void click(QWidget* root, const QString& button_text) {
+void click(QWidget* root, const QString& button_text)
+{
     click(button(root, button_text));
 }
 
-void type_into(QWidget* widget, const QString& text) {
+void type_into(QWidget* widget, const QString& text)
+{
     QLineEdit* entry = qobject_cast<QLineEdit*>(widget);
     if (auto* box = qobject_cast<QComboBox*>(widget))
         entry = box->lineEdit();
@@ -70,26 +77,31 @@ void type_into(QWidget* widget, const QString& text) {
     }
 }
 
-QString cell(const QAbstractItemModel* model, int row, int column) {
+QString cell(const QAbstractItemModel* model, int row, int column)
+{
     return model->data(model->index(row, column)).toString();
 }
 
-SQLite::Database fresh_connection(int flags) {
+SQLite::Database fresh_connection(int flags)
+{
     return SQLite::Database(DB_PATH, flags);
 }
 
-long long count_rows(const char* table) {
+long long count_rows(const char* table)
+{
     auto db = fresh_connection();
     return db.execAndGet(std::string("SELECT COUNT(*) FROM ") + table).getInt64();
 }
 
 MessageBoxWatcher::MessageBoxWatcher(std::function<void()> on_shown)
-    : on_shown_(std::move(on_shown)) {
+    : on_shown_(std::move(on_shown))
+{
     connect(&timer_, &QTimer::timeout, this, &MessageBoxWatcher::poll);
     timer_.start(10);
 }
 
-void MessageBoxWatcher::poll() {
+void MessageBoxWatcher::poll()
+{
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible())
         return;
@@ -101,21 +113,24 @@ void MessageBoxWatcher::poll() {
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
 }
 
-StderrCapture::StderrCapture() {
+StderrCapture::StderrCapture()
+{
     std::fflush(stderr);
     saved_fd_ = dup(fileno(stderr));
     file_ = std::tmpfile();
     dup2(fileno(file_), fileno(stderr));
 }
 
-StderrCapture::~StderrCapture() {
+StderrCapture::~StderrCapture()
+{
     std::fflush(stderr);
     dup2(saved_fd_, fileno(stderr));
     close(saved_fd_);
     std::fclose(file_);
 }
 
-QString StderrCapture::text() {
+QString StderrCapture::text()
+{
     std::fflush(stderr);
     std::rewind(file_);
     QByteArray bytes;
@@ -126,7 +141,8 @@ QString StderrCapture::text() {
 }
 
 ReadOnlyFile::ReadOnlyFile(std::filesystem::path path)
-    : path_(std::move(path)) {
+    : path_(std::move(path))
+{
     old_perms_ = std::filesystem::status(path_).permissions();
     std::filesystem::permissions(path_, std::filesystem::perms::owner_read |
                                             std::filesystem::perms::group_read |
@@ -134,13 +150,15 @@ ReadOnlyFile::ReadOnlyFile(std::filesystem::path path)
     active_ = geteuid() != 0 || (immutable_ = set_immutable(true));
 }
 
-ReadOnlyFile::~ReadOnlyFile() {
+ReadOnlyFile::~ReadOnlyFile()
+{
     if (immutable_)
         set_immutable(false);
     std::filesystem::permissions(path_, old_perms_);
 }
 
-bool ReadOnlyFile::set_immutable(bool on) {
+bool ReadOnlyFile::set_immutable(bool on)
+{
     const int fd = open(path_.c_str(), O_RDONLY);
     if (fd < 0)
         return false;
@@ -152,7 +170,8 @@ bool ReadOnlyFile::set_immutable(bool on) {
     return done;
 }
 
-void seed_menu(const std::vector<std::pair<const char*, double>>& items) {
+void seed_menu(const std::vector<std::pair<const char*, double>>& items)
+{
     init_db();
     auto db = fresh_connection(SQLite::OPEN_READWRITE);
     SQLite::Statement insert(db, "INSERT INTO menu (item_name, price) VALUES (?, ?)");
@@ -164,7 +183,8 @@ void seed_menu(const std::vector<std::pair<const char*, double>>& items) {
     }
 }
 
-void ring_up(BillingApp& app, const QString& name, const QString& qty) {
+void ring_up(BillingApp& app, const QString& name, const QString& qty)
+{
     type_into(app.item_dropdown, name);
     type_into(app.bill_qty_entry, qty);
     click(&app, QStringLiteral("Add"));

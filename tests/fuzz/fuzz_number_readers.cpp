@@ -12,12 +12,14 @@
 
 namespace {
 
-void check(bool condition) {
+void check(bool condition)
+{
     if (!condition)
         std::abort();
 }
 
-void check_readers(const QString& text) {
+void check_readers(const QString& text)
+{
     if (const auto price = read_price(text)) {
         check(std::isfinite(*price));
         check(!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('_')));
@@ -42,7 +44,8 @@ void check_readers(const QString& text) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     // The bytes as UTF-8, as typed text arrives, and as raw UTF-16 with lone surrogates.
     check_readers(
         QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
