@@ -21,6 +21,7 @@ int main(int argc, char* argv[])
     std::uniform_int_distribution<int> cents(0, 99999);
     std::uniform_int_distribution<std::int64_t> quantity(0, 50);
 
+    bool reported = false;
     for (;;) {
         BillLines lines(static_cast<std::size_t>(line_count(random)));
         for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -33,6 +34,12 @@ int main(int argc, char* argv[])
             store_bill(lines, QDateTime::currentDateTime());
         } catch (const std::exception& failure) {
             std::fprintf(stderr, "bill_saver_child: %s\n", failure.what());
+        }
+        // Tells the test that saving is under way, so that its kill lands in the loop.
+        if (!reported) {
+            std::puts("saving");
+            std::fflush(stdout);
+            reported = true;
         }
     }
 }

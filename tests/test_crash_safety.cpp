@@ -25,16 +25,16 @@ void TestCrashSafety::killed_while_saving_loses_nothing_saved()
                            ? qEnvironmentVariableIntValue("TILLVANE_CRASH_ROUNDS")
                            : 100;
     std::mt19937 random(20261216);
-    std::uniform_int_distribution<int> delay_ms(5, 120);
+    std::uniform_int_distribution<int> delay_ms(0, 60);
 
     qint64 bills_before = 0;
-    int rounds_that_grew = 0;
     for (int round = 0; round < rounds; ++round) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QStringLiteral(BILL_SAVER_CHILD),
                     {QString::fromStdString(DB_PATH.string()), QString::number(round + 1)});
         QVERIFY(child.waitForStarted());
+        QVERIFY(child.waitForReadyRead(30000));
         QTest::qSleep(delay_ms(random));
         ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
         QVERIFY(child.waitForFinished());
@@ -45,11 +45,9 @@ void TestCrashSafety::killed_while_saving_loses_nothing_saved()
         QCOMPARE(QString::fromUtf8(db.execAndGet("PRAGMA integrity_check").getText()),
                  QStringLiteral("ok"));
         const qint64 bills = db.execAndGet("SELECT COUNT(*) FROM bills").getInt64();
-        QVERIFY(bills >= bills_before);
-        rounds_that_grew += bills > bills_before ? 1 : 0;
+        QVERIFY2(bills > bills_before, "a saved bill was lost, or none was saved");
         bills_before = bills;
     }
-    QVERIFY2(rounds_that_grew > rounds / 2, "the child hardly saved anything");
 
     auto db = fresh_connection();
     QCOMPARE(db.execAndGet("SELECT COUNT(*) FROM bill_items WHERE bill_id NOT IN "
