@@ -25,35 +25,25 @@ BillLines bill_of(int lines)
     return bill;
 }
 
-struct BillingScreen {
-    BillingScreen()
-    {
-        fill_menu(100'000);
-        app = start_bench_app();
-    }
-    BenchHome home;
-    std::unique_ptr<BillingApp> app;
-};
-
-BillingScreen& billing_screen()
+BillingApp& billing_screen()
 {
-    static BillingScreen screen;
-    return screen;
+    static BenchProgram program([] { fill_menu(100'000); });
+    return *program.app;
 }
 
 void BM_Add_line_100k_catalogue(benchmark::State& state)
 {
-    auto& screen = billing_screen();
+    BillingApp& app = billing_screen();
     // The last item: the lookup scans the whole catalogue.
-    screen.app->item_dropdown->setEditText(QStringLiteral("Item 99999 special"));
-    screen.app->bill_qty_entry->setText(QStringLiteral("3"));
+    app.item_dropdown->setEditText(QStringLiteral("Item 99999 special"));
+    app.bill_qty_entry->setText(QStringLiteral("3"));
     for (auto _ : state) {
-        screen.app->add_item_to_bill();
+        app.add_item_to_bill();
         settle();
         state.PauseTiming();
-        if (screen.app->current_bill_items.size() != 1)
+        if (app.current_bill_items.size() != 1)
             state.SkipWithError("no line was added");
-        screen.app->clear_bill();
+        app.clear_bill();
         settle();
         state.ResumeTiming();
     }
@@ -61,13 +51,13 @@ void BM_Add_line_100k_catalogue(benchmark::State& state)
 
 void BM_Preview_1000_lines(benchmark::State& state)
 {
-    auto& screen = billing_screen();
-    screen.app->current_bill_items = bill_of(1000);
+    BillingApp& app = billing_screen();
+    app.current_bill_items = bill_of(1000);
     for (auto _ : state) {
-        screen.app->update_bill_preview();
+        app.update_bill_preview();
         settle();
     }
-    screen.app->clear_bill();
+    app.clear_bill();
 }
 
 void BM_Save_100_lines(benchmark::State& state)
@@ -119,17 +109,17 @@ void BM_Save_100_lines_floor(benchmark::State& state)
 // the floor: the dialog is the cashier's time.
 void BM_Print_and_save_handler(benchmark::State& state)
 {
-    auto& screen = billing_screen();
+    BillingApp& app = billing_screen();
     const BillLines bill = bill_of(100);
     for (auto _ : state) {
         state.PauseTiming();
-        screen.app->current_bill_items = bill;
+        app.current_bill_items = bill;
         state.ResumeTiming();
-        QTimer::singleShot(0, screen.app.get(), [] {
+        QTimer::singleShot(0, &app, [] {
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
                 dialog->accept();
         });
-        screen.app->save_and_print();
+        app.save_and_print();
         settle();
     }
 }

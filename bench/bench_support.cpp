@@ -60,14 +60,14 @@ void fill_menu(std::int64_t count)
     db.exec("COMMIT");
 }
 
-std::unique_ptr<BillingApp> start_bench_app()
+BenchProgram::BenchProgram(void (*fill)())
 {
-    auto app = std::make_unique<BillingApp>();
+    fill();
+    app = std::make_unique<BillingApp>();
     app->show();
     while (app->preview_box->toPlainText().isEmpty())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     settle();
-    return app;
 }
 
 void settle()

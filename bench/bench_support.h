@@ -23,12 +23,18 @@ private:
     QTemporaryDir dir_;
 };
 
+// A temporary home, its database filled by `fill`, and the program started on it and shown on
+// the offscreen platform with its first preview drawn.
+struct BenchProgram {
+    explicit BenchProgram(void (*fill)());
+
+    BenchHome home;
+    std::unique_ptr<BillingApp> app;
+};
+
 // Bulk data written straight through SQLite, in one transaction.
 void fill_bills(std::int64_t count);
 void fill_menu(std::int64_t count);
-
-// The program as a user starts it, shown on the offscreen platform, its first preview drawn.
-std::unique_ptr<BillingApp> start_bench_app();
 
 // Runs the event loop until nothing is pending, so that views lay out and paint.
 void settle();

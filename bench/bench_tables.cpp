@@ -14,15 +14,12 @@ constexpr std::int64_t item_count = 100'000;
 struct HistoryScreen {
     HistoryScreen()
     {
-        fill_bills(bill_count);
-        app = start_bench_app();
         const std::int64_t before = resident_bytes();
-        app->select_frame(QStringLiteral("history"));
+        program.app->select_frame(QStringLiteral("history"));
         settle();
         rss_growth = resident_bytes() - before;
     }
-    BenchHome home;
-    std::unique_ptr<BillingApp> app;
+    BenchProgram program{[] { fill_bills(bill_count); }};
     std::int64_t rss_growth = 0;
 };
 
@@ -32,34 +29,23 @@ HistoryScreen& history_screen()
     return screen;
 }
 
-struct ItemsScreen {
-    ItemsScreen()
-    {
-        fill_menu(item_count);
-        app = start_bench_app();
-        app->select_frame(QStringLiteral("menu"));
-        settle();
-    }
-    BenchHome home;
-    std::unique_ptr<BillingApp> app;
-};
-
-ItemsScreen& items_screen()
+BillingApp& items_screen()
 {
-    static ItemsScreen screen;
-    return screen;
+    static BenchProgram program([] { fill_menu(item_count); });
+    return *program.app;
 }
 
 void BM_History_refresh(benchmark::State& state)
 {
     auto& screen = history_screen();
+    BillingApp& app = *screen.program.app;
     for (auto _ : state) {
-        screen.app->refresh_history_table();
+        app.refresh_history_table();
         settle();
     }
-    if (screen.app->history_model->rowCount() != bill_count)
+    if (app.history_model->rowCount() != bill_count)
         state.SkipWithError("the table does not hold every bill");
-    state.counters["rows"] = static_cast<double>(screen.app->history_model->rowCount());
+    state.counters["rows"] = static_cast<double>(app.history_model->rowCount());
     state.counters["rss_growth_MB"] = static_cast<double>(screen.rss_growth) / (1 << 20);
 }
 
@@ -75,12 +61,14 @@ void BM_History_floor(benchmark::State& state)
 
 void BM_Items_refresh(benchmark::State& state)
 {
-    auto& screen = items_screen();
+    BillingApp& app = items_screen();
+    app.select_frame(QStringLiteral("menu"));
+    settle();
     for (auto _ : state) {
-        screen.app->refresh_menu_table();
+        app.refresh_menu_table();
         settle();
     }
-    if (screen.app->menu_model->rowCount() != item_count)
+    if (app.menu_model->rowCount() != item_count)
         state.SkipWithError("the table does not hold every item");
 }
 
