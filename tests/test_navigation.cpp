@@ -1,7 +1,9 @@
 #include "screens/record_table_model.h"
 #include "store/data_path.h"
+#include "store/init_db.h"
 #include "test_support.h"
 
+#include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -23,6 +25,8 @@ private slots:
     void unknown_screen_leaves_the_column_empty();
     void failing_handler_reports_one_line_and_the_program_goes_on();
     void closing_the_window_discards_the_bill();
+    void failing_first_load_leaves_the_preview_for_the_next_rebuild();
+    void table_models_keep_qt_model_rules();
 };
 
 void TestNavigation::window_sidebar_and_first_preview()
@@ -197,6 +201,54 @@ void TestNavigation::closing_the_window_discards_the_bill()
     app.reset();
     QCOMPARE(count_rows("bills"), 0);
     QCOMPARE(count_rows("bill_items"), 0);
+}
+
+void TestNavigation::failing_first_load_leaves_the_preview_for_the_next_rebuild()
+{
+    TempHome home;
+    init_db();
+    {
+        // Start-up creates only missing tables, so a catalogue of another shape stays in place.
+        auto db = fresh_connection(SQLite::OPEN_READWRITE);
+        db.exec("DROP TABLE menu");
+        db.exec("CREATE TABLE menu (id INTEGER PRIMARY KEY, label TEXT, price REAL)");
+    }
+    StderrCapture errors;
+    BillingApp app;
+    app.show();
+    QTRY_VERIFY2(
+        errors.text().contains(QStringLiteral("delayed_init failed: no such column: item_name")),
+        qPrintable(errors.text()));
+    QVERIFY(app.preview_box->toPlainText().isEmpty());
+    QCOMPARE(app.item_dropdown->count(), 0);
+
+    click(&app, QStringLiteral("Clear"));
+    QVERIFY(app.preview_box->toPlainText().startsWith(QStringLiteral("MY BUSINESS\n")));
+}
+
+void TestNavigation::table_models_keep_qt_model_rules()
+{
+    TempHome home;
+    seed_menu({{"Tea", 10}, {"Coffee", 20}});
+    auto app = start_app();
+    const auto mode = QAbstractItemModelTester::FailureReportingMode::QtTest;
+    QAbstractItemModelTester bill_tester(app->bill_model, mode);
+    QAbstractItemModelTester menu_tester(app->menu_model, mode);
+    QAbstractItemModelTester history_tester(app->history_model, mode);
+
+    ring_up(*app, QStringLiteral("Tea"), QStringLiteral("2"));
+    ring_up(*app, QStringLiteral("Coffee"), QStringLiteral("1"));
+    click(app.get(), QStringLiteral("Clear"));
+    ring_up(*app, QStringLiteral("Tea"), QStringLiteral("1"));
+    {
+        MessageBoxWatcher dialog;
+        click(app.get(), QStringLiteral("Print & Save"));
+    }
+    click(app.get(), QStringLiteral("Items"));
+    click(app.get(), QStringLiteral("History"));
+    click(app.get(), QStringLiteral("History"));
+    QCOMPARE(app->history_model->rowCount(), 1);
+    QCOMPARE(app->menu_model->rowCount(), 2);
 }
 
 QTEST_MAIN(TestNavigation)
