@@ -98,19 +98,17 @@ void BillingApp::select_frame(const QString& name)
     chosen->show();
 
     // The cursor lands where the screen's work starts, so the keyboard can take over at once.
-    if (chosen == billing_frame)
+    if (chosen == billing_frame) {
         item_dropdown->setFocus(Qt::OtherFocusReason);
-    else if (chosen == menu_frame)
+    } else if (chosen == menu_frame) {
         m_name->setFocus(Qt::OtherFocusReason);
-    else if (chosen == history_frame)
-        history_tree->setFocus(Qt::OtherFocusReason);
-    else
-        s_name->setFocus(Qt::OtherFocusReason);
-
-    if (chosen == menu_frame)
         refresh_menu_table();
-    else if (chosen == history_frame)
+    } else if (chosen == history_frame) {
+        history_tree->setFocus(Qt::OtherFocusReason);
         refresh_history_table();
+    } else {
+        s_name->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 QWidget* BillingApp::make_screen_panel(const char* object_name)

@@ -16,7 +16,6 @@ public:
 
     void replace_rows(RecordRows rows);
     void clear() { replace_rows({}); }
-    const RecordRows& rows() const { return rows_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

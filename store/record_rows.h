@@ -20,7 +20,6 @@ public:
     void append(std::int64_t id, const char* text_utf8, std::size_t text_bytes, double value);
 
     std::size_t size() const { return rows_.size(); }
-    bool empty() const { return rows_.empty(); }
     const RecordRow& operator[](std::size_t row) const { return rows_[row]; }
     QString text(std::size_t row) const;
 
