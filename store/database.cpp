@@ -2,6 +2,8 @@
 
 #include "store/data_path.h"
 
+#include <QStringDecoder>
+
 SQLite::Database open_db(OpenMode mode)
 {
     // A connection never leaves the operation, and so the thread, that opened it: SQLite need
@@ -20,5 +22,11 @@ void bind_text(SQLite::Statement& statement, int index, const QString& text)
 QString column_text(const SQLite::Column& column)
 {
     const char* utf8 = column.getText();
-    return QString::fromUtf8(utf8, column.getBytes());
+    return text_from_utf8(utf8, column.getBytes());
+}
+
+QString text_from_utf8(const char* utf8, qsizetype bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(utf8, bytes));
 }

@@ -12,7 +12,7 @@ void RecordRows::append(std::int64_t id, const char* text_utf8, std::size_t text
 QString RecordRows::text(std::size_t row) const
 {
     const RecordRow& record = rows_[row];
-    return QString::fromUtf8(texts_.data() + record.text_offset, record.text_bytes);
+    return text_from_utf8(texts_.data() + record.text_offset, record.text_bytes);
 }
 
 RecordRows load_record_rows(const char* select)

@@ -13,7 +13,7 @@ private slots:
     void first_start_creates_folder_tables_and_default_settings();
     void second_start_keeps_data_and_adds_no_settings_row();
     void settings_without_row_one_are_left_alone();
-    void empty_stored_texts_are_not_replaced_by_defaults();
+    void stored_texts_come_back_as_they_are();
     void file_at_folder_path_fails_when_opened();
 };
 
@@ -87,7 +87,7 @@ void TestStorage::settings_without_row_one_are_left_alone()
     QCOMPARE(get_business_settings(), BusinessInfo{});
 }
 
-void TestStorage::empty_stored_texts_are_not_replaced_by_defaults()
+void TestStorage::stored_texts_come_back_as_they_are()
 {
     TempHome home;
     init_db();
@@ -96,6 +96,16 @@ void TestStorage::empty_stored_texts_are_not_replaced_by_defaults()
         db.exec("UPDATE settings SET name = '', currency = '' WHERE id = 1");
     }
     QCOMPARE(get_business_settings(), (BusinessInfo{{}, {}, {}, {}}));
+
+    // Every code point comes back as stored, a leading U+FEFF included.
+    {
+        auto db = fresh_connection(SQLite::OPEN_READWRITE);
+        db.exec("UPDATE settings SET name = char(65279) || 'Shop', phone = char(65279), "
+                "gst = char(65279, 65279), currency = char(65279) || '$' WHERE id = 1");
+    }
+    QCOMPARE(get_business_settings(),
+             (BusinessInfo{QStringLiteral("\uFEFFShop"), QStringLiteral("\uFEFF"),
+                           QStringLiteral("\uFEFF\uFEFF"), QStringLiteral("\uFEFF$")}));
 
     // Without the database at all, the defaults stand in.
     QVERIFY(QFile::remove(QString::fromStdString(DB_PATH.string())));
