@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 class BillLinesModel;
+class ItemSuggestions;
 class RecordTableModel;
 class QComboBox;
 class QFrame;
@@ -66,6 +67,7 @@ public:
     QWidget* settings_frame = nullptr;
 
     QComboBox* item_dropdown = nullptr;
+    ItemSuggestions* item_suggestions = nullptr;
     QLineEdit* bill_qty_entry = nullptr;
     QTableView* bill_tree = nullptr;
     BillLinesModel* bill_model = nullptr;

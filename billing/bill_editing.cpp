@@ -23,9 +23,11 @@ void BillingApp::add_item_to_bill()
     if (qty.kind == QuantityValue::Kind::not_decimal)
         throw std::invalid_argument("quantity \"" + qty_text.toStdString() +
                                     "\" is not a whole number");
-    // A line that could never be stored, or whose subtotal is no number, is not added.
+    // A line that could never be stored, or whose subtotal or the bill's new total would be no
+    // number, is not added. The total adds the new line last, as the bill will.
     const double subtotal = *price * static_cast<double>(qty.value);
-    if (qty.kind == QuantityValue::Kind::out_of_range || !std::isfinite(subtotal))
+    if (qty.kind == QuantityValue::Kind::out_of_range || !std::isfinite(subtotal) ||
+        !std::isfinite(bill_total(current_bill_items) + subtotal))
         return;
 
     const BillLine line{name, *price, qty.value, subtotal};

@@ -1,5 +1,6 @@
 #include "app/billing_app.h"
 #include "billing/bill_lines_model.h"
+#include "billing/item_suggestions.h"
 #include "billing/receipt_text.h"
 #include "screens/layout_helpers.h"
 #include "store/menu_store.h"
@@ -70,11 +71,12 @@ void BillingApp::setup_billing_frame()
     name_widget(item_dropdown, "item_dropdown", QStringLiteral("Item"));
     item_dropdown->setEditable(true);
     keep_text_exact(item_dropdown);
+    item_suggestions = new ItemSuggestions(item_dropdown->lineEdit());
     item_dropdown->setFixedWidth(250);
     pick_layout->addWidget(item_dropdown);
 
-    bill_qty_entry = new QLineEdit(QStringLiteral("1"), pick_row);
-    name_widget(bill_qty_entry, "bill_qty_entry", QStringLiteral("Qty"));
+    bill_qty_entry = new_entry(pick_row, "bill_qty_entry", QStringLiteral("Qty"));
+    bill_qty_entry->setText(QStringLiteral("1"));
     bill_qty_entry->setFixedWidth(70);
     pick_layout->addWidget(bill_qty_entry);
 
@@ -126,6 +128,8 @@ void BillingApp::setup_billing_frame()
 
     total_label = new QLabel(QStringLiteral("Total: 0.00"), right);
     name_widget(total_label, "total_label", QStringLiteral("Total"));
+    // The currency is the user's text: it is shown, never read as markup.
+    total_label->setTextFormat(Qt::PlainText);
     QFont total_font = total_label->font();
     total_font.setPointSize(24);
     total_font.setBold(true);
@@ -160,6 +164,7 @@ void BillingApp::refresh_dropdown()
     item_dropdown->addItems(names);
     item_dropdown->setCurrentIndex(-1);
     item_dropdown->setEditText(typed);
+    item_suggestions->set_names(names);
 }
 
 void BillingApp::delayed_init()

@@ -24,14 +24,12 @@ void BillingApp::setup_menu_frame()
     form_layout->setContentsMargins(5, 10, 5, 10);
     form_layout->setSpacing(10);
 
-    m_name = new QLineEdit(form);
+    m_name = new_entry(form, "m_name", QStringLiteral("Item Name"));
     m_name->setPlaceholderText(QStringLiteral("Item Name"));
-    name_widget(m_name, "m_name", m_name->placeholderText());
     form_layout->addWidget(m_name);
 
-    m_price = new QLineEdit(form);
+    m_price = new_entry(form, "m_price", QStringLiteral("Price"));
     m_price->setPlaceholderText(QStringLiteral("Price"));
-    name_widget(m_price, "m_price", m_price->placeholderText());
     form_layout->addWidget(m_price);
 
     auto* save_button =

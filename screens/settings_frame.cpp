@@ -15,9 +15,8 @@ void BillingApp::setup_settings_frame()
     layout->setSpacing(0);
 
     const auto add_entry = [&](QLineEdit*& entry, const char* object_name, const QString& hint) {
-        entry = new QLineEdit(settings_frame);
+        entry = new_entry(settings_frame, object_name, hint);
         entry->setPlaceholderText(hint);
-        name_widget(entry, object_name, hint);
         entry->setFixedWidth(300);
         layout->addSpacing(10);
         layout->addWidget(entry, 0, Qt::AlignHCenter);

@@ -37,6 +37,7 @@ private slots:
     void keyboard_rings_up_a_bill();
     void item_box_never_changes_the_typed_name();
     void clear_full_and_empty_bill();
+    void line_that_would_make_the_total_infinite_is_not_added();
 };
 
 void TestBillEditing::add_line_data()
@@ -248,6 +249,28 @@ void TestBillEditing::clear_full_and_empty_bill()
     click(app.get(), QStringLiteral("Clear"));
     QVERIFY(app->preview_box->toPlainText().startsWith(QStringLiteral("NIGHT SHIFT\n")));
     QVERIFY(app->preview_box->isReadOnly());
+}
+
+void TestBillEditing::line_that_would_make_the_total_infinite_is_not_added()
+{
+    TempHome home;
+    seed_menu({{"Gold", 1e300}, {"Tea", 10}});
+    auto app = start_app();
+    // Each subtotal, 1e308, is a finite double; two of them are not.
+    ring_up(*app, QStringLiteral("Gold"), QStringLiteral("100000000"));
+    const QString label = app->total_label->text();
+    const QString preview_total = last_preview_line(*app);
+    click(app.get(), QStringLiteral("Add"));
+
+    QCOMPARE(app->current_bill_items.size(), 1u);
+    QCOMPARE(app->bill_model->rowCount(), 1);
+    QCOMPARE(app->total_label->text(), label);
+    QCOMPARE(last_preview_line(*app), preview_total);
+    QVERIFY(!label.contains(QStringLiteral("inf")));
+
+    // A line that keeps the total finite still joins the bill.
+    ring_up(*app, QStringLiteral("Tea"), QStringLiteral("1"));
+    QCOMPARE(app->current_bill_items.size(), 2u);
 }
 
 QTEST_MAIN(TestBillEditing)

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QStringDecoder>
 #include <QTest>
 
 #include <csignal>
@@ -95,7 +96,8 @@ QString stored_text(const char* query)
 {
     auto db = fresh_connection();
     const auto column = db.execAndGet(query);
-    return QString::fromUtf8(column.getText(), column.getBytes());
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return utf8.decode(QByteArrayView(column.getText(), column.getBytes()));
 }
 
 } // namespace
@@ -189,8 +191,9 @@ void TestFaults::hostile_text_is_kept_exactly_data()
     QTest::newRow("combining marks") << QStringLiteral("e\u0301e\u0300\u0323 Z\u0351\u0352\u0353");
     QTest::newRow("emoji and joiners")
         << QStringLiteral("🍵☕ 👩‍👩‍👧‍👦 🇮🇳 ✓");
-    // An entry holds at most 32,767 characters.
-    QTest::newRow("very long") << QStringLiteral("Ω").repeated(32000);
+    QTest::newRow("leading byte order mark") << QStringLiteral("\uFEFFTea \uFEFF");
+    // Far beyond the 32,767 characters at which an entry would cut pasted text by default.
+    QTest::newRow("very long") << QStringLiteral("Ω").repeated(100000);
 }
 
 void TestFaults::hostile_text_is_kept_exactly()
@@ -229,6 +232,7 @@ void TestFaults::hostile_text_is_kept_exactly()
     QCOMPARE(preview.at(0), text.toUpper());
     QCOMPARE(preview.at(1), QStringLiteral("Ph: ") + text);
     QCOMPARE(preview.at(2), QStringLiteral("GST: ") + text);
+    QCOMPARE(app->total_label->text(), QStringLiteral("Total: ") + text + QStringLiteral("12.50"));
 
     {
         MessageBoxWatcher dialog;

@@ -2,6 +2,7 @@
 #include "store/init_db.h"
 #include "test_support.h"
 
+#include <QFontMetrics>
 #include <QTest>
 
 namespace {
@@ -41,6 +42,7 @@ private slots:
     void saving_untouched_form_stores_empty_texts();
     void missing_row_is_created_by_saving();
     void failed_save_changes_nothing();
+    void markup_in_the_currency_is_shown_as_typed();
 };
 
 void TestSettingsScreen::saved_settings_show_at_once()
@@ -160,6 +162,26 @@ void TestSettingsScreen::failed_save_changes_nothing()
     QCOMPARE(app->business_info, BusinessInfo{});
     QCOMPARE(app->preview_box->toPlainText(), preview);
     QCOMPARE(stored_settings()[0].name, QStringLiteral("My Business"));
+}
+
+void TestSettingsScreen::markup_in_the_currency_is_shown_as_typed()
+{
+    TempHome home;
+    auto app = start_app();
+    click(app.get(), QStringLiteral("Settings"));
+    type_into(app->s_curr, QStringLiteral("<b>Rs</b>&nbsp;"));
+    MessageBoxWatcher dialog;
+    click(app.get(), QStringLiteral("Save Settings"));
+    QCOMPARE(dialog.shown, 1);
+
+    const QString shown = QStringLiteral("Total: <b>Rs</b>&nbsp;0.00");
+    QCOMPARE(app->total_label->text(), shown);
+    // Drawn character for character: as markup the tags would vanish and the label shrink.
+    const int drawn_width = QFontMetrics(app->total_label->font()).horizontalAdvance(shown);
+    QVERIFY2(
+        app->total_label->sizeHint().width() >= drawn_width,
+        qPrintable(
+            QStringLiteral("%1 < %2").arg(app->total_label->sizeHint().width()).arg(drawn_width)));
 }
 
 QTEST_MAIN(TestSettingsScreen)

@@ -6,11 +6,13 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -74,6 +76,40 @@ void type_into(QWidget* widget, const QString& text)
         const QString key_text =
             QString::fromUcs4(reinterpret_cast<const char32_t*>(&code_point), 1);
         QTest::sendKeyEvent(QTest::Click, entry, Qt::Key_unknown, key_text, Qt::NoModifier);
+    }
+}
+
+namespace {
+
+QWindow* keyboard_window()
+{
+    if (QWindow* focus = QGuiApplication::focusWindow())
+        return focus;
+    QWidget* active = QApplication::activeWindow();
+    return active ? active->windowHandle() : nullptr;
+}
+
+} // namespace
+
+void press_key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWindow* window = keyboard_window();
+    if (!window)
+        qFatal("no window has the keyboard focus");
+    QTest::keyClick(window, key, modifiers);
+}
+
+void type_keys(const QString& text)
+{
+    for (const uint code_point : text.toUcs4()) {
+        QWindow* window = keyboard_window();
+        if (!window)
+            qFatal("no window has the keyboard focus");
+        const QString key_text =
+            QString::fromUcs4(reinterpret_cast<const char32_t*>(&code_point), 1);
+        const auto key =
+            code_point < 0x80 ? QTest::asciiToKey(static_cast<char>(code_point)) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, window, key, key_text, Qt::NoModifier);
     }
 }
 

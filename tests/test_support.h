@@ -51,6 +51,12 @@ void click(QWidget* root, const QString& button_text);
 // Replaces the text of an entry or an editable combo box by typing, one code point a key press.
 void type_into(QWidget* widget, const QString& text);
 
+// A key press as the keyboard delivers it: to the window that has the focus, which hands it to
+// an open popup, a shortcut or its focus widget, in that order.
+void press_key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Types `text` the same way, one code point a key press, wherever the focus is.
+void type_keys(const QString& text);
+
 QString cell(const QAbstractItemModel* model, int row, int column);
 
 // A connection of its own to DB_PATH, as another program would open it.
