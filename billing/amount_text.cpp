@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 
 // std::to_chars works from the exact binary value and breaks ties to even. QString::number and
 // QLocale round ties away from zero, which would show 0.125 as 0.13.
@@ -21,7 +22,13 @@ QString format_amount(double amount)
 
 QString format_real(double value)
 {
+    // Plain decimals from 0.0001 up to below 1e16, where the shortest fixed form stays short and
+    // keeps every significant digit; exponent form only beyond, where fixed would run to zeros.
+    const double magnitude = std::fabs(value);
+    const bool plain = magnitude == 0.0 || (magnitude >= 1e-4 && magnitude < 1e16);
     std::array<char, 64> text{};
-    const auto end = std::to_chars(text.data(), text.data() + text.size(), value);
+    const auto end =
+        std::to_chars(text.data(), text.data() + text.size(), value,
+                      plain ? std::chars_format::fixed : std::chars_format::scientific);
     return QString::fromLatin1(text.data(), end.ptr - text.data());
 }

@@ -7,6 +7,7 @@
 // carries no sign: -0.0 and -0.004 give "0.00".
 QString format_amount(double amount);
 
-// A stored number as it is: the shortest text that reads back as the same double
-// ("12", "0.1", "120.5", "1e+22").
+// A stored number as it is: the shortest text that reads back as the same double, in plain
+// decimals for magnitudes from 0.0001 up to below 1e16 ("12", "300000", "0.0001", "120.5",
+// "0.30000000000000004") and in exponent form beyond ("1e+16", "1e-05").
 QString format_real(double value);

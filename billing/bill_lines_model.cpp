@@ -1,6 +1,7 @@
 #include "billing/bill_lines_model.h"
 
 #include "billing/amount_text.h"
+#include "screens/layout_helpers.h"
 
 BillLinesModel::BillLinesModel(QObject* parent)
     : QAbstractTableModel(parent)
@@ -33,9 +34,23 @@ int BillLinesModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : 4;
 }
 
+namespace {
+
+// Price, quantity and subtotal are numbers; the name is text.
+bool is_number_column(int column)
+{
+    return column != 0;
+}
+
+} // namespace
+
 QVariant BillLinesModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    if (role == Qt::TextAlignmentRole)
+        return cell_alignment(is_number_column(index.column()));
+    if (role != Qt::DisplayRole)
         return {};
     return rows_[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())];
 }
@@ -44,7 +59,11 @@ QVariant BillLinesModel::headerData(int section, Qt::Orientation orientation, in
 {
     static const std::array<QString, 4> headings{QStringLiteral("Name"), QStringLiteral("Price"),
                                                  QStringLiteral("Qty"), QStringLiteral("Subtotal")};
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section > 3)
+    if (orientation != Qt::Horizontal || section < 0 || section > 3)
+        return {};
+    if (role == Qt::TextAlignmentRole)
+        return cell_alignment(is_number_column(section));
+    if (role != Qt::DisplayRole)
         return {};
     return headings[static_cast<std::size_t>(section)];
 }

@@ -1,6 +1,7 @@
 #include "screens/record_table_model.h"
 
 #include "billing/amount_text.h"
+#include "screens/layout_helpers.h"
 
 RecordTableModel::RecordTableModel(QStringList headings, QObject* parent)
     : QAbstractTableModel(parent)
@@ -25,9 +26,23 @@ int RecordTableModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : 3;
 }
 
+namespace {
+
+// The number and the real are numbers; the middle column is text.
+bool is_number_column(int column)
+{
+    return column != 1;
+}
+
+} // namespace
+
 QVariant RecordTableModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    if (role == Qt::TextAlignmentRole)
+        return cell_alignment(is_number_column(index.column()));
+    if (role != Qt::DisplayRole)
         return {};
     const auto row = static_cast<std::size_t>(index.row());
     switch (index.column()) {
@@ -42,8 +57,11 @@ QVariant RecordTableModel::data(const QModelIndex& index, int role) const
 
 QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-        section >= headings_.size())
+    if (orientation != Qt::Horizontal || section < 0 || section >= headings_.size())
+        return {};
+    if (role == Qt::TextAlignmentRole)
+        return cell_alignment(is_number_column(section));
+    if (role != Qt::DisplayRole)
         return {};
     return headings_.at(section);
 }

@@ -4,8 +4,10 @@
 #include "test_support.h"
 
 #include <QAbstractItemModelTester>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -27,6 +29,8 @@ private slots:
     void closing_the_window_discards_the_bill();
     void failing_first_load_leaves_the_preview_for_the_next_rebuild();
     void table_models_keep_qt_model_rules();
+    void numbers_stand_right_aligned();
+    void failure_line_escapes_control_characters();
 };
 
 void TestNavigation::window_sidebar_and_first_preview()
@@ -249,6 +253,65 @@ void TestNavigation::table_models_keep_qt_model_rules()
     click(app.get(), QStringLiteral("History"));
     QCOMPARE(app->history_model->rowCount(), 1);
     QCOMPARE(app->menu_model->rowCount(), 2);
+}
+
+void TestNavigation::numbers_stand_right_aligned()
+{
+    TempHome home;
+    seed_menu({{"Tea", 10}});
+    auto app = start_app();
+    ring_up(*app, QStringLiteral("Tea"), QStringLiteral("1"));
+    {
+        MessageBoxWatcher dialog;
+        click(app.get(), QStringLiteral("Print & Save"));
+    }
+    ring_up(*app, QStringLiteral("Tea"), QStringLiteral("3"));
+    click(app.get(), QStringLiteral("Items"));
+    click(app.get(), QStringLiteral("History"));
+
+    // Name | Price Qty Subtotal, ID | Name | Price, Bill # | Date | Total: R for right-aligned.
+    const auto alignments = [](const QAbstractItemModel* model, int role) {
+        QString columns;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QVariant value =
+                role == Qt::TextAlignmentRole
+                    ? model->data(model->index(0, column), role)
+                    : model->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole);
+            const auto alignment = Qt::Alignment(value.toInt());
+            columns += alignment & Qt::AlignRight ? QLatin1Char('R') : QLatin1Char('L');
+        }
+        return columns;
+    };
+    for (const int role : {int(Qt::TextAlignmentRole), int(Qt::DisplayRole)}) {
+        QCOMPARE(alignments(app->bill_model, role), QStringLiteral("LRRR"));
+        QCOMPARE(alignments(app->menu_model, role), QStringLiteral("RLR"));
+        QCOMPARE(alignments(app->history_model, role), QStringLiteral("RLR"));
+    }
+}
+
+void TestNavigation::failure_line_escapes_control_characters()
+{
+    TempHome home;
+    auto app = start_app();
+    click(app.get(), QStringLiteral("Items"));
+    type_into(app->m_name, QStringLiteral("Tea"));
+    // A price no one types, as it arrives from the clipboard: escape sequences, a bell, a
+    // carriage return, a C1 control (U+009B, the one-character escape) and DEL.
+    QGuiApplication::clipboard()->setText(
+        QStringLiteral("1\x1b]0;owned\x07\x1b[2J\r\n\u009b31m\x7f\u00e9"));
+    app->m_price->setFocus();
+    QTest::keyClick(app->m_price, Qt::Key_V, Qt::ControlModifier);
+
+    StderrCapture errors;
+    click(app.get(), QStringLiteral("Save"));
+    const QByteArray written = errors.text().toUtf8();
+    QCOMPARE(written.count('\n'), 1);
+    QVERIFY2(written.endsWith('\n'), written.constData());
+    for (const char byte : written.chopped(1))
+        QVERIFY2(static_cast<unsigned char>(byte) >= 0x20 && byte != 0x7f, written.constData());
+    QVERIFY2(written.contains("\\x1b]0;owned\\x07\\x1b[2J\\x0d\\x0a\\u009b31m\\x7f\xc3\xa9"),
+             written.constData());
+    QCOMPARE(count_rows("menu"), 0);
 }
 
 QTEST_MAIN(TestNavigation)

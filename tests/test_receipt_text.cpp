@@ -172,7 +172,22 @@ void TestReceiptText::format_real_data()
     QTest::newRow("not rounded to two decimals") << 0.125 << QStringLiteral("0.125");
     QTest::newRow("binary sum") << 0.1 + 0.2 << QStringLiteral("0.30000000000000004");
     QTest::newRow("negative") << -3.25 << QStringLiteral("-3.25");
+    QTest::newRow("zero") << 0.0 << QStringLiteral("0");
+    // Round values stay in plain decimals, where the shortest form alone would use an exponent.
+    QTest::newRow("round price") << 100000.0 << QStringLiteral("100000");
+    QTest::newRow("round total") << 300000.0 << QStringLiteral("300000");
+    QTest::newRow("round negative") << -2e6 << QStringLiteral("-2000000");
+    QTest::newRow("smallest plain") << 0.0001 << QStringLiteral("0.0001");
+    QTest::newRow("largest plain") << 9999999999999998.0 << QStringLiteral("9999999999999998");
+    QTest::newRow("17 significant digits")
+        << 123456789.12345679 << QStringLiteral("123456789.12345679");
+    // Beyond that range plain decimals would run to long rows of zeros.
+    QTest::newRow("from 1e16 on") << 1e16 << QStringLiteral("1e+16");
     QTest::newRow("huge") << 1e22 << QStringLiteral("1e+22");
+    QTest::newRow("below 0.0001") << 0.00001 << QStringLiteral("1e-05");
+    QTest::newRow("smallest subnormal") << 5e-324 << QStringLiteral("5e-324");
+    QTest::newRow("largest double")
+        << 1.7976931348623157e308 << QStringLiteral("1.7976931348623157e+308");
 }
 
 void TestReceiptText::format_real()
