@@ -6,9 +6,13 @@
 #include <cstdio>
 #include <exception>
 
-int main(int argc, char* argv[])
+int main(int /*argc*/, char* argv[])
 {
-    QApplication application(argc, argv);
+    // Tillvane takes no options, and neither does Qt on its behalf: -stylesheet, -reverse or
+    // -qwindowtitle on the command line change nothing.
+    int qt_argc = 1;
+    char* qt_argv[] = {argv[0], nullptr};
+    QApplication application(qt_argc, qt_argv);
     QApplication::setApplicationName(QStringLiteral("Tillvane"));
     QApplication::setDesktopFileName(QStringLiteral("tillvane"));
 

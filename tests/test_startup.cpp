@@ -1,6 +1,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,6 +52,7 @@ class TestStartup : public QObject {
 private slots:
     void unusable_database_ends_startup_data();
     void unusable_database_ends_startup();
+    void qt_options_on_the_command_line_change_nothing();
 };
 
 void TestStartup::unusable_database_ends_startup_data()
@@ -101,6 +103,35 @@ void TestStartup::unusable_database_ends_startup()
     QCOMPARE(file_bytes(in_the_way), contents);
     QVERIFY(
         !QFileInfo::exists(home.filePath(QStringLiteral(".tillvane/business_data.db-journal"))));
+}
+
+void TestStartup::qt_options_on_the_command_line_change_nothing()
+{
+    // Were Qt to read its options, -platform would end the program at once for want of the
+    // plugin, and -stylesheet would read the file. The program starts as always instead.
+    QTemporaryDir home;
+    const QString style_sheet = home.filePath(QStringLiteral("style.qss"));
+    write_file(style_sheet, "* { background: red; }");
+    QFile::setPermissions(style_sheet, QFileDevice::WriteOwner); // unreadable but by root
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TILLVANE_BINARY),
+                  {QStringLiteral("-platform"), QStringLiteral("no-such-platform"),
+                   QStringLiteral("-stylesheet"), style_sheet, QStringLiteral("-reverse"),
+                   QStringLiteral("-qwindowtitle"), QStringLiteral("Other")});
+    QVERIFY(program.waitForStarted());
+    const QString database = home.filePath(QStringLiteral(".tillvane/business_data.db"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(database), 10000);
+    QVERIFY(!program.waitForFinished(1000));
+    program.terminate();
+    QVERIFY(program.waitForFinished(5000));
+    const QString errors = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(!errors.contains(QStringLiteral("no-such-platform")), qPrintable(errors));
+    QVERIFY2(!errors.contains(QStringLiteral("style")), qPrintable(errors));
 }
 
 QTEST_GUILESS_MAIN(TestStartup)
