@@ -1,12 +1,16 @@
-// Ringing up and saving: adding a line against a large catalogue, redrawing a long preview, and
-// storing a 100-line bill beside the same inserts through plain SQLite.
+// Ringing up and saving: suggesting names and adding a line against a large catalogue, redrawing
+// a long preview, and storing a 100-line bill beside the same inserts through plain SQLite.
 
 #include "bench_support.h"
+#include "billing/item_suggestions.h"
 #include "store/bill_store.h"
+#include "store/menu_store.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -29,6 +33,81 @@ BillingApp& billing_screen()
 {
     static BenchProgram program([] { fill_menu(100'000); });
     return *program.app;
+}
+
+// What the cashier types, one key press at a time: the first key matches every name, the last
+// ones a handful.
+const QString typed_name = QStringLiteral("Item 9999 sp");
+
+void press_key(QLineEdit* box, QChar key)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(key));
+    QApplication::sendEvent(box, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(key));
+    QApplication::sendEvent(box, &release);
+}
+
+// One key press into the item box, its suggestions filtered and the popup laid out and drawn.
+// `keys` is how much of the name each round types.
+void suggest_while_typing(benchmark::State& state, qsizetype keys)
+{
+    BillingApp& app = billing_screen();
+    QLineEdit* box = app.item_dropdown->lineEdit();
+    box->setFocus();
+    qsizetype typed = keys;
+    for (auto _ : state) {
+        if (typed == keys) {
+            state.PauseTiming();
+            box->clear();
+            app.item_suggestions->popup()->hide();
+            settle();
+            typed = 0;
+            state.ResumeTiming();
+        }
+        press_key(box, typed_name.at(typed++));
+        settle();
+    }
+    if (!app.item_suggestions->popup()->isVisible())
+        state.SkipWithError("no suggestions were shown");
+    box->clear();
+    app.item_suggestions->popup()->hide();
+    settle();
+}
+
+void BM_Suggest_first_key(benchmark::State& state)
+{
+    suggest_while_typing(state, 1);
+}
+
+void BM_Suggest_typing(benchmark::State& state)
+{
+    suggest_while_typing(state, typed_name.size());
+}
+
+// The floor: a plain case-insensitive substring scan of the same names for the same texts.
+void scan_names(benchmark::State& state, qsizetype keys)
+{
+    billing_screen();
+    const QStringList names = load_menu_names();
+    qsizetype typed = 0;
+    for (auto _ : state) {
+        typed = typed % keys + 1;
+        const QString text = typed_name.left(typed);
+        int matches = 0;
+        for (const QString& name : names)
+            matches += name.contains(text, Qt::CaseInsensitive);
+        benchmark::DoNotOptimize(matches);
+    }
+}
+
+void BM_Suggest_first_key_floor(benchmark::State& state)
+{
+    scan_names(state, 1);
+}
+
+void BM_Suggest_typing_floor(benchmark::State& state)
+{
+    scan_names(state, typed_name.size());
 }
 
 void BM_Add_line_100k_catalogue(benchmark::State& state)
@@ -126,6 +205,10 @@ void BM_Print_and_save_handler(benchmark::State& state)
 
 } // namespace
 
+BENCHMARK(BM_Suggest_first_key)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_Suggest_first_key_floor)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_Suggest_typing)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_Suggest_typing_floor)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_Add_line_100k_catalogue)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_Preview_1000_lines)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_Save_100_lines)->Unit(benchmark::kMillisecond)->MinTime(2.0);

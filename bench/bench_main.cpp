@@ -11,11 +11,12 @@
 
 namespace {
 
-// The offscreen platform cannot size dialogs for a window manager and says so every time.
+// The offscreen platform cannot size, raise or grab for a window manager, and says so every time
+// a dialog or a popup opens.
 void quiet_platform_messages(QtMsgType type, const QMessageLogContext& context,
                              const QString& message)
 {
-    if (message.contains(QLatin1String("propagateSizeHints")))
+    if (message.startsWith(QLatin1String("This plugin does not support")))
         return;
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }

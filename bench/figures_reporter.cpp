@@ -15,6 +15,10 @@ struct Figure {
 constexpr Figure figures[] = {
     {"History refresh, 1,000,000 bills", "BM_History_refresh", "BM_History_floor", 1.5, 1000},
     {"Items refresh, 100,000 items", "BM_Items_refresh", "BM_Items_floor", 1.5, 0},
+    {"Suggestions, first key (every name matches)", "BM_Suggest_first_key",
+     "BM_Suggest_first_key_floor", 0, 16},
+    {"Suggestions, a key press while typing a name", "BM_Suggest_typing", "BM_Suggest_typing_floor",
+     0, 16},
     {"Add a line, 100,000-item catalogue", "BM_Add_line_100k_catalogue", "", 0, 16},
     {"Preview of 1,000 lines", "BM_Preview_1000_lines", "", 0, 16},
     {"Save a 100-line bill", "BM_Save_100_lines", "BM_Save_100_lines_floor", 1.2, 0},
