@@ -11,7 +11,13 @@ SQLite::Database open_db(OpenMode mode)
     int flags = SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX;
     if (mode == OpenMode::create_if_missing)
         flags |= SQLite::OPEN_CREATE;
-    return SQLite::Database(DB_PATH, flags, busy_wait_ms);
+    SQLite::Database db(DB_PATH, flags, busy_wait_ms);
+    // With the rollback journal, a commit ends by deleting the journal. SQLite's default (FULL)
+    // does not sync the folder after that, so after a power cut the journal can come back and
+    // roll away a bill already confirmed as saved. EXTRA syncs the folder, and a commit is
+    // durable before it returns.
+    db.exec("PRAGMA synchronous = EXTRA");
+    return db;
 }
 
 void bind_text(SQLite::Statement& statement, int index, const QString& text)

@@ -14,8 +14,9 @@ inline constexpr int busy_wait_ms = 5000;
 
 enum class OpenMode { existing_file, create_if_missing };
 
-// Opens DB_PATH for reading and writing. Only start-up creates the file; every later operation
-// fails when it has vanished instead of leaving an empty database behind.
+// Opens DB_PATH for reading and writing, every commit durable when it returns. Only start-up
+// creates the file; every later operation fails when it has vanished instead of leaving an empty
+// database behind.
 SQLite::Database open_db(OpenMode mode = OpenMode::existing_file);
 
 // Writes run inside one SQLite::Transaction taken right after open_db and committed once at the
