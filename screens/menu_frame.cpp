@@ -70,8 +70,10 @@ void BillingApp::save_menu_item()
     if (!price)
         throw std::invalid_argument("price \"" + price_text.toStdString() + "\" is not a number");
     insert_menu_item(name, *price);
-    refresh_menu_table();
+    // Stored: the form empties even if the reload below fails, so that the item is not saved
+    // twice.
     m_name->clear();
     m_price->clear();
     m_name->setFocus(Qt::OtherFocusReason);
+    refresh_menu_table();
 }

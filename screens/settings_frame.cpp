@@ -56,9 +56,10 @@ void BillingApp::setup_settings_frame()
 
 void BillingApp::update_settings()
 {
-    write_business_settings(
+    // The stored row is read back within the write, so that the preview shows what was stored
+    // even when the disk fails after the commit.
+    business_info = write_business_settings(
         {s_name->text(), s_phone->text(), s_gst->text(), s_curr->currentText()});
-    business_info = get_business_settings();
     update_bill_preview();
     QMessageBox::information(this, QStringLiteral("Success"), QStringLiteral("Settings Saved"));
 }

@@ -2,33 +2,54 @@
 
 #include "store/database.h"
 
+namespace {
+
+// The settings row with id 1, or the defaults when there is none.
+BusinessInfo read_settings_row(SQLite::Database& db)
+{
+    SQLite::Statement query(db, "SELECT name, phone, gst, currency FROM settings WHERE id = 1");
+    if (!query.executeStep())
+        return {};
+    return {column_text(query.getColumn(0)), column_text(query.getColumn(1)),
+            column_text(query.getColumn(2)), column_text(query.getColumn(3))};
+}
+
+} // namespace
+
 BusinessInfo get_business_settings()
 {
     try {
         auto db = open_db();
-        SQLite::Statement query(db, "SELECT name, phone, gst, currency FROM settings WHERE id = 1");
-        if (!query.executeStep())
-            return {};
-        return {column_text(query.getColumn(0)), column_text(query.getColumn(1)),
-                column_text(query.getColumn(2)), column_text(query.getColumn(3))};
+        return read_settings_row(db);
     } catch (const std::exception&) {
         return {};
     }
 }
 
-void write_business_settings(const BusinessInfo& info)
+BusinessInfo write_business_settings(const BusinessInfo& info)
 {
     auto db = open_db();
     SQLite::Transaction transaction(db);
-    SQLite::Statement upsert(db, "INSERT INTO settings (id, name, phone, gst, currency) "
-                                 "VALUES (1, ?, ?, ?, ?) "
-                                 "ON CONFLICT(id) DO UPDATE SET name = excluded.name, "
-                                 "phone = excluded.phone, gst = excluded.gst, "
-                                 "currency = excluded.currency");
-    bind_text(upsert, 1, info.name);
-    bind_text(upsert, 2, info.phone);
-    bind_text(upsert, 3, info.gst);
-    bind_text(upsert, 4, info.currency);
-    upsert.exec();
+    // An update, and an insert only when no row changed: a settings table made elsewhere may
+    // have an id that is no primary key, on which an upsert could not even be prepared.
+    SQLite::Statement update(db, "UPDATE settings SET name = ?, phone = ?, gst = ?, currency = ? "
+                                 "WHERE id = 1");
+    bind_text(update, 1, info.name);
+    bind_text(update, 2, info.phone);
+    bind_text(update, 3, info.gst);
+    bind_text(update, 4, info.currency);
+    if (update.exec() == 0) {
+        SQLite::Statement insert(db, "INSERT INTO settings (id, name, phone, gst, currency) "
+                                     "VALUES (1, ?, ?, ?, ?)");
+        bind_text(insert, 1, info.name);
+        bind_text(insert, 2, info.phone);
+        bind_text(insert, 3, info.gst);
+        bind_text(insert, 4, info.currency);
+        insert.exec();
+    }
+    // Read back before the commit: what is returned is exactly what the commit stores, and a
+    // failing read stores nothing.
+    BusinessInfo stored = read_settings_row(db);
     transaction.commit();
+    return stored;
 }

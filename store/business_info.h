@@ -16,5 +16,6 @@ struct BusinessInfo {
 // Reads the settings row with id 1. Never fails: any failure gives the defaults.
 BusinessInfo get_business_settings();
 
-// Writes all four fields into the settings row with id 1, creating the row when it is missing.
-void write_business_settings(const BusinessInfo& info);
+// Writes all four fields into the settings row with id 1, creating the row when it is missing,
+// and returns the row as committed.
+BusinessInfo write_business_settings(const BusinessInfo& info);

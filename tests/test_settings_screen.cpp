@@ -41,6 +41,7 @@ private slots:
     void choosing_without_saving_changes_nothing();
     void saving_untouched_form_stores_empty_texts();
     void missing_row_is_created_by_saving();
+    void table_whose_id_is_no_primary_key_is_saved_to();
     void failed_save_changes_nothing();
     void markup_in_the_currency_is_shown_as_typed();
 };
@@ -140,6 +141,32 @@ void TestSettingsScreen::missing_row_is_created_by_saving()
     QCOMPARE(rows[1].name, QStringLiteral("Old Row"));
     QCOMPARE(preview_lines(*app).first(), QStringLiteral("NEW NAME"));
     QCOMPARE(app->total_label->text(), QStringLiteral("Total: Rs.0.00"));
+}
+
+void TestSettingsScreen::table_whose_id_is_no_primary_key_is_saved_to()
+{
+    TempHome home;
+    {
+        // A settings table made by another version of the program, without a primary key.
+        SQLite::Database db(DB_PATH, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec("CREATE TABLE settings (id INTEGER, name TEXT, phone TEXT, gst TEXT, "
+                "currency TEXT)");
+        db.exec("INSERT INTO settings VALUES (5, 'Elsewhere', '', '', '$')");
+    }
+    auto app = start_app();
+    click(app.get(), QStringLiteral("Settings"));
+    for (const QString& name : {QStringLiteral("First"), QStringLiteral("Second")}) {
+        type_into(app->s_name, name);
+        MessageBoxWatcher dialog;
+        click(app.get(), QStringLiteral("Save Settings"));
+        QCOMPARE(dialog.shown, 1);
+        QCOMPARE(app->business_info.name, name);
+    }
+    const auto rows = stored_settings();
+    QCOMPARE(rows.size(), 2u);
+    QCOMPARE(rows[0].id, 1);
+    QCOMPARE(rows[0].name, QStringLiteral("Second"));
+    QCOMPARE(rows[1].name, QStringLiteral("Elsewhere"));
 }
 
 void TestSettingsScreen::failed_save_changes_nothing()
