@@ -24,10 +24,16 @@ std::filesystem::path get_data_path(const std::string& filename)
     std::error_code status_error;
     if (!std::filesystem::exists(std::filesystem::symlink_status(folder, status_error))) {
         std::error_code create_error;
-        std::filesystem::create_directories(folder, create_error);
+        const bool created = std::filesystem::create_directories(folder, create_error);
         if (create_error && !std::filesystem::is_directory(folder))
             throw std::filesystem::filesystem_error("cannot create the data folder", folder,
                                                     create_error);
+        // The shop's sales are for its owner's eyes: a new folder is closed to other accounts.
+        // A folder that was there already keeps the mode its owner gave it. A file system
+        // without modes is no reason not to start.
+        std::error_code mode_error;
+        if (created)
+            std::filesystem::permissions(folder, std::filesystem::perms::owner_all, mode_error);
     }
     return folder / filename;
 }

@@ -15,6 +15,7 @@ private slots:
     void settings_without_row_one_are_left_alone();
     void stored_texts_come_back_as_they_are();
     void file_at_folder_path_fails_when_opened();
+    void existing_folder_keeps_its_mode();
 };
 
 void TestStorage::first_start_creates_folder_tables_and_default_settings()
@@ -23,6 +24,9 @@ void TestStorage::first_start_creates_folder_tables_and_default_settings()
     QCOMPARE(QString::fromStdString(DB_PATH.string()),
              home.path() + QStringLiteral("/.tillvane/business_data.db"));
     QVERIFY(QFileInfo(home.path() + QStringLiteral("/.tillvane")).isDir());
+    // Closed to every other account.
+    QCOMPARE(std::filesystem::status(DB_PATH.parent_path()).permissions(),
+             std::filesystem::perms::owner_all);
 
     init_db();
 
@@ -125,6 +129,18 @@ void TestStorage::file_at_folder_path_fails_when_opened()
              folder + QStringLiteral("/business_data.db"));
     QVERIFY(QFileInfo(folder).isFile());
     QVERIFY_THROWS_EXCEPTION(SQLite::Exception, init_db());
+}
+
+void TestStorage::existing_folder_keeps_its_mode()
+{
+    TempHome home;
+    const auto folder = DB_PATH.parent_path();
+    const auto shared = std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                        std::filesystem::perms::group_exec;
+    std::filesystem::permissions(folder, shared);
+    QCOMPARE(get_data_path("business_data.db"), DB_PATH);
+    init_db();
+    QCOMPARE(std::filesystem::status(folder).permissions(), shared);
 }
 
 QTEST_GUILESS_MAIN(TestStorage)
