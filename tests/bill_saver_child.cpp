@@ -1,11 +1,14 @@
 // Saves bills into the database named on the command line as fast as it can, until it is killed.
-// The crash-safety test kills it at random moments and then checks what was left behind.
+// Right after each save returns it acknowledges the bill on standard output, as "saved ID LINES";
+// the crash-safety test kills it at random moments and then checks that every acknowledged bill
+// is there, whole.
 
 #include "store/bill_store.h"
 #include "store/data_path.h"
 
 #include <QDateTime>
 
+#include <cinttypes>
 #include <cstdio>
 #include <random>
 
@@ -21,7 +24,6 @@ int main(int argc, char* argv[])
     std::uniform_int_distribution<int> cents(0, 99999);
     std::uniform_int_distribution<std::int64_t> quantity(0, 50);
 
-    bool reported = false;
     for (;;) {
         BillLines lines(static_cast<std::size_t>(line_count(random)));
         for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -31,15 +33,12 @@ int main(int argc, char* argv[])
                         price * static_cast<double>(qty)};
         }
         try {
-            store_bill(lines, QDateTime::currentDateTime());
+            const std::int64_t bill_id = store_bill(lines, QDateTime::currentDateTime());
+            // One write of a short line: it reaches the test whole or not at all.
+            std::printf("saved %" PRId64 " %zu\n", bill_id, lines.size());
+            std::fflush(stdout);
         } catch (const std::exception& failure) {
             std::fprintf(stderr, "bill_saver_child: %s\n", failure.what());
-        }
-        // Tells the test that saving is under way, so that its kill lands in the loop.
-        if (!reported) {
-            std::puts("saving");
-            std::fflush(stdout);
-            reported = true;
         }
     }
 }
