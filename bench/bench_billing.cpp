@@ -29,15 +29,16 @@ BillLines bill_of(int lines)
     return bill;
 }
 
+const std::int64_t catalogue_size = sized(100'000);
+
 BillingApp& billing_screen()
 {
-    static BenchProgram program([] { fill_menu(100'000); });
-    return *program.app;
+    return *bench_program("billing", [] { fill_menu(catalogue_size); }).app;
 }
 
-// What the cashier types, one key press at a time: the first key matches every name, the last
-// ones a handful.
-const QString typed_name = QStringLiteral("Item 9999 sp");
+// What the cashier types, one key press at a time ("Item 9999 sp"): the first key matches every
+// name, the last ones a handful.
+const QString typed_name = QStringLiteral("Item %1 sp").arg(catalogue_size / 10 - 1);
 
 void press_key(QLineEdit* box, QChar key)
 {
@@ -114,7 +115,7 @@ void BM_Add_line_100k_catalogue(benchmark::State& state)
 {
     BillingApp& app = billing_screen();
     // The last item: the lookup scans the whole catalogue.
-    app.item_dropdown->setEditText(QStringLiteral("Item 99999 special"));
+    app.item_dropdown->setEditText(QStringLiteral("Item %1 special").arg(catalogue_size - 1));
     app.bill_qty_entry->setText(QStringLiteral("3"));
     for (auto _ : state) {
         app.add_item_to_bill();
@@ -147,12 +148,16 @@ void BM_Save_100_lines(benchmark::State& state)
         benchmark::DoNotOptimize(store_bill(bill, QDateTime::currentDateTime()));
 }
 
-void BM_Save_100_lines_floor(benchmark::State& state)
+// The same inserts through SQLite's own interface, on a connection that syncs as `synchronous`
+// says: SQLite's default FULL, or EXTRA as the program's connections do.
+void save_floor(benchmark::State& state, const char* synchronous)
 {
     billing_screen();
     const BillLines bill = bill_of(100);
+    const std::string pragma = std::string("PRAGMA synchronous = ") + synchronous;
     for (auto _ : state) {
         PlainSqlite db;
+        db.exec(pragma.c_str());
         db.exec("BEGIN");
         sqlite3_stmt* head = nullptr;
         sqlite3_prepare_v2(db.handle(), "INSERT INTO bills (date, time, total) VALUES (?, ?, ?)",
@@ -184,6 +189,16 @@ void BM_Save_100_lines_floor(benchmark::State& state)
     }
 }
 
+void BM_Save_100_lines_floor(benchmark::State& state)
+{
+    save_floor(state, "FULL");
+}
+
+void BM_Save_100_lines_floor_extra(benchmark::State& state)
+{
+    save_floor(state, "EXTRA");
+}
+
 // The whole "Print & Save" handler, its confirmation accepted as soon as it is up. Not held to
 // the floor: the dialog is the cashier's time.
 void BM_Print_and_save_handler(benchmark::State& state)
@@ -205,12 +220,13 @@ void BM_Print_and_save_handler(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_Suggest_first_key)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_Suggest_first_key_floor)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_Suggest_typing)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_Suggest_typing_floor)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_Add_line_100k_catalogue)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_Preview_1000_lines)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_Save_100_lines)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_Save_100_lines_floor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_Print_and_save_handler)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_Suggest_first_key)->Unit(benchmark::kMillisecond)->MinTime(min_time(1.0));
+BENCHMARK(BM_Suggest_first_key_floor)->Unit(benchmark::kMillisecond)->MinTime(min_time(1.0));
+BENCHMARK(BM_Suggest_typing)->Unit(benchmark::kMillisecond)->MinTime(min_time(1.0));
+BENCHMARK(BM_Suggest_typing_floor)->Unit(benchmark::kMillisecond)->MinTime(min_time(1.0));
+BENCHMARK(BM_Add_line_100k_catalogue)->Unit(benchmark::kMillisecond)->MinTime(min_time(1.0));
+BENCHMARK(BM_Preview_1000_lines)->Unit(benchmark::kMillisecond)->MinTime(min_time(1.0));
+BENCHMARK(BM_Save_100_lines)->Unit(benchmark::kMillisecond)->MinTime(min_time(2.0));
+BENCHMARK(BM_Save_100_lines_floor)->Unit(benchmark::kMillisecond)->MinTime(min_time(2.0));
+BENCHMARK(BM_Save_100_lines_floor_extra)->Unit(benchmark::kMillisecond)->MinTime(min_time(2.0));
+BENCHMARK(BM_Print_and_save_handler)->Unit(benchmark::kMillisecond)->MinTime(min_time(1.0));

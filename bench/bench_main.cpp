@@ -1,6 +1,7 @@
 // The benchmarks run on Qt's offscreen platform, each against a database of its own built in a
 // temporary home.
 
+#include "bench_support.h"
 #include "figures_reporter.h"
 
 #include <QApplication>
@@ -32,4 +33,6 @@ int main(int argc, char* argv[])
     FiguresReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    close_bench_programs();
+    return 0;
 }

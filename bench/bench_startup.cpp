@@ -39,12 +39,12 @@ void BM_Startup(benchmark::State& state, const char* mode)
 BENCHMARK_CAPTURE(BM_Startup, tillvane, "tillvane")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(15);
+    ->Iterations(iterations(15));
 BENCHMARK_CAPTURE(BM_Startup, window_floor, "window")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(15);
+    ->Iterations(iterations(15));
 BENCHMARK_CAPTURE(BM_Startup, window_and_timer_floor, "window-timer")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(15);
+    ->Iterations(iterations(15));

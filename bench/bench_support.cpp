@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <random>
 #include <stdexcept>
 #include <unistd.h>
@@ -68,6 +69,50 @@ BenchProgram::BenchProgram(void (*fill)())
     while (app->preview_box->toPlainText().isEmpty())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     settle();
+}
+
+namespace {
+
+std::map<std::string, std::unique_ptr<BenchProgram>>& programs()
+{
+    static std::map<std::string, std::unique_ptr<BenchProgram>> started;
+    return started;
+}
+
+} // namespace
+
+BenchProgram& bench_program(const std::string& name, void (*fill)())
+{
+    auto& program = programs()[name];
+    if (!program)
+        program = std::make_unique<BenchProgram>(fill);
+    return *program;
+}
+
+void close_bench_programs()
+{
+    programs().clear();
+}
+
+bool quick_run()
+{
+    static const bool quick = qEnvironmentVariableIntValue("TILLVANE_BENCH_QUICK") != 0;
+    return quick;
+}
+
+std::int64_t sized(std::int64_t full_size)
+{
+    return quick_run() ? full_size / 100 : full_size;
+}
+
+double min_time(double seconds)
+{
+    return quick_run() ? 0.01 : seconds;
+}
+
+int iterations(int count)
+{
+    return quick_run() ? 1 : count;
 }
 
 void settle()

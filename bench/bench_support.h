@@ -32,6 +32,19 @@ struct BenchProgram {
     std::unique_ptr<BillingApp> app;
 };
 
+// The program named `name`, started on first use and kept for the rest of the run. Its window
+// must go before the QApplication does: main closes every program with close_bench_programs.
+BenchProgram& bench_program(const std::string& name, void (*fill)());
+void close_bench_programs();
+
+// A quick run (TILLVANE_BENCH_QUICK=1 in the environment) proves in seconds that every benchmark
+// still runs: tables a hundredth of their size, and hardly any repetitions. Its figures are not
+// held to their targets.
+bool quick_run();
+std::int64_t sized(std::int64_t full_size);
+double min_time(double seconds);
+int iterations(int count);
+
 // Bulk data written straight through SQLite, in one transaction.
 void fill_bills(std::int64_t count);
 void fill_menu(std::int64_t count);

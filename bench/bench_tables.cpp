@@ -8,37 +8,36 @@
 
 namespace {
 
-constexpr std::int64_t bill_count = 1'000'000;
-constexpr std::int64_t item_count = 100'000;
+const std::int64_t bill_count = sized(1'000'000);
+const std::int64_t item_count = sized(100'000);
 
-struct HistoryScreen {
-    HistoryScreen()
-    {
-        const std::int64_t before = resident_bytes();
-        program.app->select_frame(QStringLiteral("history"));
-        settle();
-        rss_growth = resident_bytes() - before;
-    }
-    BenchProgram program{[] { fill_bills(bill_count); }};
-    std::int64_t rss_growth = 0;
-};
-
-HistoryScreen& history_screen()
+BenchProgram& history_program()
 {
-    static HistoryScreen screen;
-    return screen;
+    return bench_program("history", [] { fill_bills(bill_count); });
+}
+
+// What showing History the first time adds to the resident memory.
+std::int64_t history_rss_growth()
+{
+    static const std::int64_t growth = [] {
+        BillingApp& app = *history_program().app;
+        const std::int64_t before = resident_bytes();
+        app.select_frame(QStringLiteral("history"));
+        settle();
+        return resident_bytes() - before;
+    }();
+    return growth;
 }
 
 BillingApp& items_screen()
 {
-    static BenchProgram program([] { fill_menu(item_count); });
-    return *program.app;
+    return *bench_program("items", [] { fill_menu(item_count); }).app;
 }
 
 void BM_History_refresh(benchmark::State& state)
 {
-    auto& screen = history_screen();
-    BillingApp& app = *screen.program.app;
+    const std::int64_t rss_growth = history_rss_growth();
+    BillingApp& app = *history_program().app;
     for (auto _ : state) {
         app.refresh_history_table();
         settle();
@@ -46,12 +45,12 @@ void BM_History_refresh(benchmark::State& state)
     if (app.history_model->rowCount() != bill_count)
         state.SkipWithError("the table does not hold every bill");
     state.counters["rows"] = static_cast<double>(app.history_model->rowCount());
-    state.counters["rss_growth_MB"] = static_cast<double>(screen.rss_growth) / (1 << 20);
+    state.counters["rss_growth_MB"] = static_cast<double>(rss_growth) / (1 << 20);
 }
 
 void BM_History_floor(benchmark::State& state)
 {
-    history_screen();
+    history_rss_growth();
     for (auto _ : state) {
         PlainSqlite db;
         benchmark::DoNotOptimize(
@@ -83,7 +82,7 @@ void BM_Items_floor(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_History_refresh)->Unit(benchmark::kMillisecond)->Iterations(8);
-BENCHMARK(BM_History_floor)->Unit(benchmark::kMillisecond)->Iterations(8);
-BENCHMARK(BM_Items_refresh)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_Items_floor)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_History_refresh)->Unit(benchmark::kMillisecond)->Iterations(iterations(8));
+BENCHMARK(BM_History_floor)->Unit(benchmark::kMillisecond)->Iterations(iterations(8));
+BENCHMARK(BM_Items_refresh)->Unit(benchmark::kMillisecond)->MinTime(min_time(1.0));
+BENCHMARK(BM_Items_floor)->Unit(benchmark::kMillisecond)->MinTime(min_time(1.0));

@@ -1,5 +1,7 @@
 #include "figures_reporter.h"
 
+#include "bench_support.h"
+
 #include <cstdio>
 
 namespace {
@@ -21,7 +23,10 @@ constexpr Figure figures[] = {
      0, 16},
     {"Add a line, 100,000-item catalogue", "BM_Add_line_100k_catalogue", "", 0, 16},
     {"Preview of 1,000 lines", "BM_Preview_1000_lines", "", 0, 16},
-    {"Save a 100-line bill", "BM_Save_100_lines", "BM_Save_100_lines_floor", 1.2, 0},
+    {"Save a 100-line bill (floor: plain SQLite, FULL)", "BM_Save_100_lines",
+     "BM_Save_100_lines_floor", 0, 0},
+    {"Save a 100-line bill (floor: plain SQLite, EXTRA)", "BM_Save_100_lines",
+     "BM_Save_100_lines_floor_extra", 1.2, 0},
     {"Start-up to first preview (bare window)", "BM_Startup/tillvane", "BM_Startup/window_floor", 0,
      0},
     {"Start-up to first preview (window + 200 ms timer)", "BM_Startup/tillvane",
@@ -47,6 +52,9 @@ void FiguresReporter::ReportRuns(const std::vector<Run>& runs)
 void FiguresReporter::Finalize()
 {
     ConsoleReporter::Finalize();
+    if (quick_run())
+        std::printf("\nA quick run: every table a hundredth of its size, so no target is judged.");
+    const auto verdict = [](bool met) { return quick_run() ? "" : met ? "  met" : "  MISSED"; };
     std::printf("\n%-52s %12s %12s %8s  %s\n", "figure", "measured", "floor", "ratio", "target");
     for (const Figure& figure : figures) {
         const auto measured = milliseconds_.find(figure.measured);
@@ -71,10 +79,10 @@ void FiguresReporter::Finalize()
                       std::to_string(static_cast<int>(figure.max_ms)) + " ms";
             met = met && measured->second < figure.max_ms;
         }
-        std::printf("  %s%s\n", target.c_str(), target.empty() ? "" : (met ? "  met" : "  MISSED"));
+        std::printf("  %s%s\n", target.c_str(), target.empty() ? "" : verdict(met));
     }
     if (const auto growth = counters_.find("rss_growth_MB"); growth != counters_.end())
-        std::printf("%-52s %9.1f MB %12s %8s  <= 100 MB  %s\n",
+        std::printf("%-52s %9.1f MB %12s %8s  <= 100 MB%s\n",
                     "Memory growth, History showing 1,000,000 bills", growth->second, "-", "-",
-                    growth->second <= 100 ? "met" : "MISSED");
+                    verdict(growth->second <= 100));
 }
