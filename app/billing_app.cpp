@@ -6,15 +6,32 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 BillingApp::BillingApp(QWidget* parent)
     : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("Tillvane"));
-    resize(1150, 800);
+    size_to_screen();
     init_db();
     show_main_app();
+}
+
+void BillingApp::size_to_screen()
+{
+    const QSize wanted(1150, 800);
+    const QRect area = screen()->availableGeometry();
+    // The native window exists now, so the platform may already know the frame around it.
+    create();
+    const QMargins frame = windowHandle()->frameMargins();
+    const QSize room = area.size().shrunkBy(frame);
+    resize(wanted.boundedTo(room));
+    // On a smaller screen, such as a 1366x768 laptop's, the window starts in the screen's top
+    // left corner, where none of it lies beyond the area the panels leave free.
+    if (wanted.width() > room.width() || wanted.height() > room.height())
+        move(area.topLeft());
 }
 
 BillingApp::~BillingApp() = default;
@@ -28,6 +45,7 @@ void BillingApp::show_main_app()
     setup_menu_frame();
     setup_history_frame();
     setup_settings_frame();
+    put_sidebar_last_in_tab_order();
     select_frame(QStringLiteral("billing"));
     QTimer::singleShot(200, this,
                        [this] { run_guarded("delayed_init", &BillingApp::delayed_init); });
