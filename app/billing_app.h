@@ -99,6 +99,12 @@ private:
     void run_guarded(const char* handler_name, Handler handler);
     // A screen's panel in column 1 of the window, hidden until it is selected.
     QWidget* make_screen_panel(const char* object_name);
+    // Puts the keyboard focus where the work of the screen `frame` starts.
+    void focus_work_start(QWidget* frame);
+    void put_sidebar_last_in_tab_order();
+    // 1150 by 800, but never beyond the screen's available area, frame included where the
+    // platform knows the frame before the window is shown.
+    void size_to_screen();
 
     QWidget* screen_area = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,13 +19,14 @@ namespace {
 struct Screen {
     const char* button_text;
     const char* name;
+    Qt::Key shortcut_key; // with Ctrl
 };
 
 constexpr std::array<Screen, 4> screens{{
-    {"Billing", "billing"},
-    {"Items", "menu"},
-    {"History", "history"},
-    {"Settings", "settings"},
+    {"Billing", "billing", Qt::Key_1},
+    {"Items", "menu", Qt::Key_2},
+    {"History", "history", Qt::Key_3},
+    {"Settings", "settings", Qt::Key_4},
 }};
 
 } // namespace
@@ -63,6 +65,7 @@ void BillingApp::setup_layout()
         auto* button = new QPushButton(text, sidebar_frame);
         button->setObjectName(QStringLiteral("nav_") + name);
         button->setAccessibleName(text);
+        give_shortcut(button, text, QKeySequence(Qt::CTRL | screen.shortcut_key));
         connect(button, &QPushButton::clicked, this, [this, name] {
             run_handler("select_frame", [this, name] { select_frame(name); });
         });
@@ -96,18 +99,31 @@ void BillingApp::select_frame(const QString& name)
         return;
 
     chosen->show();
-
-    // The cursor lands where the screen's work starts, so the keyboard can take over at once.
-    if (chosen == billing_frame) {
-        item_dropdown->setFocus(Qt::OtherFocusReason);
-    } else if (chosen == menu_frame) {
-        m_name->setFocus(Qt::OtherFocusReason);
+    focus_work_start(chosen);
+    if (chosen == menu_frame)
         refresh_menu_table();
-    } else if (chosen == history_frame) {
-        history_tree->setFocus(Qt::OtherFocusReason);
+    else if (chosen == history_frame)
         refresh_history_table();
-    } else {
-        s_name->setFocus(Qt::OtherFocusReason);
+}
+
+void BillingApp::focus_work_start(QWidget* frame)
+{
+    // The cursor lands where the screen's work starts, so the keyboard can take over at once.
+    QWidget* start = frame == billing_frame   ? static_cast<QWidget*>(item_dropdown)
+                     : frame == menu_frame    ? static_cast<QWidget*>(m_name)
+                     : frame == history_frame ? static_cast<QWidget*>(history_tree)
+                                              : static_cast<QWidget*>(s_name);
+    start->setFocus(Qt::OtherFocusReason);
+}
+
+void BillingApp::put_sidebar_last_in_tab_order()
+{
+    // Each screen's widgets are made in reading order, which is their Tab order; the sidebar is
+    // made first but comes after them, so that Tab starts with the screen's own work.
+    QWidget* previous = settings_frame->findChildren<QPushButton*>().constLast();
+    for (QPushButton* button : sidebar_frame->findChildren<QPushButton*>()) {
+        setTabOrder(previous, button);
+        previous = button;
     }
 }
 

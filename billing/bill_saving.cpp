@@ -1,7 +1,6 @@
 #include "app/billing_app.h"
 #include "store/bill_store.h"
 
-#include <QComboBox>
 #include <QDateTime>
 #include <QMessageBox>
 
@@ -13,5 +12,5 @@ void BillingApp::save_and_print()
     // The bill stays on screen until the cashier has seen the confirmation.
     QMessageBox::information(this, QStringLiteral("Success"), QStringLiteral("Bill Saved"));
     clear_bill();
-    item_dropdown->setFocus(Qt::OtherFocusReason);
+    focus_work_start(billing_frame);
 }

@@ -11,6 +11,7 @@
 #include <QFontInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -34,13 +35,6 @@ QFont receipt_font()
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPointSize(13);
     return fixed;
-}
-
-QPushButton* coloured(QPushButton* button, const char* fill)
-{
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: %1; }").arg(QLatin1String(fill)));
-    return button;
 }
 
 } // namespace
@@ -69,6 +63,9 @@ void BillingApp::setup_billing_frame()
 
     item_dropdown = new QComboBox(pick_row);
     name_widget(item_dropdown, "item_dropdown", QStringLiteral("Item"));
+    // On Linux a screen reader names an editable combo box by its text; the description tells
+    // what the box is for.
+    item_dropdown->setAccessibleDescription(QStringLiteral("Item"));
     item_dropdown->setEditable(true);
     keep_text_exact(item_dropdown);
     item_suggestions = new ItemSuggestions(item_dropdown->lineEdit());
@@ -124,10 +121,14 @@ void BillingApp::setup_billing_frame()
     preview_box->setMinimumHeight(preview_box->fontMetrics().lineSpacing() * 24);
     preview_box->setLineWrapMode(QPlainTextEdit::NoWrap);
     preview_box->setReadOnly(true);
+    // It repeats the bill table for the eye; Tab goes from the table to "Print & Save".
+    preview_box->setFocusPolicy(Qt::ClickFocus);
     right_layout->addWidget(padded(right, preview_box, {10, 10, 10, 10}), 1);
 
+    // Without an accessible name of its own, the label is named by its text: a screen reader
+    // reads the amount, and hears of each change.
     total_label = new QLabel(QStringLiteral("Total: 0.00"), right);
-    name_widget(total_label, "total_label", QStringLiteral("Total"));
+    total_label->setObjectName(QStringLiteral("total_label"));
     // The currency is the user's text: it is shown, never read as markup.
     total_label->setTextFormat(Qt::PlainText);
     QFont total_font = total_label->font();
@@ -137,15 +138,17 @@ void BillingApp::setup_billing_frame()
     total_label->setAlignment(Qt::AlignCenter);
     right_layout->addWidget(padded(right, total_label, {0, 10, 0, 10}));
 
-    auto* save_button = coloured(make_button(QStringLiteral("Print & Save"), right,
-                                             "save_and_print", &BillingApp::save_and_print),
-                                 "#2ECC71");
+    auto* save_button = make_button(QStringLiteral("Print & Save"), right, "save_and_print",
+                                    &BillingApp::save_and_print);
+    fill_with(save_button, "#2ECC71");
+    give_shortcut(save_button, QStringLiteral("Print & Save"), QKeySequence::Save);
     save_button->setObjectName(QStringLiteral("print_save_button"));
     right_layout->addWidget(padded(right, save_button, {20, 5, 20, 5}));
 
+    // No shortcut: it throws the bill away unasked, and a stray key must not do that.
     auto* clear_button =
-        coloured(make_button(QStringLiteral("Clear"), right, "clear_bill", &BillingApp::clear_bill),
-                 "#E74C3C");
+        make_button(QStringLiteral("Clear"), right, "clear_bill", &BillingApp::clear_bill);
+    fill_with(clear_button, "#E74C3C");
     clear_button->setObjectName(QStringLiteral("clear_button"));
     right_layout->addWidget(padded(right, clear_button, {20, 5, 20, 5}));
 }

@@ -1,8 +1,10 @@
 #include "screens/layout_helpers.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -59,9 +61,32 @@ QVariant cell_alignment(bool is_number)
 
 void set_up_table_view(QTableView* table)
 {
+    // Tab and Shift+Tab leave the table; the arrow keys move within it.
+    table->setTabKeyNavigation(false);
     table->verticalHeader()->hide();
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
+}
+
+void give_shortcut(QAbstractButton* button, const QString& label, const QKeySequence& keys)
+{
+    button->setShortcut(keys);
+    button->setToolTip(
+        QStringLiteral("%1 (%2)").arg(label, keys.toString(QKeySequence::NativeText)));
+}
+
+void fill_with(QPushButton* button, const char* fill)
+{
+    // The fill is the button's colour in any desktop palette, so its text is dark whatever the
+    // palette's own text colour: black reads at 5.5:1 on the red and 10:1 on the green. A style
+    // sheet replaces the style's focus frame, so keyboard focus gets a frame of its own, drawn
+    // inside the same outer size.
+    button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: #000000; "
+                                         "border: 1px solid #000000; border-radius: 3px; "
+                                         "padding: 6px; }"
+                                         "QPushButton:focus { border: 3px solid #000000; "
+                                         "padding: 4px; }")
+                              .arg(QLatin1String(fill)));
 }

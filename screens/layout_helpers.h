@@ -4,8 +4,11 @@
 #include <QString>
 #include <QVariant>
 
+class QAbstractButton;
 class QComboBox;
+class QKeySequence;
 class QLineEdit;
+class QPushButton;
 class QTableView;
 class QWidget;
 
@@ -31,3 +34,9 @@ QVariant cell_alignment(bool is_number);
 // A single-line entry that takes whatever is typed or pasted, however long: Qt's default would
 // cut pasted text at 32,767 characters.
 QLineEdit* new_entry(QWidget* parent, const char* object_name, const QString& accessible_name);
+
+// A keyboard shortcut for `button`, named in its tooltip after `label`.
+void give_shortcut(QAbstractButton* button, const QString& label, const QKeySequence& keys);
+
+// A push button filled with the colour `fill` ("#2ECC71"), its text readable on it.
+void fill_with(QPushButton* button, const char* fill);

@@ -5,6 +5,7 @@
 #include "store/menu_store.h"
 
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -35,6 +36,7 @@ void BillingApp::setup_menu_frame()
     auto* save_button =
         make_button(QStringLiteral("Save"), form, "save_menu_item", &BillingApp::save_menu_item);
     save_button->setObjectName(QStringLiteral("menu_save_button"));
+    give_shortcut(save_button, QStringLiteral("Save"), QKeySequence::Save);
     form_layout->addWidget(save_button);
     form_layout->addStretch(1);
     layout->addWidget(form);
@@ -74,6 +76,6 @@ void BillingApp::save_menu_item()
     // twice.
     m_name->clear();
     m_price->clear();
-    m_name->setFocus(Qt::OtherFocusReason);
+    focus_work_start(menu_frame);
     refresh_menu_table();
 }

@@ -2,6 +2,7 @@
 #include "screens/layout_helpers.h"
 
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -28,6 +29,7 @@ void BillingApp::setup_settings_frame()
 
     s_curr = new QComboBox(settings_frame);
     name_widget(s_curr, "s_curr", QStringLiteral("Currency"));
+    s_curr->setAccessibleDescription(QStringLiteral("Currency"));
     s_curr->setEditable(true);
     keep_text_exact(s_curr);
     s_curr->addItems({QStringLiteral("\u20B9"), QStringLiteral("$"), QStringLiteral("\u20AC"),
@@ -39,6 +41,7 @@ void BillingApp::setup_settings_frame()
     auto* save_button = make_button(QStringLiteral("Save Settings"), settings_frame,
                                     "update_settings", &BillingApp::update_settings);
     save_button->setObjectName(QStringLiteral("settings_save_button"));
+    give_shortcut(save_button, QStringLiteral("Save Settings"), QKeySequence::Save);
     layout->addSpacing(20);
     layout->addWidget(save_button, 0, Qt::AlignHCenter);
     layout->addSpacing(20);
@@ -62,4 +65,5 @@ void BillingApp::update_settings()
         {s_name->text(), s_phone->text(), s_gst->text(), s_curr->currentText()});
     update_bill_preview();
     QMessageBox::information(this, QStringLiteral("Success"), QStringLiteral("Settings Saved"));
+    focus_work_start(settings_frame);
 }

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -54,8 +56,27 @@ QPushButton* button(QWidget* root, const QString& text)
     qFatal("no button \"%s\"", qPrintable(text));
 }
 
+namespace {
+
+QWindow* keyboard_window();
+
+// A click outside an open popup, such as the item suggestions, closes it first.
+void close_popups()
+{
+    bool closed = false;
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+        closed = true;
+    }
+    if (closed)
+        keyboard_window();
+}
+
+} // namespace
+
 void click(QPushButton* button)
 {
+    close_popups();
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
@@ -69,6 +90,7 @@ void type_into(QWidget* widget, const QString& text)
     QLineEdit* entry = qobject_cast<QLineEdit*>(widget);
     if (auto* box = qobject_cast<QComboBox*>(widget))
         entry = box->lineEdit();
+    close_popups(); // as the click into the entry would
     entry->setFocus();
     entry->selectAll();
     QTest::keyClick(entry, Qt::Key_Backspace);
@@ -81,15 +103,36 @@ void type_into(QWidget* widget, const QString& text)
 
 namespace {
 
+// The window the keyboard types into: an open modal dialog, or else the main window, which hands
+// keys on to an open popup itself. The offscreen platform makes every popup the active window,
+// leaves a closed one so, and leaves no window active once a dialog has closed; a desktop keeps
+// the main window active, and so does this.
 QWindow* keyboard_window()
 {
-    if (QWindow* focus = QGuiApplication::focusWindow())
-        return focus;
-    QWidget* active = QApplication::activeWindow();
-    return active ? active->windowHandle() : nullptr;
+    QCoreApplication::processEvents(); // activations still on their way land first
+    QWidget* target = QApplication::activeModalWidget();
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!target && top->isVisible() && top->windowType() == Qt::Window)
+            target = top;
+    }
+    if (!target)
+        return nullptr;
+    if (QApplication::activeWindow() != target && !QApplication::activePopupWidget()) {
+        target->activateWindow();
+        if (!QTest::qWaitForWindowActive(target))
+            qWarning("the window the keyboard types into did not become active");
+        QCoreApplication::processEvents();
+    }
+    return target->windowHandle();
 }
 
 } // namespace
+
+QWidget* keyboard_focus()
+{
+    keyboard_window();
+    return QApplication::focusWidget();
+}
 
 void press_key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
@@ -118,6 +161,21 @@ QString cell(const QAbstractItemModel* model, int row, int column)
     return model->data(model->index(row, column)).toString();
 }
 
+double contrast_ratio(QRgb first, QRgb second)
+{
+    const auto luminance = [](QRgb colour) {
+        const auto linear = [](int channel) {
+            const double value = channel / 255.0;
+            return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) +
+               0.0722 * linear(qBlue(colour));
+    };
+    const double lighter = std::max(luminance(first), luminance(second));
+    const double darker = std::min(luminance(first), luminance(second));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
 SQLite::Database fresh_connection(int flags)
 {
     return SQLite::Database(DB_PATH, flags);
@@ -141,12 +199,24 @@ void MessageBoxWatcher::poll()
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible())
         return;
+    if (box == dismissed_) {
+        key_left_it_open = true;
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        return;
+    }
     ++shown;
     title = box->windowTitle();
     text = box->text();
     if (on_shown_)
         on_shown_();
-    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    if (dismiss_key == Qt::Key_unknown) {
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        return;
+    }
+    dismissed_ = box;
+    if (!QTest::qWaitForWindowActive(box))
+        qWarning("the message box never became the active window");
+    press_key(dismiss_key);
 }
 
 StderrCapture::StderrCapture()

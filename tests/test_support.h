@@ -4,11 +4,14 @@
 #include "billing/bill_lines_model.h"
 #include "screens/record_table_model.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QObject>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QString>
 #include <QTableView>
@@ -56,29 +59,40 @@ void type_into(QWidget* widget, const QString& text);
 void press_key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Types `text` the same way, one code point a key press, wherever the focus is.
 void type_keys(const QString& text);
+// The widget that has the keyboard focus of the window the keyboard types into.
+QWidget* keyboard_focus();
 
 QString cell(const QAbstractItemModel* model, int row, int column);
+
+// The contrast ratio of two colours, as the Web Content Accessibility Guidelines define it:
+// from 1 (the same) to 21 (black on white).
+double contrast_ratio(QRgb first, QRgb second);
 
 // A connection of its own to DB_PATH, as another program would open it.
 SQLite::Database fresh_connection(int flags = 0x00000001 /* read only */);
 long long count_rows(const char* table);
 
 // Watches for the modal message box that a handler opens, notes what it says, runs `on_shown`
-// while it is up, and presses its OK button the way a user would.
+// while it is up, and dismisses it the way a user would: a click on its OK button, or the key
+// `dismiss_key` when one is set.
 class MessageBoxWatcher : public QObject {
     Q_OBJECT
 public:
     explicit MessageBoxWatcher(std::function<void()> on_shown = {});
 
+    Qt::Key dismiss_key = Qt::Key_unknown;
+
     int shown = 0;
     QString title;
     QString text;
+    bool key_left_it_open = false; // the key did not close the box, so OK was clicked
 
 private:
     void poll();
 
     QTimer timer_;
     std::function<void()> on_shown_;
+    QPointer<QMessageBox> dismissed_;
 };
 
 // Makes a file read-only while it lives: its mode, and for root (whom modes do not stop) the

@@ -1,0 +1,238 @@
+#include "test_support.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QImage>
+#include <QPalette>
+#include <QTest>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <map>
+#include <private/qguiapplication_p.h>
+
+// What assistive technology hears: every name, description and heading is read through the
+// accessibility interfaces that Qt hands to the screen reader, never from widget properties.
+namespace {
+
+QAccessibleInterface* accessible(QObject* object)
+{
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(object);
+    if (!interface)
+        qFatal("%s has no accessible interface", qPrintable(object->objectName()));
+    return interface;
+}
+
+QString heard_name(QObject* object)
+{
+    return accessible(object)->text(QAccessible::Name);
+}
+
+// The accessibility events of the widgets, as a screen reader receives them.
+std::vector<std::pair<QObject*, QAccessible::Event>> heard_events;
+
+void note_event(QAccessibleEvent* event)
+{
+    heard_events.emplace_back(event->object(), event->type());
+}
+
+int name_changes_of(QObject* object)
+{
+    return static_cast<int>(
+        std::count_if(heard_events.begin(), heard_events.end(), [object](const auto& event) {
+            return event.first == object && event.second == QAccessible::NameChanged;
+        }));
+}
+
+QPalette dark_palette()
+{
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+    palette.setColor(QPalette::Base, QColor(0x18, 0x18, 0x18));
+    palette.setColor(QPalette::Button, QColor(0x30, 0x30, 0x30));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, QColor(0xf0, 0xf0, 0xf0));
+    return palette;
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // As when a screen reader runs: Qt sends accessibility events only while accessibility
+        // is active, which the offscreen platform never turns on by itself. Here they reach the
+        // handler in place of the screen reader.
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        QAccessible::installUpdateHandler(note_event);
+    }
+    void every_control_says_what_it_is();
+    void combo_boxes_say_what_they_are_for();
+    void total_is_read_out_and_announced();
+    void tables_expose_their_headings();
+    void coloured_buttons_keep_readable_text_data();
+    void coloured_buttons_keep_readable_text();
+};
+
+void TestAccessibility::every_control_says_what_it_is()
+{
+    TempHome home;
+    auto app = start_app();
+    const std::map<QString, std::pair<QString, QAccessible::Role>> expected{
+        {"bill_qty_entry", {"Qty", QAccessible::EditableText}},
+        {"add_button", {"Add", QAccessible::Button}},
+        {"bill_tree", {"Bill lines", QAccessible::Table}},
+        {"preview_box", {"Receipt preview", QAccessible::EditableText}},
+        {"print_save_button", {"Print & Save", QAccessible::Button}},
+        {"clear_button", {"Clear", QAccessible::Button}},
+        {"m_name", {"Item Name", QAccessible::EditableText}},
+        {"m_price", {"Price", QAccessible::EditableText}},
+        {"menu_save_button", {"Save", QAccessible::Button}},
+        {"menu_tree", {"Items", QAccessible::Table}},
+        {"history_tree", {"Bills", QAccessible::Table}},
+        {"s_name", {"Business Name", QAccessible::EditableText}},
+        {"s_phone", {"Phone", QAccessible::EditableText}},
+        {"s_gst", {"GST", QAccessible::EditableText}},
+        {"settings_save_button", {"Save Settings", QAccessible::Button}},
+        {"nav_billing", {"Billing", QAccessible::Button}},
+        {"nav_menu", {"Items", QAccessible::Button}},
+        {"nav_history", {"History", QAccessible::Button}},
+        {"nav_settings", {"Settings", QAccessible::Button}},
+    };
+    for (const auto& [object_name, name_and_role] : expected) {
+        auto* widget = app->findChild<QWidget*>(object_name);
+        QVERIFY2(widget, qPrintable(object_name));
+        QCOMPARE(heard_name(widget), name_and_role.first);
+        QCOMPARE(accessible(widget)->role(), name_and_role.second);
+    }
+    // Every push button and entry in the window is among them, or is a combo box's own.
+    for (const auto* button : app->findChildren<QPushButton*>())
+        QVERIFY2(!heard_name(const_cast<QPushButton*>(button)).isEmpty(),
+                 qPrintable(button->objectName()));
+}
+
+void TestAccessibility::combo_boxes_say_what_they_are_for()
+{
+    TempHome home;
+    seed_menu({{"Tea", 10}});
+    auto app = start_app();
+    type_into(app->item_dropdown, QStringLiteral("Tea"));
+    click(app.get(), QStringLiteral("Settings"));
+
+    // On Linux an editable combo box is named by its text, which stays the user's; the
+    // description says what the box is.
+    for (const auto& [box, text, purpose] :
+         {std::tuple{app->item_dropdown, QStringLiteral("Tea"), QStringLiteral("Item")},
+          std::tuple{app->s_curr, QStringLiteral("₹"), QStringLiteral("Currency")}}) {
+        QAccessibleInterface* interface = accessible(box);
+        QCOMPARE(interface->role(), QAccessible::ComboBox);
+        QCOMPARE(interface->text(QAccessible::Value), text);
+        const QString name = interface->text(QAccessible::Name);
+        QVERIFY2(name == text || name == purpose, qPrintable(name));
+        QCOMPARE(interface->text(QAccessible::Description), purpose);
+    }
+}
+
+void TestAccessibility::total_is_read_out_and_announced()
+{
+    TempHome home;
+    seed_menu({{"Tea", 10}, {"Masala Dosa Special", 120.5}});
+    auto app = start_app();
+    QLabel* total = app->total_label;
+    QCOMPARE(heard_name(total), QStringLiteral("Total: ₹0.00"));
+
+    heard_events.clear();
+    ring_up(*app, QStringLiteral("Tea"), QStringLiteral("12"));
+    QCOMPARE(heard_name(total), QStringLiteral("Total: ₹120.00"));
+    QCOMPARE(name_changes_of(total), 1);
+    ring_up(*app, QStringLiteral("Masala Dosa Special"), QStringLiteral("1"));
+    QCOMPARE(heard_name(total), QStringLiteral("Total: ₹240.50"));
+    QCOMPARE(name_changes_of(total), 2);
+    click(app.get(), QStringLiteral("Clear"));
+    QCOMPARE(heard_name(total), QStringLiteral("Total: ₹0.00"));
+    QCOMPARE(name_changes_of(total), 3);
+}
+
+void TestAccessibility::tables_expose_their_headings()
+{
+    TempHome home;
+    seed_menu({{"Tea", 10}});
+    auto app = start_app();
+    ring_up(*app, QStringLiteral("Tea"), QStringLiteral("2"));
+    click(app.get(), QStringLiteral("Items"));
+    click(app.get(), QStringLiteral("History"));
+
+    for (const auto& [table, headings] :
+         {std::pair{static_cast<QWidget*>(app->bill_tree),
+                    QStringList{"Name", "Price", "Qty", "Subtotal"}},
+          std::pair{static_cast<QWidget*>(app->menu_tree), QStringList{"ID", "Name", "Price"}},
+          std::pair{static_cast<QWidget*>(app->history_tree),
+                    QStringList{"Bill #", "Date", "Total"}}}) {
+        QAccessibleInterface* interface = accessible(table);
+        QAccessibleTableInterface* grid = interface->tableInterface();
+        QVERIFY(grid);
+        QStringList described;
+        for (int column = 0; column < grid->columnCount(); ++column)
+            described << grid->columnDescription(column);
+        QCOMPARE(described, headings);
+
+        // The heading cells are children of the table in the role of column headers.
+        QStringList header_cells;
+        for (int child = 0; child < interface->childCount(); ++child) {
+            QAccessibleInterface* cell = interface->child(child);
+            if (cell && cell->role() == QAccessible::ColumnHeader)
+                header_cells << cell->text(QAccessible::Name);
+        }
+        QCOMPARE(header_cells, headings);
+    }
+}
+
+void TestAccessibility::coloured_buttons_keep_readable_text_data()
+{
+    QTest::addColumn<bool>("dark_desktop");
+    QTest::newRow("light desktop palette") << false;
+    QTest::newRow("dark desktop palette") << true;
+}
+
+void TestAccessibility::coloured_buttons_keep_readable_text()
+{
+    QFETCH(bool, dark_desktop);
+    const QPalette desktop = QApplication::palette();
+    if (dark_desktop)
+        QApplication::setPalette(dark_palette());
+
+    TempHome home;
+    auto app = start_app();
+    for (const QString& text : {QStringLiteral("Print & Save"), QStringLiteral("Clear")}) {
+        QPushButton* coloured = button(app.get(), text);
+        // The colours actually drawn: the fill is the commonest colour inside the border, the
+        // text the colour that stands out from it the most.
+        const QImage image = coloured->grab().toImage();
+        const QRect inside = image.rect().adjusted(4, 4, -4, -4);
+        std::map<QRgb, int> counts;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                ++counts[image.pixel(x, y)];
+        }
+        const QRgb fill = std::max_element(counts.begin(), counts.end(), [](auto a, auto b) {
+                              return a.second < b.second;
+                          })->first;
+        double text_contrast = 0;
+        for (const auto& [colour, count] : counts)
+            text_contrast = std::max(text_contrast, contrast_ratio(colour, fill));
+        QVERIFY2(text_contrast >= 4.5, qPrintable(QStringLiteral("%1: %2:1 on %3")
+                                                      .arg(text)
+                                                      .arg(text_contrast)
+                                                      .arg(QColor(fill).name())));
+        // The fill stays the one chosen for it.
+        const QColor expected_fill(text == QLatin1String("Clear") ? "#E74C3C" : "#2ECC71");
+        QCOMPARE(QColor(fill).name(), expected_fill.name());
+    }
+    QApplication::setPalette(desktop);
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "test_accessibility.moc"

@@ -1,0 +1,327 @@
+#include "test_support.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+
+// Everything here is done the way someone at the counter does it without a mouse: keys go to
+// the window that has the focus, which hands them to a shortcut, a popup or the focus widget.
+namespace {
+
+// The widget with the keyboard focus, named by its object name; the item box's own line edit
+// stands for the box.
+QString focus_name()
+{
+    QWidget* widget = keyboard_focus();
+    while (widget && widget->objectName().isEmpty())
+        widget = widget->parentWidget();
+    return widget ? widget->objectName() : QStringLiteral("nothing");
+}
+
+QStringList walk(int presses, bool backwards)
+{
+    QStringList names;
+    for (int press = 0; press < presses; ++press) {
+        if (backwards)
+            press_key(Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            press_key(Qt::Key_Tab);
+        names << focus_name();
+    }
+    return names;
+}
+
+const QStringList sidebar{"nav_billing", "nav_menu", "nav_history", "nav_settings"};
+
+QPushButton* screen_button(BillingApp& app, const char* screen)
+{
+    return app.sidebar_frame->findChild<QPushButton*>(QStringLiteral("nav_") +
+                                                      QLatin1String(screen));
+}
+
+QWidget* shown_screen(const BillingApp& app)
+{
+    for (QWidget* frame :
+         {app.billing_frame, app.menu_frame, app.history_frame, app.settings_frame}) {
+        if (frame->isVisible())
+            return frame;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestKeyboard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void whole_sale_by_keys_alone();
+    void tab_follows_reading_order_data();
+    void tab_follows_reading_order();
+    void screen_shortcuts_select_screens();
+    void save_shortcut_presses_the_screen_save_button();
+    void only_the_save_and_screen_buttons_have_shortcuts();
+    void confirmation_closes_by_key_data();
+    void confirmation_closes_by_key();
+    void keyboard_focus_is_always_visible();
+};
+
+void TestKeyboard::whole_sale_by_keys_alone()
+{
+    TempHome home;
+    seed_menu({{"Tea", 10}, {"Coffee", 20}, {"Tea Special", 15}});
+    auto app = start_app();
+    QCOMPARE(focus_name(), QStringLiteral("item_dropdown"));
+
+    type_keys(QStringLiteral("Tea"));
+    press_key(Qt::Key_Return);
+    type_keys(QStringLiteral("3"));
+    press_key(Qt::Key_Return);
+    type_keys(QStringLiteral("Coffee"));
+    press_key(Qt::Key_Return);
+    type_keys(QStringLiteral("2"));
+    press_key(Qt::Key_Return);
+    QCOMPARE(app->bill_model->rowCount(), 2);
+
+    MessageBoxWatcher dialog;
+    dialog.dismiss_key = Qt::Key_Return;
+    press_key(Qt::Key_S, Qt::ControlModifier);
+    QTRY_COMPARE(dialog.shown, 1);
+    QCOMPARE(dialog.text, QStringLiteral("Bill Saved"));
+    QVERIFY(!dialog.key_left_it_open);
+    QTRY_COMPARE(app->bill_model->rowCount(), 0);
+
+    auto db = fresh_connection();
+    SQLite::Statement lines(db, "SELECT item_name, qty, subtotal FROM bill_items ORDER BY id");
+    QStringList stored;
+    while (lines.executeStep())
+        stored << QStringLiteral("%1 %2 %3")
+                      .arg(lines.getColumn(0).getText())
+                      .arg(lines.getColumn(1).getInt64())
+                      .arg(lines.getColumn(2).getDouble());
+    QCOMPARE(stored, (QStringList{"Tea 3 30", "Coffee 2 40"}));
+    QCOMPARE(db.execAndGet("SELECT total FROM bills").getDouble(), 70.0);
+    QTRY_COMPARE(focus_name(), QStringLiteral("item_dropdown"));
+}
+
+void TestKeyboard::tab_follows_reading_order_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QStringList>(
+        "order"); // from where the screen's work starts, all the way round
+
+    QTest::newRow("billing, with a long bill")
+        << "billing"
+        << QStringList{"item_dropdown", "bill_qty_entry",    "add_button",
+                       "bill_tree",     "print_save_button", "clear_button"} +
+               sidebar;
+    QTest::newRow("items") << "menu"
+                           << QStringList{"m_name", "m_price", "menu_save_button", "menu_tree"} +
+                                  sidebar;
+    QTest::newRow("history") << "history" << QStringList{"history_tree"} + sidebar;
+    QTest::newRow("settings") << "settings"
+                              << QStringList{"s_name", "s_phone", "s_gst", "s_curr",
+                                             "settings_save_button"} +
+                                     sidebar;
+}
+
+void TestKeyboard::tab_follows_reading_order()
+{
+    QFETCH(QString, screen);
+    QFETCH(QStringList, order);
+
+    TempHome home;
+    seed_menu({{"Tea", 10}});
+    auto app = start_app();
+    for (int line = 0; line < 50; ++line)
+        ring_up(*app, QStringLiteral("Tea"), QString::number(line + 1));
+    {
+        auto db = fresh_connection(SQLite::OPEN_READWRITE);
+        db.exec("INSERT INTO bills (date, time, total) VALUES ('2026-12-16', '10:00:00', 5)");
+    }
+    click(screen_button(*app, qPrintable(screen)));
+    QTRY_COMPARE(focus_name(), order.first());
+
+    // Once round, forwards and back: each table is a single stop.
+    QStringList forwards = order.mid(1);
+    forwards << order.first();
+
+    QCOMPARE(walk(int(order.size()), false), forwards);
+    QStringList backwards;
+    for (qsizetype index = order.size() - 1; index >= 0; --index)
+        backwards << order.at(index);
+    QCOMPARE(walk(int(order.size()), true), backwards);
+}
+
+void TestKeyboard::screen_shortcuts_select_screens()
+{
+    TempHome home;
+    auto app = start_app();
+    auto db = fresh_connection(SQLite::OPEN_READWRITE);
+    const std::vector<std::pair<Qt::Key, QWidget*>> keys{{Qt::Key_2, app->menu_frame},
+                                                         {Qt::Key_3, app->history_frame},
+                                                         {Qt::Key_4, app->settings_frame},
+                                                         {Qt::Key_1, app->billing_frame}};
+    for (int round = 1; round <= 2; ++round) {
+        db.exec("INSERT INTO menu (item_name, price) VALUES ('Tea', 10)");
+        db.exec("INSERT INTO bills (date, time, total) VALUES ('2026-12-16', '10:00:00', 5)");
+        for (const auto& [key, frame] : keys) {
+            press_key(key, Qt::ControlModifier);
+            QTRY_COMPARE(shown_screen(*app), frame);
+        }
+        // Showing Items and History reloaded them, as a click on their buttons does.
+        QCOMPARE(app->menu_model->rowCount(), round);
+        QCOMPARE(app->history_model->rowCount(), round);
+    }
+    QCOMPARE(focus_name(), QStringLiteral("item_dropdown"));
+}
+
+void TestKeyboard::save_shortcut_presses_the_screen_save_button()
+{
+    TempHome home;
+    auto app = start_app();
+
+    // Items: the item is stored and the form emptied.
+    press_key(Qt::Key_2, Qt::ControlModifier);
+    QTRY_VERIFY(app->m_name->hasFocus());
+    type_keys(QStringLiteral("Tea"));
+    press_key(Qt::Key_Tab);
+    type_keys(QStringLiteral("10"));
+    press_key(Qt::Key_S, Qt::ControlModifier);
+    QTRY_COMPARE(count_rows("menu"), 1);
+    QCOMPARE(app->m_name->text(), QString());
+    QCOMPARE(app->menu_model->rowCount(), 1);
+
+    // History has nothing to save.
+    press_key(Qt::Key_3, Qt::ControlModifier);
+    QTRY_VERIFY(app->history_frame->isVisible());
+    {
+        StderrCapture errors;
+        MessageBoxWatcher dialog;
+        press_key(Qt::Key_S, Qt::ControlModifier);
+        QTest::qWait(300);
+        QCOMPARE(dialog.shown, 0);
+        QCOMPARE(errors.text(), QString());
+    }
+
+    // Settings: saved and confirmed, the cursor back in the first field.
+    press_key(Qt::Key_4, Qt::ControlModifier);
+    QTRY_VERIFY(app->s_name->hasFocus());
+    type_keys(QStringLiteral("Corner Shop"));
+    {
+        MessageBoxWatcher dialog;
+        dialog.dismiss_key = Qt::Key_Escape;
+        press_key(Qt::Key_S, Qt::ControlModifier);
+        QTRY_COMPARE(dialog.shown, 1);
+        QCOMPARE(dialog.text, QStringLiteral("Settings Saved"));
+    }
+    QCOMPARE(app->business_info.name, QStringLiteral("Corner Shop"));
+
+    // Billing: an empty bill saves nothing, as a click would.
+    press_key(Qt::Key_1, Qt::ControlModifier);
+    QTRY_VERIFY(app->billing_frame->isVisible());
+    {
+        MessageBoxWatcher dialog;
+        press_key(Qt::Key_S, Qt::ControlModifier);
+        QTest::qWait(300);
+        QCOMPARE(dialog.shown, 0);
+    }
+    QCOMPARE(count_rows("bills"), 0);
+}
+
+void TestKeyboard::only_the_save_and_screen_buttons_have_shortcuts()
+{
+    TempHome home;
+    auto app = start_app();
+    QStringList shortcuts;
+    for (const QPushButton* button : app->findChildren<QPushButton*>()) {
+        if (button->shortcut().isEmpty())
+            continue;
+        const QString keys = button->shortcut().toString(QKeySequence::NativeText);
+        shortcuts << QStringLiteral("%1: %2").arg(button->accessibleName(), keys);
+        // Named in the tooltip.
+        QVERIFY2(button->toolTip().contains(keys), qPrintable(button->toolTip()));
+    }
+    shortcuts.sort();
+    // "Clear" has none: it throws the bill away unasked.
+    QCOMPARE(shortcuts, (QStringList{"Billing: Ctrl+1", "History: Ctrl+3", "Items: Ctrl+2",
+                                     "Print & Save: Ctrl+S", "Save Settings: Ctrl+S",
+                                     "Save: Ctrl+S", "Settings: Ctrl+4"}));
+}
+
+void TestKeyboard::confirmation_closes_by_key_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("focus_after");
+    for (const auto& [name, key] : {std::pair{"Enter", Qt::Key_Return},
+                                    {"Space", Qt::Key_Space},
+                                    {"Escape", Qt::Key_Escape}}) {
+        QTest::addRow("Bill Saved, %s", name) << "billing" << int(key) << "item_dropdown";
+        QTest::addRow("Settings Saved, %s", name) << "settings" << int(key) << "s_name";
+    }
+}
+
+void TestKeyboard::confirmation_closes_by_key()
+{
+    QFETCH(QString, screen);
+    QFETCH(int, key);
+    QFETCH(QString, focus_after);
+
+    TempHome home;
+    seed_menu({{"Tea", 10}});
+    auto app = start_app();
+    ring_up(*app, QStringLiteral("Tea"), QStringLiteral("2"));
+    click(screen_button(*app, qPrintable(screen)));
+    QPushButton* save = screen == QLatin1String("billing")
+                            ? button(app.get(), QStringLiteral("Print & Save"))
+                            : button(app.get(), QStringLiteral("Save Settings"));
+    // Reached by Tab and pressed with Space, as a keyboard user does.
+    while (QApplication::focusWidget() != save)
+        press_key(Qt::Key_Tab);
+
+    MessageBoxWatcher dialog;
+    dialog.dismiss_key = Qt::Key(key);
+    press_key(Qt::Key_Space);
+    QTRY_COMPARE(dialog.shown, 1);
+    QVERIFY(!dialog.key_left_it_open);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QTRY_COMPARE(focus_name(), focus_after);
+}
+
+void TestKeyboard::keyboard_focus_is_always_visible()
+{
+    TempHome home;
+    auto app = start_app();
+    for (const char* screen : {"billing", "menu", "history", "settings"}) {
+        click(screen_button(*app, screen));
+        const QWidget* frame = shown_screen(*app);
+        QList<QPushButton*> buttons = frame->findChildren<QPushButton*>();
+        buttons += app->sidebar_frame->findChildren<QPushButton*>();
+        for (QPushButton* pushed : buttons) {
+            // Reached by Tab, the way keyboard focus is seen; then left again.
+            for (int press = 0; press < 20 && QApplication::focusWidget() != pushed; ++press)
+                press_key(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), pushed);
+            const QImage focused = pushed->grab().toImage();
+            press_key(Qt::Key_Tab);
+            QVERIFY(!pushed->hasFocus());
+            const QImage unfocused = pushed->grab().toImage();
+            const QByteArray which = pushed->accessibleName().toUtf8();
+            QVERIFY2(unfocused != focused, which.constData());
+            if (pushed->styleSheet().isEmpty())
+                continue; // the desktop style draws its own focus frame
+            // A filled button draws its own: at least a ring of pixels all round that change
+            // by 3:1 or more between the two states.
+            int changed = 0;
+            for (int y = 0; y < focused.height(); ++y) {
+                for (int x = 0; x < focused.width(); ++x)
+                    changed += contrast_ratio(focused.pixel(x, y), unfocused.pixel(x, y)) >= 3.0;
+            }
+            QVERIFY2(changed >= 2 * (focused.width() + focused.height()), which.constData());
+        }
+    }
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "test_keyboard.moc"
