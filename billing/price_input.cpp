@@ -1,22 +1,13 @@
 #include "billing/price_input.h"
 
+#include <QByteArray>
 #include <QList>
 
-#include <clocale>
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <locale.h>
 #include <string>
 
 namespace {
-
-// Qt sets the process locale from the environment, where the decimal separator may be a comma;
-// the number itself is always read in the C locale.
-locale_t c_locale()
-{
-    static const locale_t locale = newlocale(LC_NUMERIC_MASK, "C", nullptr);
-    return locale;
-}
 
 class PriceScanner {
 public:
@@ -82,6 +73,32 @@ private:
     std::string number_;
 };
 
+// Whether a number whose conversion is out of range is too small rather than too large: the
+// decimal exponent of its first significant digit is negative.
+bool is_below_every_double(const std::string& number)
+{
+    const std::size_t exponent_at = number.find('e');
+    const std::string mantissa = number.substr(0, exponent_at);
+    long long exponent = 0;
+    if (exponent_at != std::string::npos) {
+        const bool negative = number[exponent_at + 1] == '-';
+        for (std::size_t i = exponent_at + 1; i < number.size(); ++i) {
+            if (number[i] >= '0' && number[i] <= '9')
+                exponent = std::min(exponent * 10 + (number[i] - '0'), 1'000'000'000LL);
+        }
+        if (negative)
+            exponent = -exponent;
+    }
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first_significant = mantissa.find_first_of("123456789");
+    if (first_significant == std::string::npos)
+        return true; // all zeros, which a conversion never finds out of range
+    const long long place = first_significant < point
+                                ? static_cast<long long>(point - first_significant) - 1
+                                : -static_cast<long long>(first_significant - point);
+    return place + exponent < 0;
+}
+
 } // namespace
 
 std::optional<double> read_price(const QString& text)
@@ -89,8 +106,13 @@ std::optional<double> read_price(const QString& text)
     const std::string number = PriceScanner(text).ascii_number();
     if (number.empty())
         return std::nullopt;
-    const double value = strtod_l(number.c_str(), nullptr, c_locale());
-    if (!std::isfinite(value))
-        return std::nullopt;
-    return value;
+    // QByteArray::toDouble reads in the C locale on every platform and rounds correctly.
+    bool in_range = false;
+    const double value = QByteArray::fromStdString(number).toDouble(&in_range);
+    if (in_range)
+        return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+    // A value too small for a double reads as zero; one too large is no price.
+    if (is_below_every_double(number))
+        return number.front() == '-' ? -0.0 : 0.0;
+    return std::nullopt;
 }

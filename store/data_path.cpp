@@ -1,22 +1,28 @@
 #include "store/data_path.h"
 
-#include <cstdlib>
-#include <pwd.h>
-#include <stdexcept>
-#include <unistd.h>
+#include <QDir>
+#include <QtGlobal>
 
-namespace {
+#include <stdexcept>
+
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <unistd.h>
+#endif
 
 std::filesystem::path home_directory()
 {
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return home;
-    if (const passwd* account = getpwuid(getuid()); account && account->pw_dir)
-        return account->pw_dir;
-    throw std::runtime_error("cannot find the home directory");
+#ifdef Q_OS_UNIX
+    // With HOME unset or empty, QDir::homePath() answers "/"; the account database knows better.
+    if (qEnvironmentVariableIsEmpty("HOME")) {
+        if (const passwd* account = getpwuid(getuid()); account && account->pw_dir)
+            return account->pw_dir;
+        throw std::runtime_error("cannot find the home directory");
+    }
+#endif
+    // The user's profile folder on Windows, HOME elsewhere.
+    return std::filesystem::path(QDir::homePath().toStdU16String());
 }
-
-} // namespace
 
 std::filesystem::path get_data_path(const std::string& filename)
 {

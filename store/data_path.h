@@ -3,6 +3,10 @@
 #include <filesystem>
 #include <string>
 
+// The user's home folder: HOME on Linux and macOS, the profile folder on Windows, and on Unix the
+// account database's home when HOME is unset or empty.
+std::filesystem::path home_directory();
+
 // The full path of `filename` inside the data folder ~/.tillvane, creating the folder first when
 // nothing exists at its path. A file at that path is left alone; opening the database fails later.
 std::filesystem::path get_data_path(const std::string& filename);

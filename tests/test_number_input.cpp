@@ -52,6 +52,35 @@ void TestNumberInput::price_data()
     accept("tiny value reads as zero", QStringLiteral("1e-400"), 0);
     accept("largest double", QStringLiteral("1.7976931348623157e308"),
            std::numeric_limits<double>::max());
+    accept("just below the largest double's rounding limit",
+           QStringLiteral("1.7976931348623158e308"), std::numeric_limits<double>::max());
+    // Correct rounding where it is hardest: exact halfway values go to the even neighbour, and a
+    // digit far down the text tips them.
+    accept("halfway above 2^53, down to even", QStringLiteral("9007199254740993"),
+           9007199254740992.0);
+    accept("halfway above 2^53, up to even", QStringLiteral("9007199254740995"),
+           9007199254740996.0);
+    accept("halfway between 1 and its successor, to even",
+           QStringLiteral("1.00000000000000011102230246251565404236316680908203125"), 1.0);
+    accept("a digit past halfway tips it up",
+           QStringLiteral("1.000000000000000111022302462515654042363166809082031251"),
+           std::nextafter(1.0, 2.0));
+    accept("17 significant digits", QStringLiteral("0.30000000000000004"), 0.1 + 0.2);
+    accept("17 digits near the smallest normal", QStringLiteral("2.2250738585072011e-308"),
+           std::nextafter(std::numeric_limits<double>::min(), 0.0));
+    accept("smallest normal", QStringLiteral("2.2250738585072014e-308"),
+           std::numeric_limits<double>::min());
+    accept("smallest subnormal", QStringLiteral("4.9406564584124654e-324"),
+           std::numeric_limits<double>::denorm_min());
+    accept("just above half the smallest subnormal", QStringLiteral("2.4703282292062328e-324"),
+           std::numeric_limits<double>::denorm_min());
+    accept("just below half the smallest subnormal reads as zero",
+           QStringLiteral("2.4703282292062327e-324"), 0);
+    accept("tiny without an exponent reads as zero",
+           QStringLiteral("0.") + QString(400, QLatin1Char('0')) + QStringLiteral("1"), 0);
+    accept("tiny negative reads as zero", QStringLiteral("-1e-400"), 0);
+    accept("an exponent below any integer reads as zero", QStringLiteral("1e-99999999999999999999"),
+           0);
 
     refuse("empty after spaces", QStringLiteral("   "));
     refuse("comma decimal", QStringLiteral("12,5"));
@@ -76,6 +105,9 @@ void TestNumberInput::price_data()
     refuse("beyond the largest double", QStringLiteral("1e309"));
     refuse("negative beyond range", QStringLiteral("-2e308"));
     refuse("very long overflow", QStringLiteral("9").repeated(400));
+    refuse("just past the largest double", QStringLiteral("1.7976931348623159e308"));
+    refuse("a small mantissa cannot hide a large exponent", QStringLiteral("0.0001e400"));
+    refuse("an exponent beyond any integer", QStringLiteral("1e99999999999999999999"));
     refuse("Arabic decimal separator", QStringLiteral("٣٫٥"));
 }
 

@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QTest>
 
+#include <pwd.h>
+#include <unistd.h>
+
 class TestStorage : public QObject {
     Q_OBJECT
 
@@ -16,6 +19,8 @@ private slots:
     void stored_texts_come_back_as_they_are();
     void file_at_folder_path_fails_when_opened();
     void existing_folder_keeps_its_mode();
+    void home_comes_from_home_or_the_account_database_data();
+    void home_comes_from_home_or_the_account_database();
 };
 
 void TestStorage::first_start_creates_folder_tables_and_default_settings()
@@ -141,6 +146,38 @@ void TestStorage::existing_folder_keeps_its_mode()
     QCOMPARE(get_data_path("business_data.db"), DB_PATH);
     init_db();
     QCOMPARE(std::filesystem::status(folder).permissions(), shared);
+}
+
+void TestStorage::home_comes_from_home_or_the_account_database_data()
+{
+    QTest::addColumn<QByteArray>("home"); // the value of HOME, or "unset"
+    QTest::addColumn<bool>("from_account");
+    QTest::newRow("HOME set") << QByteArray("/srv/shop/counter") << false;
+    QTest::newRow("HOME with non-ASCII letters") << QByteArray("/home/kāmākṣī") << false;
+    QTest::newRow("HOME empty") << QByteArray() << true;
+    QTest::newRow("HOME unset") << QByteArray("unset") << true;
+}
+
+void TestStorage::home_comes_from_home_or_the_account_database()
+{
+    QFETCH(QByteArray, home);
+    QFETCH(bool, from_account);
+    const QByteArray saved = qgetenv("HOME");
+    if (home == "unset")
+        qunsetenv("HOME");
+    else
+        qputenv("HOME", home);
+    const std::filesystem::path resolved = home_directory();
+    qputenv("HOME", saved);
+
+    const passwd* account = getpwuid(getuid());
+    QVERIFY(account);
+    const std::filesystem::path expected =
+        from_account ? std::filesystem::path(account->pw_dir)
+                     : std::filesystem::path(QString::fromUtf8(home).toStdU16String());
+    QCOMPARE(QString::fromStdU16String(resolved.u16string()),
+             QString::fromStdU16String(expected.u16string()));
+    QVERIFY(resolved != std::filesystem::path("/") || expected == std::filesystem::path("/"));
 }
 
 QTEST_GUILESS_MAIN(TestStorage)
