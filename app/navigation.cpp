@@ -1,6 +1,7 @@
 #include "app/billing_app.h"
 #include "app/handler_guard.h"
-#include "screens/layout_helpers.h"
+#include "widgets/buttons.h"
+#include "widgets/layout.h"
 
 #include <QComboBox>
 #include <QFrame>

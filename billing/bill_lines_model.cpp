@@ -1,7 +1,7 @@
 #include "billing/bill_lines_model.h"
 
 #include "billing/amount_text.h"
-#include "screens/layout_helpers.h"
+#include "widgets/tables.h"
 
 BillLinesModel::BillLinesModel(QObject* parent)
     : QAbstractTableModel(parent)

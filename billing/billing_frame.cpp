@@ -2,8 +2,11 @@
 #include "billing/bill_lines_model.h"
 #include "billing/item_suggestions.h"
 #include "billing/receipt_text.h"
-#include "screens/layout_helpers.h"
 #include "store/menu_store.h"
+#include "widgets/buttons.h"
+#include "widgets/entries.h"
+#include "widgets/layout.h"
+#include "widgets/tables.h"
 
 #include <QComboBox>
 #include <QDateTime>

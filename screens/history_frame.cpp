@@ -1,7 +1,8 @@
 #include "app/billing_app.h"
-#include "screens/layout_helpers.h"
 #include "screens/record_table_model.h"
 #include "store/bill_store.h"
+#include "widgets/layout.h"
+#include "widgets/tables.h"
 
 #include <QTableView>
 #include <QVBoxLayout>

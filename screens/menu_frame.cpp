@@ -1,8 +1,11 @@
 #include "app/billing_app.h"
 #include "billing/price_input.h"
-#include "screens/layout_helpers.h"
 #include "screens/record_table_model.h"
 #include "store/menu_store.h"
+#include "widgets/buttons.h"
+#include "widgets/entries.h"
+#include "widgets/layout.h"
+#include "widgets/tables.h"
 
 #include <QHBoxLayout>
 #include <QKeySequence>

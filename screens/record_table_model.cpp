@@ -1,7 +1,7 @@
 #include "screens/record_table_model.h"
 
 #include "billing/amount_text.h"
-#include "screens/layout_helpers.h"
+#include "widgets/tables.h"
 
 RecordTableModel::RecordTableModel(QStringList headings, QObject* parent)
     : QAbstractTableModel(parent)

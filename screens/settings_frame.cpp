@@ -1,5 +1,7 @@
 #include "app/billing_app.h"
-#include "screens/layout_helpers.h"
+#include "widgets/buttons.h"
+#include "widgets/entries.h"
+#include "widgets/layout.h"
 
 #include <QComboBox>
 #include <QKeySequence>

@@ -1,0 +1,25 @@
+#include "widgets/buttons.h"
+
+#include <QKeySequence>
+#include <QPushButton>
+
+void give_shortcut(QAbstractButton* button, const QString& label, const QKeySequence& keys)
+{
+    button->setShortcut(keys);
+    button->setToolTip(
+        QStringLiteral("%1 (%2)").arg(label, keys.toString(QKeySequence::NativeText)));
+}
+
+void fill_with(QPushButton* button, const char* fill)
+{
+    // The fill is the button's colour in any desktop palette, so its text is dark whatever the
+    // palette's own text colour: black reads at 5.5:1 on the red and 10:1 on the green. Under a
+    // style sheet the style's focus frame all but vanishes, so keyboard focus gets a frame of its
+    // own, drawn within the same outer size.
+    button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: #000000; "
+                                         "border: 1px solid #000000; border-radius: 3px; "
+                                         "padding: 6px; }"
+                                         "QPushButton:focus { border: 3px solid #000000; "
+                                         "padding: 4px; }")
+                              .arg(QLatin1String(fill)));
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+// A single-line entry that takes whatever is typed or pasted, however long: Qt's default would
+// cut pasted text at 32,767 characters.
+QLineEdit* new_entry(QWidget* parent, const char* object_name, const QString& accessible_name);
+
+// An editable combo box whose text is exactly what was typed or picked from its list: Enter adds
+// nothing to the list, nothing is completed inline, and pasted text is never cut.
+void keep_text_exact(QComboBox* box);

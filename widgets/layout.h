@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QMargins>
+#include <QString>
+
+class QWidget;
+
+// `child` inside a plain container with `padding` around it, so that padding adds up between
+// neighbours the way the screens are laid out. The container belongs to `parent`.
+QWidget* padded(QWidget* parent, QWidget* child, QMargins padding);
+
+// Sets both the object name (for tests and tools) and the name read out by screen readers.
+void name_widget(QWidget* widget, const char* object_name, const QString& accessible_name);
