@@ -2,9 +2,23 @@
 #include "store/data_path.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 #include <exception>
+
+namespace {
+
+// The icon of the menu entry, in the renderings built into the program.
+QIcon program_icon()
+{
+    QIcon icon;
+    for (const int size : {48, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1x%1/tillvane.png").arg(size));
+    return icon;
+}
+
+} // namespace
 
 int main(int /*argc*/, char* argv[])
 {
@@ -15,6 +29,7 @@ int main(int /*argc*/, char* argv[])
     QApplication application(qt_argc, qt_argv);
     QApplication::setApplicationName(QStringLiteral("Tillvane"));
     QApplication::setDesktopFileName(QStringLiteral("tillvane"));
+    QApplication::setWindowIcon(program_icon());
 
     try {
         DB_PATH = get_data_path("business_data.db");

@@ -1,0 +1,58 @@
+// Makes the README's and the store's picture of Tillvane: the Billing screen at the window's own
+// size, holding the worked sale of two lines, drawn by the program's own code on Qt's offscreen
+// platform. Run it through scripts/screenshot.
+
+#include "app/billing_app.h"
+#include "store/data_path.h"
+#include "store/init_db.h"
+#include "store/menu_store.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+void ring_up(BillingApp& window, const QString& item, const QString& quantity)
+{
+    window.item_dropdown->setEditText(item);
+    window.bill_qty_entry->setText(quantity);
+    window.add_item_to_bill();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: tillvane_screenshot OUTPUT.png\n");
+        return 2;
+    }
+    QApplication application(argc, argv);
+
+    // A shop of its own, in a home that goes away afterwards.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    DB_PATH = get_data_path("business_data.db");
+    init_db();
+    insert_menu_item(QStringLiteral("Masala Dosa Special"), 120.5);
+    insert_menu_item(QStringLiteral("Tea"), 10);
+
+    BillingApp window;
+    window.show();
+    while (window.preview_box->toPlainText().isEmpty())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    ring_up(window, QStringLiteral("Masala Dosa Special"), QStringLiteral("1"));
+    ring_up(window, QStringLiteral("Tea"), QStringLiteral("12"));
+    QApplication::processEvents();
+
+    if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "tillvane_screenshot: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
