@@ -32,19 +32,19 @@ BusinessInfo write_business_settings(const BusinessInfo& info)
     SQLite::Transaction transaction(db);
     // An update, and an insert only when no row changed: a settings table made elsewhere may
     // have an id that is no primary key, on which an upsert could not even be prepared.
+    const auto bind_fields = [&info](SQLite::Statement& statement) {
+        bind_text(statement, 1, info.name);
+        bind_text(statement, 2, info.phone);
+        bind_text(statement, 3, info.gst);
+        bind_text(statement, 4, info.currency);
+    };
     SQLite::Statement update(db, "UPDATE settings SET name = ?, phone = ?, gst = ?, currency = ? "
                                  "WHERE id = 1");
-    bind_text(update, 1, info.name);
-    bind_text(update, 2, info.phone);
-    bind_text(update, 3, info.gst);
-    bind_text(update, 4, info.currency);
+    bind_fields(update);
     if (update.exec() == 0) {
         SQLite::Statement insert(db, "INSERT INTO settings (id, name, phone, gst, currency) "
                                      "VALUES (1, ?, ?, ?, ?)");
-        bind_text(insert, 1, info.name);
-        bind_text(insert, 2, info.phone);
-        bind_text(insert, 3, info.gst);
-        bind_text(insert, 4, info.currency);
+        bind_fields(insert);
         insert.exec();
     }
     // Read back before the commit: what is returned is exactly what the commit stores, and a
