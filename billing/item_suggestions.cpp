@@ -7,7 +7,6 @@
 
 ItemSuggestions::ItemSuggestions(QLineEdit* box)
     : QAbstractListModel(box)
-    , box_(box)
     , completer_(new QCompleter(this, this))
 {
     // The rows are already the matching names. The completer keeps an empty prefix so that it

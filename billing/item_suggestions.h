@@ -31,7 +31,6 @@ public:
 private:
     void offer(const QString& typed);
 
-    QLineEdit* box_;
     QCompleter* completer_;
     NameMatcher names_;
     std::vector<qsizetype> offered_;

@@ -15,7 +15,6 @@ public:
     std::vector<qsizetype> containing(const QString& typed) const;
 
     const QString& name(qsizetype position) const { return names_.at(position); }
-    qsizetype size() const { return names_.size(); }
 
 private:
     QStringList names_;
