@@ -1,0 +1,149 @@
+#include "x_desktop.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTest>
+#include <QWidget>
+
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+// Xlib names its event types with macros that would hide Qt's.
+#undef KeyRelease
+#include <cstdlib>
+#include <stdexcept>
+
+XDesktop::XDesktop()
+    : display_(XOpenDisplay(nullptr))
+{
+    if (!display_)
+        throw std::runtime_error("cannot open the X display");
+    qApp->installEventFilter(this);
+}
+
+XDesktop::~XDesktop()
+{
+    XCloseDisplay(display_);
+}
+
+bool XDesktop::eventFilter(QObject* /*watched*/, QEvent* event)
+{
+    // Events that came from the server, not those a test made up.
+    if (event->spontaneous() &&
+        (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyRelease))
+        ++releases_;
+    return false;
+}
+
+void XDesktop::await_release(int releases_before)
+{
+    if (!QTest::qWaitFor([&] { return releases_ > releases_before; }, 5000))
+        qWarning("the program did not receive the input sent to it");
+}
+
+void XDesktop::sync()
+{
+    XSync(display_, False);
+}
+
+void XDesktop::click(const QWidget* widget)
+{
+    click(widget, widget->rect().center());
+}
+
+void XDesktop::click(const QWidget* widget, QPoint local)
+{
+    const QPoint at = on_screen(widget).topLeft() + local;
+    const int releases_before = releases_;
+    XTestFakeMotionEvent(display_, -1, at.x(), at.y(), CurrentTime);
+    XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+    sync();
+    await_release(releases_before);
+}
+
+void XDesktop::key(const char* name, bool shift, bool control)
+{
+    const KeySym keysym = XStringToKeysym(name);
+    if (keysym == NoSymbol)
+        throw std::invalid_argument(std::string("no such key: ") + name);
+    press_keysym(keysym, shift, control);
+}
+
+void XDesktop::type(const QString& text)
+{
+    for (const QChar character : text) {
+        // A Latin-1 character's keysym is its code.
+        const KeySym keysym = character == u' ' ? XK_space : character.unicode();
+        const KeyCode code = XKeysymToKeycode(display_, keysym);
+        const bool shift = code && XkbKeycodeToKeysym(display_, code, 0, 0) != keysym;
+        press_keysym(keysym, shift, false);
+    }
+}
+
+void XDesktop::press_keysym(unsigned long keysym, bool shift, bool control)
+{
+    const KeyCode code = XKeysymToKeycode(display_, keysym);
+    if (!code)
+        throw std::invalid_argument("the keyboard has no key for this keysym");
+    const int releases_before = releases_;
+    const KeyCode shift_key = XKeysymToKeycode(display_, XK_Shift_L);
+    const KeyCode control_key = XKeysymToKeycode(display_, XK_Control_L);
+    if (shift)
+        XTestFakeKeyEvent(display_, shift_key, True, CurrentTime);
+    if (control)
+        XTestFakeKeyEvent(display_, control_key, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    if (control)
+        XTestFakeKeyEvent(display_, control_key, False, CurrentTime);
+    if (shift)
+        XTestFakeKeyEvent(display_, shift_key, False, CurrentTime);
+    sync();
+    await_release(releases_before);
+}
+
+QPoint XDesktop::client_origin(const QWidget* window)
+{
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display_, static_cast<Window>(window->winId()),
+                          DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+    return {x, y};
+}
+
+QRect XDesktop::on_screen(const QWidget* widget)
+{
+    const QWidget* window = widget->window();
+    return {client_origin(window) + widget->mapTo(window, QPoint(0, 0)), widget->size()};
+}
+
+QRect XDesktop::frame_on_screen(const QWidget* widget)
+{
+    const QWidget* window = widget->window();
+    const auto id = static_cast<Window>(window->winId());
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display_, id, &attributes);
+    QRect frame(client_origin(window), QSize(attributes.width, attributes.height));
+
+    // left, right, top, bottom, as the window manager put them on the window
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left_over = 0;
+    unsigned char* data = nullptr;
+    const Atom extents = XInternAtom(display_, "_NET_FRAME_EXTENTS", False);
+    if (XGetWindowProperty(display_, id, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count,
+                           &left_over, &data) == Success &&
+        data && count == 4) {
+        const auto* sides = reinterpret_cast<const long*>(data);
+        frame.adjust(static_cast<int>(-sides[0]), static_cast<int>(-sides[2]),
+                     static_cast<int>(sides[1]), static_cast<int>(sides[3]));
+    }
+    if (data)
+        XFree(data);
+    return frame;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+class QWidget;
+struct _XDisplay;
+
+// The desktop as the X server has it: input sent through the XTEST extension, as a mouse and a
+// keyboard would send it (so window-manager focus and Qt's mouse grabs take part), and windows'
+// places read from the server, frame and all, since Qt's own idea of a window's position under a
+// window manager can be wrong. Each click and key returns once the program has received it, as a
+// person's next move comes after the program has seen the last.
+class XDesktop : public QObject {
+public:
+    XDesktop();
+    ~XDesktop() override;
+    Q_DISABLE_COPY_MOVE(XDesktop)
+
+    // A left click at the centre of `widget`, or at `local` within it.
+    void click(const QWidget* widget);
+    void click(const QWidget* widget, QPoint local);
+    // One key, by its X name ("Return", "KP_Enter", "Tab", "Down"), with Shift or Control held
+    // if asked.
+    void key(const char* name, bool shift = false, bool control = false);
+    // Printable ASCII, a key press a character.
+    void type(const QString& text);
+
+    // Where `widget` lies on the screen, by the server.
+    QRect on_screen(const QWidget* widget);
+    // The top-level window of `widget` with the window manager's frame round it.
+    QRect frame_on_screen(const QWidget* widget);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Waits until the program has received one more button or key release from the server.
+    void await_release(int releases_before);
+    void press_keysym(unsigned long keysym, bool shift, bool control);
+    QPoint client_origin(const QWidget* window);
+    void sync();
+
+    _XDisplay* display_;
+    int releases_ = 0;
+};
