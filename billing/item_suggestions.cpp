@@ -1,46 +1,61 @@
 #include "billing/item_suggestions.h"
 
-#include <QAbstractItemView>
-#include <QCompleter>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QScrollBar>
+#include <QStyle>
 
-ItemSuggestions::ItemSuggestions(QLineEdit* box)
+#include <algorithm>
+
+namespace {
+
+constexpr int visible_rows = 12;
+
+} // namespace
+
+ItemSuggestions::ItemSuggestions(QComboBox* box)
     : QAbstractListModel(box)
-    , completer_(new QCompleter(this, this))
+    , box_(box)
+    , list_(new QListView(box->window()))
 {
-    // The rows are already the matching names. The completer keeps an empty prefix so that it
-    // shows them all, and it is not the box's own completer, so it never writes into the box by
-    // itself: the box changes only when a suggestion is chosen.
-    completer_->setWidget(box);
-    completer_->setCompletionMode(QCompleter::PopupCompletion);
-    completer_->setMaxVisibleItems(12);
+    list_->setObjectName(QStringLiteral("item_suggestions"));
+    list_->setAccessibleName(QStringLiteral("Item suggestions"));
+    list_->setModel(this);
+    list_->hide();
+    // The keyboard stays in the box, which hands the list its arrow keys.
+    list_->setFocusPolicy(Qt::NoFocus);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setTextElideMode(Qt::ElideRight);
     // A hundred thousand suggestions are laid out without measuring each, and a batch at a time,
     // so that a key press never waits for the whole list.
-    if (auto* list = qobject_cast<QListView*>(completer_->popup())) {
-        list->setUniformItemSizes(true);
-        list->setLayoutMode(QListView::Batched);
-    }
-    completer_->popup()->setObjectName(QStringLiteral("item_suggestions"));
-    completer_->popup()->setAccessibleName(QStringLiteral("Item suggestions"));
+    list_->setUniformItemSizes(true);
+    list_->setLayoutMode(QListView::Batched);
 
-    connect(box, &QLineEdit::textEdited, this, &ItemSuggestions::offer);
-    connect(completer_, qOverload<const QString&>(&QCompleter::activated), box,
-            &QLineEdit::setText);
+    connect(box_->lineEdit(), &QLineEdit::textEdited, this, &ItemSuggestions::offer);
+    connect(list_, &QListView::clicked, this, &ItemSuggestions::choose);
+    connect(list_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &ItemSuggestions::place_list);
+    box_->installEventFilter(this);
+    box_->lineEdit()->installEventFilter(this);
 }
 
 void ItemSuggestions::set_names(const QStringList& catalogue_names)
 {
+    close_list();
     beginResetModel();
     names_ = NameMatcher(catalogue_names);
     offered_.clear();
     endResetModel();
-    completer_->popup()->hide();
 }
 
 QAbstractItemView* ItemSuggestions::popup() const
 {
-    return completer_->popup();
+    return list_;
 }
 
 void ItemSuggestions::offer(const QString& typed)
@@ -48,10 +63,137 @@ void ItemSuggestions::offer(const QString& typed)
     beginResetModel();
     offered_ = typed.isEmpty() ? std::vector<qsizetype>() : names_.containing(typed);
     endResetModel();
-    if (offered_.empty())
-        completer_->popup()->hide();
-    else
-        completer_->complete();
+    if (offered_.empty()) {
+        close_list();
+        return;
+    }
+    widest_shown_ = 0;
+    list_->scrollToTop();
+    open_list();
+}
+
+void ItemSuggestions::open_list()
+{
+    place_list();
+    list_->raise();
+    list_->show();
+    // While the list is open, a press of a mouse button anywhere else closes it; the press then
+    // goes on to what it was aimed at.
+    qApp->installEventFilter(this);
+}
+
+void ItemSuggestions::close_list()
+{
+    qApp->removeEventFilter(this);
+    list_->hide();
+    list_->setCurrentIndex({});
+}
+
+void ItemSuggestions::choose(const QModelIndex& suggestion)
+{
+    const QString name = data(suggestion, Qt::DisplayRole).toString();
+    close_list();
+    box_->lineEdit()->setText(name);
+}
+
+void ItemSuggestions::move_highlight(int rows)
+{
+    const int current = list_->currentIndex().isValid() ? list_->currentIndex().row() : -1;
+    const int wanted = std::clamp(current + rows, -1, rowCount() - 1);
+    if (wanted < 0) {
+        list_->setCurrentIndex({});
+        list_->clearSelection();
+        return;
+    }
+    list_->setCurrentIndex(index(wanted));
+}
+
+bool ItemSuggestions::handle_key(int key)
+{
+    switch (key) {
+    case Qt::Key_Down:
+        move_highlight(1);
+        return true;
+    case Qt::Key_Up:
+        move_highlight(-1);
+        return true;
+    case Qt::Key_PageDown:
+        move_highlight(visible_rows);
+        return true;
+    case Qt::Key_PageUp:
+        move_highlight(-visible_rows);
+        return true;
+    case Qt::Key_Escape:
+        close_list();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // A highlighted suggestion goes into the box; either way Enter goes on to the box, which
+        // moves on to the quantity.
+        if (list_->currentIndex().isValid())
+            choose(list_->currentIndex());
+        else
+            close_list();
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool ItemSuggestions::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool from_box = watched == box_ || watched == box_->lineEdit();
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (from_box && list_->isVisible())
+            return handle_key(static_cast<QKeyEvent*>(event)->key());
+        break;
+    case QEvent::FocusOut:
+        if (from_box)
+            close_list();
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (auto* widget = qobject_cast<QWidget*>(watched);
+            widget && widget != list_ && !list_->isAncestorOf(widget))
+            close_list();
+        break;
+    case QEvent::Resize:
+        if (watched == list_->parentWidget() && list_->isVisible())
+            place_list();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void ItemSuggestions::place_list()
+{
+    QWidget* window = list_->parentWidget();
+    const int frame = 2 * list_->frameWidth();
+    const int row_height = std::max(1, list_->sizeHintForRow(0));
+    const int rows = std::min(rowCount(), visible_rows);
+
+    // The names in view decide the width, which only grows while the list is open, so that the
+    // list does not jump while it scrolls.
+    const int first = list_->verticalScrollBar()->value();
+    const QFontMetrics metrics = list_->fontMetrics();
+    for (int row = first; row < std::min(rowCount(), first + visible_rows); ++row) {
+        widest_shown_ = std::max(
+            widest_shown_, metrics.horizontalAdvance(data(index(row), Qt::DisplayRole).toString()));
+    }
+    const int text_margins = 2 * (list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 4);
+    const int scroll_bar =
+        rowCount() > visible_rows ? list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+    const int width =
+        std::min(window->width(),
+                 std::max(box_->width(), widest_shown_ + text_margins + scroll_bar + frame));
+
+    QPoint corner = box_->mapTo(window, QPoint(0, box_->height()));
+    corner.setX(std::clamp(corner.x(), 0, window->width() - width));
+    const int height = std::min(rows * row_height + frame, window->height() - corner.y());
+    list_->setGeometry(corner.x(), corner.y(), width, height);
 }
 
 int ItemSuggestions::rowCount(const QModelIndex& parent) const

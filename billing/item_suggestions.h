@@ -7,19 +7,23 @@
 #include <vector>
 
 class QAbstractItemView;
-class QCompleter;
-class QLineEdit;
+class QComboBox;
+class QListView;
 
-// The catalogue names offered in a popup under the item box while the cashier types: every name
+// The catalogue names offered in a list under the item box while the cashier types: every name
 // that contains the typed text. Suggestions only suggest: the box keeps exactly what was typed
 // until one is chosen with the arrow keys and Enter or with a click, and Escape closes them.
+//
+// The list lies inside the window, over the screen, and never takes the keyboard or the mouse:
+// the keys stay with the box, and a click anywhere else closes the list and acts at once, as it
+// would with the list closed.
 class ItemSuggestions : public QAbstractListModel {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ItemSuggestions)
 
 public:
     // Offers suggestions for what is typed into `box`, to which it belongs.
-    explicit ItemSuggestions(QLineEdit* box);
+    explicit ItemSuggestions(QComboBox* box);
 
     void set_names(const QStringList& catalogue_names);
 
@@ -28,10 +32,24 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void offer(const QString& typed);
+    void open_list();
+    void close_list();
+    void choose(const QModelIndex& suggestion);
+    // Moves the highlight by `rows`; above the first suggestion nothing is highlighted.
+    void move_highlight(int rows);
+    bool handle_key(int key);
+    // Places the list under the box, as wide as the longest name it shows needs, within the
+    // window.
+    void place_list();
 
-    QCompleter* completer_;
+    QComboBox* box_;
+    QListView* list_;
     NameMatcher names_;
     std::vector<qsizetype> offered_;
+    int widest_shown_ = 0;
 };
