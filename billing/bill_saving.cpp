@@ -1,8 +1,8 @@
 #include "app/billing_app.h"
 #include "store/bill_store.h"
+#include "widgets/confirmation.h"
 
 #include <QDateTime>
-#include <QMessageBox>
 
 void BillingApp::save_and_print()
 {
@@ -10,7 +10,6 @@ void BillingApp::save_and_print()
         return;
     store_bill(current_bill_items, QDateTime::currentDateTime());
     // The bill stays on screen until the cashier has seen the confirmation.
-    QMessageBox::information(this, QStringLiteral("Success"), QStringLiteral("Bill Saved"));
+    confirm(this, QStringLiteral("Bill Saved"));
     clear_bill();
-    focus_work_start(billing_frame);
 }

@@ -1,12 +1,12 @@
 #include "app/billing_app.h"
 #include "widgets/buttons.h"
+#include "widgets/confirmation.h"
 #include "widgets/entries.h"
 #include "widgets/layout.h"
 
 #include <QComboBox>
 #include <QKeySequence>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -66,6 +66,6 @@ void BillingApp::update_settings()
     business_info = write_business_settings(
         {s_name->text(), s_phone->text(), s_gst->text(), s_curr->currentText()});
     update_bill_preview();
-    QMessageBox::information(this, QStringLiteral("Success"), QStringLiteral("Settings Saved"));
+    confirm(this, QStringLiteral("Settings Saved"));
     focus_work_start(settings_frame);
 }
