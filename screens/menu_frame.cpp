@@ -53,7 +53,7 @@ void BillingApp::setup_menu_frame()
     menu_model = new RecordTableModel(
         {QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Price")}, menu_tree);
     menu_tree->setModel(menu_model);
-    set_up_table_view(menu_tree);
+    set_up_table_view(menu_tree, 1);
     layout->addWidget(menu_tree, 1);
 }
 
