@@ -66,6 +66,11 @@ void BillingApp::setup_layout()
         auto* button = new QPushButton(text, sidebar_frame);
         button->setObjectName(QStringLiteral("nav_") + name);
         button->setAccessibleName(text);
+        // The button of the screen on show stays pressed in (select_frame sees to it), so that
+        // eye and screen reader can tell which screen is open. A group of exclusive buttons
+        // would do the same, but Tab would then skip all of them but the pressed one.
+        button->setCheckable(true);
+        button->setAutoDefault(true); // Enter presses it, as Space does
         give_shortcut(button, text, QKeySequence(Qt::CTRL | screen.shortcut_key));
         connect(button, &QPushButton::clicked, this, [this, name] {
             run_handler("select_frame", [this, name] { select_frame(name); });
@@ -86,6 +91,8 @@ void BillingApp::select_frame(const QString& name)
 {
     for (QWidget* frame : {billing_frame, menu_frame, history_frame, settings_frame})
         frame->hide();
+    for (QPushButton* button : sidebar_frame->findChildren<QPushButton*>())
+        button->setChecked(button->objectName() == QStringLiteral("nav_") + name);
 
     QWidget* chosen = nullptr;
     if (name == QLatin1String("billing"))
@@ -115,6 +122,9 @@ void BillingApp::focus_work_start(QWidget* frame)
                      : frame == history_frame ? static_cast<QWidget*>(history_tree)
                                               : static_cast<QWidget*>(s_name);
     start->setFocus(Qt::OtherFocusReason);
+    // What stands in the item box is selected, so that the next name typed replaces it.
+    if (start == item_dropdown)
+        item_dropdown->lineEdit()->selectAll();
 }
 
 void BillingApp::put_sidebar_last_in_tab_order()

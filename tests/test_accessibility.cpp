@@ -97,16 +97,28 @@ void TestAccessibility::every_control_says_what_it_is()
         {"s_phone", {"Phone", QAccessible::EditableText}},
         {"s_gst", {"GST", QAccessible::EditableText}},
         {"settings_save_button", {"Save Settings", QAccessible::Button}},
-        {"nav_billing", {"Billing", QAccessible::Button}},
-        {"nav_menu", {"Items", QAccessible::Button}},
-        {"nav_history", {"History", QAccessible::Button}},
-        {"nav_settings", {"Settings", QAccessible::Button}},
+        // The sidebar's buttons stay pressed in while their screen is shown.
+        {"nav_billing", {"Billing", QAccessible::CheckBox}},
+        {"nav_menu", {"Items", QAccessible::CheckBox}},
+        {"nav_history", {"History", QAccessible::CheckBox}},
+        {"nav_settings", {"Settings", QAccessible::CheckBox}},
     };
     for (const auto& [object_name, name_and_role] : expected) {
         auto* widget = app->findChild<QWidget*>(object_name);
         QVERIFY2(widget, qPrintable(object_name));
         QCOMPARE(heard_name(widget), name_and_role.first);
         QCOMPARE(accessible(widget)->role(), name_and_role.second);
+    }
+    // The button of the screen on show, and only it, reads as checked.
+    for (const char* screen : {"billing", "history"}) {
+        click(app->sidebar_frame->findChild<QPushButton*>(QStringLiteral("nav_") +
+                                                          QLatin1String(screen)));
+        QStringList checked;
+        for (auto* button : app->sidebar_frame->findChildren<QPushButton*>()) {
+            if (accessible(button)->state().checked)
+                checked << button->objectName();
+        }
+        QCOMPARE(checked, QStringList{QStringLiteral("nav_") + QLatin1String(screen)});
     }
     // Every push button and entry in the window is among them, or is a combo box's own.
     for (const auto* button : app->findChildren<QPushButton*>())
