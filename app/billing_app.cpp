@@ -2,6 +2,7 @@
 
 #include "app/handler_guard.h"
 #include "store/init_db.h"
+#include "widgets/focus_ring.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -14,6 +15,7 @@ BillingApp::BillingApp(QWidget* parent)
     : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("Tillvane"));
+    new FocusRing(this);
     size_to_screen();
     init_db();
     show_main_app();
@@ -21,17 +23,28 @@ BillingApp::BillingApp(QWidget* parent)
 
 void BillingApp::size_to_screen()
 {
-    const QSize wanted(1150, 800);
-    const QRect area = screen()->availableGeometry();
+    resize(wanted_size);
     // The native window exists now, so the platform may already know the frame around it.
     create();
-    const QMargins frame = windowHandle()->frameMargins();
-    const QSize room = area.size().shrunkBy(frame);
-    resize(wanted.boundedTo(room));
-    // On a smaller screen, such as a 1366x768 laptop's, the window starts in the screen's top
-    // left corner, where none of it lies beyond the area the panels leave free.
-    if (wanted.width() > room.width() || wanted.height() > room.height())
-        move(area.topLeft());
+    const QSize room =
+        screen()->availableGeometry().size().shrunkBy(windowHandle()->frameMargins());
+    if (wanted_size.width() > room.width() || wanted_size.height() > room.height())
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+bool BillingApp::event(QEvent* event)
+{
+    // An X11 window manager tells the frame only once the window is on screen. If the frame
+    // makes the window too big for the screen after all, the window manager fits it, frame and
+    // all, by maximising it.
+    if (event->type() == QEvent::WindowActivate && !placed_on_screen_) {
+        placed_on_screen_ = true;
+        const QSize room = screen()->availableGeometry().size();
+        const QSize framed = frameGeometry().size();
+        if (!isMaximized() && (framed.width() > room.width() || framed.height() > room.height()))
+            setWindowState(windowState() | Qt::WindowMaximized);
+    }
+    return QMainWindow::event(event);
 }
 
 BillingApp::~BillingApp() = default;
@@ -72,6 +85,7 @@ QPushButton* BillingApp::make_button(const QString& text, QWidget* parent, const
     auto* button =
         new QPushButton(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")), parent);
     button->setAccessibleName(text);
+    button->setAutoDefault(true); // Enter presses it, as Space does
     connect(button, &QPushButton::clicked, this,
             [this, handler_name, handler] { run_guarded(handler_name, handler); });
     return button;

@@ -7,12 +7,12 @@
 
 class BillLinesModel;
 class ItemSuggestions;
+class ReceiptPreview;
 class RecordTableModel;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QTableView;
 
@@ -71,7 +71,7 @@ public:
     QLineEdit* bill_qty_entry = nullptr;
     QTableView* bill_tree = nullptr;
     BillLinesModel* bill_model = nullptr;
-    QPlainTextEdit* preview_box = nullptr;
+    ReceiptPreview* preview_box = nullptr;
     QLabel* total_label = nullptr;
 
     QLineEdit* m_name = nullptr;
@@ -88,6 +88,7 @@ public:
     QComboBox* s_curr = nullptr;
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -102,9 +103,11 @@ private:
     // Puts the keyboard focus where the work of the screen `frame` starts.
     void focus_work_start(QWidget* frame);
     void put_sidebar_last_in_tab_order();
-    // 1150 by 800, but never beyond the screen's available area, frame included where the
-    // platform knows the frame before the window is shown.
+    // 1150 by 800, or maximised where that does not fit the screen's available area with the
+    // window's frame.
     void size_to_screen();
 
+    static constexpr QSize wanted_size{1150, 800};
     QWidget* screen_area = nullptr;
+    bool placed_on_screen_ = false;
 };

@@ -1,10 +1,10 @@
 #include "bench_support.h"
 
+#include "billing/receipt_preview.h"
 #include "store/data_path.h"
 #include "store/init_db.h"
 
 #include <QApplication>
-#include <QPlainTextEdit>
 
 #include <cstdlib>
 #include <fstream>

@@ -5,11 +5,11 @@
 //   window-timer   the same window, until a 200 ms timer set at start-up has fired
 
 #include "app/billing_app.h"
+#include "billing/receipt_preview.h"
 #include "store/data_path.h"
 
 #include <QApplication>
 #include <QMainWindow>
-#include <QPlainTextEdit>
 #include <QTimer>
 
 #include <cstdio>

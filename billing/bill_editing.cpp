@@ -4,6 +4,7 @@
 #include "store/menu_store.h"
 
 #include <QLineEdit>
+#include <QTableView>
 
 #include <cmath>
 #include <stdexcept>
@@ -33,6 +34,7 @@ void BillingApp::add_item_to_bill()
     const BillLine line{name, *price, qty.value, subtotal};
     current_bill_items.push_back(line);
     bill_model->append_line(line);
+    bill_tree->scrollToBottom();
     update_bill_preview();
 }
 
@@ -41,4 +43,7 @@ void BillingApp::clear_bill()
     current_bill_items = {};
     bill_model->clear();
     update_bill_preview();
+    // The next sale starts in the item box, whose old name is selected so that typing replaces
+    // it.
+    focus_work_start(billing_frame);
 }

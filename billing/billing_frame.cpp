@@ -1,6 +1,7 @@
 #include "app/billing_app.h"
 #include "billing/bill_lines_model.h"
 #include "billing/item_suggestions.h"
+#include "billing/receipt_preview.h"
 #include "billing/receipt_text.h"
 #include "store/menu_store.h"
 #include "widgets/buttons.h"
@@ -10,37 +11,14 @@
 
 #include <QComboBox>
 #include <QDateTime>
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTextDocument>
 #include <QVBoxLayout>
-
-#include <algorithm>
-
-namespace {
-
-// Courier where it is installed; otherwise the system's fixed-pitch face, so the receipt columns
-// always line up.
-QFont receipt_font()
-{
-    QFont font(QStringLiteral("Courier"), 13);
-    font.setStyleHint(QFont::TypeWriter);
-    if (QFontInfo(font).fixedPitch())
-        return font;
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setPointSize(13);
-    return fixed;
-}
-
-} // namespace
 
 void BillingApp::setup_billing_frame()
 {
@@ -71,9 +49,12 @@ void BillingApp::setup_billing_frame()
     item_dropdown->setAccessibleDescription(QStringLiteral("Item"));
     item_dropdown->setEditable(true);
     keep_text_exact(item_dropdown);
-    item_suggestions = new ItemSuggestions(item_dropdown->lineEdit());
-    item_dropdown->setFixedWidth(250);
-    pick_layout->addWidget(item_dropdown);
+    item_suggestions = new ItemSuggestions(item_dropdown);
+    // 250 pixels, and down to 200 where a small screen leaves no more room.
+    item_dropdown->setMinimumWidth(200);
+    item_dropdown->setMaximumWidth(250);
+    item_dropdown->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    pick_layout->addWidget(item_dropdown, 100);
 
     bill_qty_entry = new_entry(pick_row, "bill_qty_entry", QStringLiteral("Qty"));
     bill_qty_entry->setText(QStringLiteral("1"));
@@ -103,7 +84,7 @@ void BillingApp::setup_billing_frame()
     name_widget(bill_tree, "bill_tree", QStringLiteral("Bill lines"));
     bill_model = new BillLinesModel(bill_tree);
     bill_tree->setModel(bill_model);
-    set_up_table_view(bill_tree);
+    set_up_table_view(bill_tree, 0);
     left_layout->addWidget(padded(left, bill_tree, {10, 10, 10, 10}), 1);
 
     auto* right = new QWidget(billing_frame);
@@ -112,20 +93,8 @@ void BillingApp::setup_billing_frame()
     right_layout->setSpacing(0);
     grid->addWidget(right, 0, 1);
 
-    preview_box = new QPlainTextEdit(right);
+    preview_box = new ReceiptPreview(right);
     name_widget(preview_box, "preview_box", QStringLiteral("Receipt preview"));
-    preview_box->setFont(receipt_font());
-    // At least 300 pixels, and always wide enough for the 30 receipt columns.
-    const int receipt_width =
-        preview_box->fontMetrics().horizontalAdvance(QString(31, QLatin1Char('-'))) +
-        2 * preview_box->frameWidth() +
-        2 * static_cast<int>(preview_box->document()->documentMargin());
-    preview_box->setMinimumWidth(std::max(300, receipt_width));
-    preview_box->setMinimumHeight(preview_box->fontMetrics().lineSpacing() * 24);
-    preview_box->setLineWrapMode(QPlainTextEdit::NoWrap);
-    preview_box->setReadOnly(true);
-    // It repeats the bill table for the eye; Tab goes from the table to "Print & Save".
-    preview_box->setFocusPolicy(Qt::ClickFocus);
     right_layout->addWidget(padded(right, preview_box, {10, 10, 10, 10}), 1);
 
     // Without an accessible name of its own, the label is named by its text: a screen reader
@@ -181,10 +150,7 @@ void BillingApp::delayed_init()
 
 void BillingApp::update_bill_preview()
 {
-    preview_box->setReadOnly(false);
-    preview_box->clear();
-    preview_box->setPlainText(
+    preview_box->show_receipt(
         receipt_text(business_info, current_bill_items, QDateTime::currentDateTime()));
-    preview_box->setReadOnly(true);
     total_label->setText(total_label_text(business_info, current_bill_items));
 }

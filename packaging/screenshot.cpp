@@ -3,6 +3,7 @@
 // platform. Run it through scripts/screenshot.
 
 #include "app/billing_app.h"
+#include "billing/receipt_preview.h"
 #include "store/data_path.h"
 #include "store/init_db.h"
 #include "store/menu_store.h"
@@ -10,7 +11,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 #include <cstdio>

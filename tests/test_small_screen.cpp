@@ -3,8 +3,9 @@
 #include <QScreen>
 #include <QTest>
 
-// Runs on a 1366x768 laptop screen (see tests/screens/laptop.json): the window fits the screen's
-// available area, frame and all, and every button and entry of every screen lies inside it.
+// Runs on a 1366x768 laptop screen (see tests/screens/laptop.json): the 1150x800 window does not
+// fit, so it opens maximised within the screen's available area, and every button and entry of
+// every screen lies inside it.
 class TestSmallScreen : public QObject {
     Q_OBJECT
 
@@ -19,7 +20,7 @@ void TestSmallScreen::window_and_every_control_fit_the_screen()
     const QRect area = app->screen()->availableGeometry();
     QCOMPARE(area.size(), QSize(1366, 768));
     QTRY_VERIFY(area.contains(app->frameGeometry()));
-    QVERIFY(app->width() <= 1150 && app->height() <= 800);
+    QVERIFY(app->isMaximized());
 
     const QRect window = app->rect();
     for (const char* screen : {"billing", "menu", "history", "settings"}) {

@@ -2,6 +2,7 @@
 
 #include "app/billing_app.h"
 #include "billing/bill_lines_model.h"
+#include "billing/receipt_preview.h"
 #include "screens/record_table_model.h"
 
 #include <QColor>
@@ -10,7 +11,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QObject>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QString>

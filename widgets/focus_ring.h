@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+// A clear ring round whichever control of a window has the keyboard focus. The desktop style
+// marks focus faintly on a push button and not at all on an empty table; the ring marks it the
+// same way on every control, in the palette's text colour. Controls with a style sheet of their
+// own draw their own focus frame and get no ring.
+class FocusRing : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(FocusRing)
+
+public:
+    explicit FocusRing(QWidget* window);
+
+private:
+    void follow(QWidget* focused);
+
+    QWidget* window_;
+    QPointer<QWidget> ring_;
+};
