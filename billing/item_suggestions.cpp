@@ -19,6 +19,7 @@ constexpr int visible_rows = 12;
 ItemSuggestions::ItemSuggestions(QComboBox* box)
     : QAbstractListModel(box)
     , box_(box)
+    , box_text_(box->lineEdit())
     , list_(new QListView(box->window()))
 {
     list_->setObjectName(QStringLiteral("item_suggestions"));
@@ -36,12 +37,12 @@ ItemSuggestions::ItemSuggestions(QComboBox* box)
     list_->setUniformItemSizes(true);
     list_->setLayoutMode(QListView::Batched);
 
-    connect(box_->lineEdit(), &QLineEdit::textEdited, this, &ItemSuggestions::offer);
+    connect(box_text_, &QLineEdit::textEdited, this, &ItemSuggestions::offer);
     connect(list_, &QListView::clicked, this, &ItemSuggestions::choose);
     connect(list_->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &ItemSuggestions::place_list);
     box_->installEventFilter(this);
-    box_->lineEdit()->installEventFilter(this);
+    box_text_->installEventFilter(this);
 }
 
 void ItemSuggestions::set_names(const QStringList& catalogue_names)
@@ -93,7 +94,7 @@ void ItemSuggestions::choose(const QModelIndex& suggestion)
 {
     const QString name = data(suggestion, Qt::DisplayRole).toString();
     close_list();
-    box_->lineEdit()->setText(name);
+    box_text_->setText(name);
 }
 
 void ItemSuggestions::move_highlight(int rows)
@@ -142,7 +143,7 @@ bool ItemSuggestions::handle_key(int key)
 
 bool ItemSuggestions::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool from_box = watched == box_ || watched == box_->lineEdit();
+    const bool from_box = watched == box_ || watched == box_text_;
     switch (event->type()) {
     case QEvent::KeyPress:
         if (from_box && list_->isVisible())

@@ -8,6 +8,7 @@
 
 class QAbstractItemView;
 class QComboBox;
+class QLineEdit;
 class QListView;
 
 // The catalogue names offered in a list under the item box while the cashier types: every name
@@ -48,6 +49,7 @@ private:
     void place_list();
 
     QComboBox* box_;
+    QLineEdit* box_text_;
     QListView* list_;
     NameMatcher names_;
     std::vector<qsizetype> offered_;
