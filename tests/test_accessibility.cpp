@@ -1,4 +1,5 @@
 #include "test_support.h"
+#include "widgets/announcer.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -71,6 +72,8 @@ private slots:
     }
     void every_control_says_what_it_is();
     void combo_boxes_say_what_they_are_for();
+    void entries_report_their_whole_text_as_one_run();
+    void changes_away_from_the_focus_are_announced();
     void total_is_read_out_and_announced();
     void tables_expose_their_headings();
     void coloured_buttons_keep_readable_text_data();
@@ -134,18 +137,76 @@ void TestAccessibility::combo_boxes_say_what_they_are_for()
     type_into(app->item_dropdown, QStringLiteral("Tea"));
     click(app.get(), QStringLiteral("Settings"));
 
-    // On Linux an editable combo box is named by its text, which stays the user's; the
-    // description says what the box is.
+    // A screen reader hears what the box is for, then what it holds; its text field is named
+    // the same way.
     for (const auto& [box, text, purpose] :
          {std::tuple{app->item_dropdown, QStringLiteral("Tea"), QStringLiteral("Item")},
           std::tuple{app->s_curr, QStringLiteral("₹"), QStringLiteral("Currency")}}) {
         QAccessibleInterface* interface = accessible(box);
         QCOMPARE(interface->role(), QAccessible::ComboBox);
+        QCOMPARE(interface->text(QAccessible::Name), purpose);
         QCOMPARE(interface->text(QAccessible::Value), text);
-        const QString name = interface->text(QAccessible::Name);
-        QVERIFY2(name == text || name == purpose, qPrintable(name));
-        QCOMPARE(interface->text(QAccessible::Description), purpose);
+        QVERIFY(interface->state().editable);
+        QAccessibleInterface* field = accessible(box->lineEdit());
+        QCOMPARE(field->text(QAccessible::Name), purpose);
+        QCOMPARE(field->text(QAccessible::Value), text);
     }
+}
+
+void TestAccessibility::entries_report_their_whole_text_as_one_run()
+{
+    TempHome home;
+    auto app = start_app();
+    click(app.get(), QStringLiteral("Settings"));
+    type_into(app->s_name, QStringLiteral("Asha Tiffin"));
+    QAccessibleTextInterface* text = accessible(app->s_name)->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Asha Tiffin"));
+    int start = -1;
+    int end = -1;
+    for (const int offset : {0, 5, 10}) {
+        text->attributes(offset, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, 11);
+    }
+}
+
+void TestAccessibility::changes_away_from_the_focus_are_announced()
+{
+    TempHome home;
+    seed_menu({{"Tea", 10}, {"Tea Special", 15}});
+    auto app = start_app();
+    QAccessibleInterface* notice = accessible(app->announcer);
+    QCOMPARE(notice->role(), QAccessible::Notification);
+
+    ring_up(*app, QStringLiteral("Tea"), QStringLiteral("2"));
+    QCOMPARE(notice->text(QAccessible::Name),
+             QStringLiteral("Tea, quantity 2, ₹20.00. Total: ₹20.00"));
+    // A line not added is not announced: the last word is of the suggestions for "tea".
+    ring_up(*app, QStringLiteral("tea"), QStringLiteral("2"));
+    QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("2 suggestions"));
+    click(app.get(), QStringLiteral("Clear"));
+    QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("Total: ₹0.00"));
+
+    type_into(app->item_dropdown, QStringLiteral("Te"));
+    QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("2 suggestions"));
+    app->item_dropdown->setFocus();
+    press_key(Qt::Key_Down);
+    QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("Tea, 1 of 2"));
+    press_key(Qt::Key_Return);
+    QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("Tea"));
+
+    for (const auto& [screen, name] : {std::pair{"History", "History"},
+                                       {"Items", "Items"},
+                                       {"Settings", "Settings"},
+                                       {"Billing", "Billing"}}) {
+        click(app.get(), QLatin1String(screen));
+        QCOMPARE(notice->text(QAccessible::Name), QLatin1String(name));
+    }
+    // A shortcut's button adds only the keys to its name.
+    QCOMPARE(accessible(button(app.get(), QStringLiteral("Print & Save")))
+                 ->text(QAccessible::Description),
+             QStringLiteral("Ctrl+S"));
 }
 
 void TestAccessibility::total_is_read_out_and_announced()
