@@ -2,6 +2,8 @@
 
 #include "app/handler_guard.h"
 #include "store/init_db.h"
+#include "widgets/accessibility.h"
+#include "widgets/announcer.h"
 #include "widgets/focus_ring.h"
 
 #include <QCloseEvent>
@@ -15,6 +17,8 @@ BillingApp::BillingApp(QWidget* parent)
     : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("Tillvane"));
+    install_accessibility();
+    announcer = new Announcer(this);
     new FocusRing(this);
     size_to_screen();
     init_db();

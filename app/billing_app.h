@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 
+class Announcer;
 class BillLinesModel;
 class ItemSuggestions;
 class ReceiptPreview;
@@ -60,6 +61,9 @@ public:
     BillLines current_bill_items;
     BusinessInfo business_info;
 
+    // Tells a screen reader what changed away from the keyboard focus.
+    Announcer* announcer = nullptr;
+
     QFrame* sidebar_frame = nullptr;
     QWidget* billing_frame = nullptr;
     QWidget* menu_frame = nullptr;
@@ -99,7 +103,7 @@ private:
                              Handler handler);
     void run_guarded(const char* handler_name, Handler handler);
     // A screen's panel in column 1 of the window, hidden until it is selected.
-    QWidget* make_screen_panel(const char* object_name);
+    QWidget* make_screen_panel(const char* object_name, const QString& accessible_name);
     // Puts the keyboard focus where the work of the screen `frame` starts.
     void focus_work_start(QWidget* frame);
     void put_sidebar_last_in_tab_order();

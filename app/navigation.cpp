@@ -1,5 +1,6 @@
 #include "app/billing_app.h"
 #include "app/handler_guard.h"
+#include "widgets/announcer.h"
 #include "widgets/buttons.h"
 #include "widgets/layout.h"
 
@@ -108,6 +109,7 @@ void BillingApp::select_frame(const QString& name)
 
     chosen->show();
     focus_work_start(chosen);
+    announcer->announce(chosen->accessibleName());
     if (chosen == menu_frame)
         refresh_menu_table();
     else if (chosen == history_frame)
@@ -138,10 +140,11 @@ void BillingApp::put_sidebar_last_in_tab_order()
     }
 }
 
-QWidget* BillingApp::make_screen_panel(const char* object_name)
+QWidget* BillingApp::make_screen_panel(const char* object_name, const QString& accessible_name)
 {
     auto* panel = new QWidget(screen_area);
     panel->setObjectName(QString::fromLatin1(object_name));
+    panel->setAccessibleName(accessible_name);
     panel->hide();
     screen_area->layout()->addWidget(panel);
     return panel;

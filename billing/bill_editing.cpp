@@ -1,7 +1,10 @@
 #include "app/billing_app.h"
+#include "billing/amount_text.h"
 #include "billing/bill_lines_model.h"
 #include "billing/quantity_input.h"
+#include "billing/receipt_text.h"
 #include "store/menu_store.h"
+#include "widgets/announcer.h"
 
 #include <QLineEdit>
 #include <QTableView>
@@ -36,6 +39,12 @@ void BillingApp::add_item_to_bill()
     bill_model->append_line(line);
     bill_tree->scrollToBottom();
     update_bill_preview();
+    // Heard without leaving the item box; a line not added says nothing.
+    announcer->announce(QStringLiteral("%1, quantity %2, %3%4. %5")
+                            .arg(name)
+                            .arg(qty.value)
+                            .arg(business_info.currency, format_amount(subtotal),
+                                 total_label_text(business_info, current_bill_items)));
 }
 
 void BillingApp::clear_bill()
@@ -43,6 +52,7 @@ void BillingApp::clear_bill()
     current_bill_items = {};
     bill_model->clear();
     update_bill_preview();
+    announcer->announce(total_label_text(business_info, current_bill_items));
     // The next sale starts in the item box, whose old name is selected so that typing replaces
     // it.
     focus_work_start(billing_frame);

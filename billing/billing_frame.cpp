@@ -22,7 +22,7 @@
 
 void BillingApp::setup_billing_frame()
 {
-    billing_frame = make_screen_panel("billing_frame");
+    billing_frame = make_screen_panel("billing_frame", QStringLiteral("Billing"));
     auto* grid = new QGridLayout(billing_frame);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
@@ -44,12 +44,9 @@ void BillingApp::setup_billing_frame()
 
     item_dropdown = new QComboBox(pick_row);
     name_widget(item_dropdown, "item_dropdown", QStringLiteral("Item"));
-    // On Linux a screen reader names an editable combo box by its text; the description tells
-    // what the box is for.
-    item_dropdown->setAccessibleDescription(QStringLiteral("Item"));
     item_dropdown->setEditable(true);
     keep_text_exact(item_dropdown);
-    item_suggestions = new ItemSuggestions(item_dropdown);
+    item_suggestions = new ItemSuggestions(item_dropdown, announcer);
     // 250 pixels, and down to 200 where a small screen leaves no more room.
     item_dropdown->setMinimumWidth(200);
     item_dropdown->setMaximumWidth(250);

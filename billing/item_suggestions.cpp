@@ -1,5 +1,7 @@
 #include "billing/item_suggestions.h"
 
+#include "widgets/announcer.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -16,11 +18,12 @@ constexpr int visible_rows = 12;
 
 } // namespace
 
-ItemSuggestions::ItemSuggestions(QComboBox* box)
+ItemSuggestions::ItemSuggestions(QComboBox* box, Announcer* announcer)
     : QAbstractListModel(box)
     , box_(box)
     , box_text_(box->lineEdit())
     , list_(new QListView(box->window()))
+    , announcer_(announcer)
 {
     list_->setObjectName(QStringLiteral("item_suggestions"));
     list_->setAccessibleName(QStringLiteral("Item suggestions"));
@@ -70,7 +73,12 @@ void ItemSuggestions::offer(const QString& typed)
     }
     widest_shown_ = 0;
     list_->scrollToTop();
+    const bool was_open = list_->isVisible();
     open_list();
+    if (!was_open || offered_.size() != previous_count_)
+        announcer_->announce(offered_.size() == 1 ? tr("1 suggestion")
+                                                  : tr("%1 suggestions").arg(offered_.size()));
+    previous_count_ = offered_.size();
 }
 
 void ItemSuggestions::open_list()
@@ -85,6 +93,7 @@ void ItemSuggestions::open_list()
 
 void ItemSuggestions::close_list()
 {
+    previous_count_ = 0;
     qApp->removeEventFilter(this);
     list_->hide();
     list_->setCurrentIndex({});
@@ -95,6 +104,7 @@ void ItemSuggestions::choose(const QModelIndex& suggestion)
     const QString name = data(suggestion, Qt::DisplayRole).toString();
     close_list();
     box_text_->setText(name);
+    announcer_->announce(name);
 }
 
 void ItemSuggestions::move_highlight(int rows)
@@ -107,6 +117,10 @@ void ItemSuggestions::move_highlight(int rows)
         return;
     }
     list_->setCurrentIndex(index(wanted));
+    announcer_->announce(tr("%1, %2 of %3")
+                             .arg(data(index(wanted), Qt::DisplayRole).toString())
+                             .arg(wanted + 1)
+                             .arg(rowCount()));
 }
 
 bool ItemSuggestions::handle_key(int key)

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class Announcer;
 class QAbstractItemView;
 class QComboBox;
 class QLineEdit;
@@ -23,8 +24,9 @@ class ItemSuggestions : public QAbstractListModel {
     Q_DISABLE_COPY_MOVE(ItemSuggestions)
 
 public:
-    // Offers suggestions for what is typed into `box`, to which it belongs.
-    explicit ItemSuggestions(QComboBox* box);
+    // Offers suggestions for what is typed into `box`, to which it belongs, and tells a screen
+    // reader of them through `announcer`.
+    ItemSuggestions(QComboBox* box, Announcer* announcer);
 
     void set_names(const QStringList& catalogue_names);
 
@@ -51,7 +53,11 @@ private:
     QComboBox* box_;
     QLineEdit* box_text_;
     QListView* list_;
+    Announcer* announcer_;
     NameMatcher names_;
     std::vector<qsizetype> offered_;
     int widest_shown_ = 0;
+    // How many suggestions were last announced, so that typing on says a number only when it
+    // changes.
+    std::size_t previous_count_ = 0;
 };

@@ -9,7 +9,7 @@
 
 void BillingApp::setup_history_frame()
 {
-    history_frame = make_screen_panel("history_frame");
+    history_frame = make_screen_panel("history_frame", QStringLiteral("History"));
     auto* layout = new QVBoxLayout(history_frame);
     layout->setContentsMargins(0, 0, 0, 0);
 

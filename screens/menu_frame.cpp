@@ -18,7 +18,7 @@
 
 void BillingApp::setup_menu_frame()
 {
-    menu_frame = make_screen_panel("menu_frame");
+    menu_frame = make_screen_panel("menu_frame", QStringLiteral("Items"));
     auto* layout = new QVBoxLayout(menu_frame);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -12,7 +12,7 @@
 
 void BillingApp::setup_settings_frame()
 {
-    settings_frame = make_screen_panel("settings_frame");
+    settings_frame = make_screen_panel("settings_frame", QStringLiteral("Settings"));
     auto* layout = new QVBoxLayout(settings_frame);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -31,7 +31,6 @@ void BillingApp::setup_settings_frame()
 
     s_curr = new QComboBox(settings_frame);
     name_widget(s_curr, "s_curr", QStringLiteral("Currency"));
-    s_curr->setAccessibleDescription(QStringLiteral("Currency"));
     s_curr->setEditable(true);
     keep_text_exact(s_curr);
     s_curr->addItems({QStringLiteral("\u20B9"), QStringLiteral("$"), QStringLiteral("\u20AC"),

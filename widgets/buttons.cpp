@@ -5,9 +5,11 @@
 
 void give_shortcut(QAbstractButton* button, const QString& label, const QKeySequence& keys)
 {
+    const QString key_text = keys.toString(QKeySequence::NativeText);
     button->setShortcut(keys);
-    button->setToolTip(
-        QStringLiteral("%1 (%2)").arg(label, keys.toString(QKeySequence::NativeText)));
+    button->setToolTip(QStringLiteral("%1 (%2)").arg(label, key_text));
+    // A screen reader reads the name already; the description adds only the keys.
+    button->setAccessibleDescription(key_text);
 }
 
 void fill_with(QPushButton* button, const char* fill)

@@ -30,9 +30,9 @@ XDesktop::~XDesktop()
 
 bool XDesktop::eventFilter(QObject* /*watched*/, QEvent* event)
 {
-    // Events that came from the server, not those a test made up.
-    if (event->spontaneous() &&
-        (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyRelease))
+    // Counted however they arrive: beside a screen reader, Qt hands key events to it first and
+    // posts them again afterwards.
+    if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyRelease)
         ++releases_;
     return false;
 }

@@ -1,0 +1,191 @@
+#include "test_support.h"
+#include "x_desktop.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+// A sale by keys alone, judged by what the Orca screen reader speaks: Orca runs beside the
+// program (tests/desktop/with-orca), and each utterance it speaks is a line of its debug log.
+// Each step waits for what a blind cashier must hear, and prints what was heard.
+namespace {
+
+class SpeechLog {
+public:
+    SpeechLog()
+        : file_(qEnvironmentVariable("TILLVANE_ORCA_LOG"))
+    {
+        if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            qFatal("cannot read Orca's log: set TILLVANE_ORCA_LOG (tests/desktop/with-orca does)");
+        file_.seek(file_.size());
+    }
+
+    // Starts a step: what is heard from now on belongs to it.
+    void mark(const char* step)
+    {
+        step_ = QString::fromLatin1(step);
+        heard_.clear();
+    }
+
+    // Waits until Orca has spoken a line that contains `words`.
+    bool hears(const QString& words, int milliseconds = 10000)
+    {
+        const bool heard = QTest::qWaitFor(
+            [&] {
+                read_new_lines();
+                return heard_.join(u'\n').contains(words);
+            },
+            milliseconds);
+        if (!heard)
+            qWarning("%s: waited for \"%s\", heard: %s", qPrintable(step_), qPrintable(words),
+                     qPrintable(heard_.join(QStringLiteral(" | "))));
+        return heard;
+    }
+
+    bool heard(const QString& words) const { return heard_.join(u'\n').contains(words); }
+
+    void print()
+    {
+        read_new_lines();
+        qInfo("%s -> %s", qPrintable(step_), qPrintable(heard_.join(QStringLiteral(" | "))));
+    }
+
+private:
+    void read_new_lines()
+    {
+        static const QRegularExpression speech(
+            QStringLiteral("SPEECH OUTPUT: '(.*)'\\s*(\\{.*)?$"));
+        // Orca writes whole lines; the end of one may still be on its way.
+        pending_ += file_.readAll();
+        qsizetype end = 0;
+        while ((end = pending_.indexOf('\n')) >= 0) {
+            const QString line = QString::fromUtf8(pending_.left(end));
+            pending_.remove(0, end + 1);
+            const QRegularExpressionMatch match = speech.match(line);
+            // Key echo ("tab ", "left shift ") is Orca's own, not the program's.
+            if (match.hasMatch() && !match.captured(1).endsWith(u' '))
+                heard_ << match.captured(1);
+        }
+    }
+
+    QFile file_;
+    QByteArray pending_;
+    QString step_;
+    QStringList heard_;
+};
+
+} // namespace
+
+class TestScreenReader : public QObject {
+    Q_OBJECT
+
+private slots:
+    void keyboard_sale_is_heard_whole();
+};
+
+void TestScreenReader::keyboard_sale_is_heard_whole()
+{
+    TempHome home;
+    seed_menu({{"Tea", 10}, {"Tea Special", 15}, {"Coffee", 20}});
+    XDesktop desktop;
+    SpeechLog orca;
+
+    orca.mark("start");
+    auto app = start_app();
+    QVERIFY(QTest::qWaitForWindowActive(app.get()));
+    QVERIFY(orca.hears(QStringLiteral("Item editable combo box")));
+    orca.print();
+
+    orca.mark("T e");
+    desktop.type(QStringLiteral("Te"));
+    QVERIFY(orca.hears(QStringLiteral("2 suggestions")));
+    orca.print();
+
+    orca.mark("Down Down Up");
+    desktop.key("Down");
+    desktop.key("Down");
+    QVERIFY(orca.hears(QStringLiteral("Tea Special, 2 of 2")));
+    desktop.key("Up");
+    QVERIFY(orca.hears(QStringLiteral("Tea, 1 of 2")));
+    orca.print();
+
+    orca.mark("Enter");
+    desktop.key("Return");
+    QVERIFY(orca.hears(QStringLiteral("notification Tea.")));
+    QVERIFY(orca.hears(QStringLiteral("Qty text")));
+    QVERIFY(orca.hears(QStringLiteral("1 selected")));
+    orca.print();
+
+    orca.mark("2 Enter");
+    desktop.type(QStringLiteral("2"));
+    desktop.key("Return");
+    QVERIFY(orca.hears(QStringLiteral("Tea, quantity 2, \u20B920.00. Total: \u20B920.00")));
+    orca.print();
+
+    // A name that differs in case adds nothing, and nothing is announced.
+    orca.mark("t e a Enter Enter Tab");
+    desktop.type(QStringLiteral("tea"));
+    desktop.key("Escape");
+    desktop.key("Return");
+    desktop.key("Return");
+    QTRY_VERIFY(app->item_dropdown->hasFocus());
+    desktop.key("Tab");
+    QVERIFY(orca.hears(QStringLiteral("Qty text")));
+    QVERIFY(!orca.heard(QStringLiteral("quantity")));
+    QCOMPARE(app->current_bill_items.size(), std::size_t{1});
+    orca.print();
+
+    orca.mark("Tab Tab (the bill table)");
+    desktop.key("Tab");
+    QVERIFY(orca.hears(QStringLiteral("Add push button")));
+    desktop.key("Tab");
+    QVERIFY(orca.hears(QStringLiteral("Bill lines")));
+    QVERIFY(orca.hears(QStringLiteral("Tea.")));
+    orca.print();
+
+    orca.mark("Tab (Print & Save)");
+    desktop.key("Tab");
+    QVERIFY(orca.hears(QStringLiteral("Print & Save push button")));
+    QVERIFY(orca.hears(QStringLiteral("Ctrl+S")));
+    QVERIFY(!orca.heard(QStringLiteral("Print & Save (Ctrl+S)")));
+    orca.print();
+
+    orca.mark("Tab Space (Clear)");
+    desktop.key("Tab");
+    QVERIFY(orca.hears(QStringLiteral("Clear push button")));
+    desktop.key("space");
+    QVERIFY(orca.hears(QStringLiteral("notification Total: \u20B90.00")));
+    orca.print();
+
+    orca.mark("Ctrl+4");
+    desktop.key("4", false, true);
+    QVERIFY(orca.hears(QStringLiteral("notification Settings")));
+    QVERIFY(orca.hears(QStringLiteral("Business Name text")));
+    orca.print();
+
+    orca.mark("Asha Tiffin Tab Shift+Tab");
+    desktop.type(QStringLiteral("Asha Tiffin"));
+    desktop.key("Tab");
+    QVERIFY(orca.hears(QStringLiteral("Phone text")));
+    desktop.key("Tab", true);
+    QVERIFY(orca.hears(QStringLiteral("Asha Tiffin selected")));
+    orca.print();
+
+    orca.mark("Tab Tab Tab (currency)");
+    desktop.key("Tab");
+    desktop.key("Tab");
+    desktop.key("Tab");
+    QVERIFY(orca.hears(QStringLiteral("Currency editable combo box")));
+    QVERIFY(orca.hears(QStringLiteral("\u20B9")));
+    orca.print();
+
+    orca.mark("Tab Tab (Save Settings, then the sidebar)");
+    desktop.key("Tab");
+    QVERIFY(orca.hears(QStringLiteral("Save Settings push button")));
+    desktop.key("Tab");
+    QVERIFY(orca.hears(QStringLiteral("Billing check box not checked")));
+    orca.print();
+}
+
+QTEST_MAIN(TestScreenReader)
+#include "test_screen_reader.moc"
