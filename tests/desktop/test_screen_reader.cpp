@@ -93,6 +93,14 @@ void TestScreenReader::keyboard_sale_is_heard_whole()
     orca.mark("start");
     auto app = start_app();
     QVERIFY(QTest::qWaitForWindowActive(app.get()));
+    QVERIFY(orca.hears(QStringLiteral("Tillvane frame")));
+    orca.print();
+
+    // Into the quantity and back: the item box is heard whatever Orca made of the start.
+    orca.mark("Tab Shift+Tab");
+    desktop.key("Tab");
+    QVERIFY(orca.hears(QStringLiteral("Qty text")));
+    desktop.key("Tab", true);
     QVERIFY(orca.hears(QStringLiteral("Item editable combo box")));
     orca.print();
 
