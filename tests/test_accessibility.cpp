@@ -247,6 +247,10 @@ void TestAccessibility::tables_expose_their_headings()
         QAccessibleInterface* interface = accessible(table);
         QAccessibleTableInterface* grid = interface->tableInterface();
         QVERIFY(grid);
+        // Entering a table reads its current row, which starts at the first.
+        const auto* view = static_cast<QTableView*>(table);
+        if (view->model()->rowCount() > 0)
+            QCOMPARE(view->currentIndex(), view->model()->index(0, 0));
         QStringList described;
         for (int column = 0; column < grid->columnCount(); ++column)
             described << grid->columnDescription(column);
