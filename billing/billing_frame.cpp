@@ -100,6 +100,8 @@ void BillingApp::setup_billing_frame()
     total_label->setObjectName(QStringLiteral("total_label"));
     // The currency is the user's text: it is shown, never read as markup.
     total_label->setTextFormat(Qt::PlainText);
+    // A Tab stop of its own, so that a screen reader can hear the total again at any time.
+    total_label->setFocusPolicy(Qt::TabFocus);
     QFont total_font = total_label->font();
     total_font.setPointSize(24);
     total_font.setBold(true);

@@ -112,8 +112,8 @@ void TestKeyboard::tab_follows_reading_order_data()
 
     QTest::newRow("billing, with a long bill")
         << "billing"
-        << QStringList{"item_dropdown", "bill_qty_entry",    "add_button",
-                       "bill_tree",     "print_save_button", "clear_button"} +
+        << QStringList{"item_dropdown", "bill_qty_entry",    "add_button",  "bill_tree",
+                       "total_label",   "print_save_button", "clear_button"} +
                sidebar;
     QTest::newRow("items") << "menu"
                            << QStringList{"m_name", "m_price", "menu_save_button", "menu_tree"} +

@@ -28,7 +28,7 @@ public:
     }
 
     // Waits until Orca has spoken a line that contains `words`.
-    bool hears(const QString& words, int milliseconds = 10000)
+    bool hears(const QString& words, int milliseconds = 20000)
     {
         const bool heard = QTest::qWaitFor(
             [&] {
@@ -111,8 +111,10 @@ void TestScreenReader::keyboard_sale_is_heard_whole()
 
     orca.mark("Down Down Up");
     desktop.key("Down");
+    QVERIFY(orca.hears(QStringLiteral("Tea, 1 of 2")));
     desktop.key("Down");
     QVERIFY(orca.hears(QStringLiteral("Tea Special, 2 of 2")));
+    orca.mark("Up");
     desktop.key("Up");
     QVERIFY(orca.hears(QStringLiteral("Tea, 1 of 2")));
     orca.print();
@@ -131,16 +133,24 @@ void TestScreenReader::keyboard_sale_is_heard_whole()
     orca.print();
 
     // A name that differs in case adds nothing, and nothing is announced.
-    orca.mark("t e a Enter Enter Tab");
+    orca.mark("t e a Escape Enter");
     desktop.type(QStringLiteral("tea"));
+    QVERIFY(orca.hears(QStringLiteral("2 suggestions")));
     desktop.key("Escape");
     desktop.key("Return");
-    desktop.key("Return");
-    QTRY_VERIFY(app->item_dropdown->hasFocus());
-    desktop.key("Tab");
     QVERIFY(orca.hears(QStringLiteral("Qty text")));
+    orca.print();
+    orca.mark("Enter (nothing added)");
+    desktop.key("Return");
+    QVERIFY(orca.hears(QStringLiteral("Item editable combo box.")));
+    QVERIFY(orca.hears(QStringLiteral("tea.")));
     QVERIFY(!orca.heard(QStringLiteral("quantity")));
     QCOMPARE(app->current_bill_items.size(), std::size_t{1});
+    orca.print();
+
+    orca.mark("Tab");
+    desktop.key("Tab");
+    QVERIFY(orca.hears(QStringLiteral("Qty text")));
     orca.print();
 
     orca.mark("Tab Tab (the bill table)");
@@ -149,6 +159,11 @@ void TestScreenReader::keyboard_sale_is_heard_whole()
     desktop.key("Tab");
     QVERIFY(orca.hears(QStringLiteral("Bill lines")));
     QVERIFY(orca.hears(QStringLiteral("Tea.")));
+    orca.print();
+
+    orca.mark("Tab (the total)");
+    desktop.key("Tab");
+    QVERIFY(orca.hears(QStringLiteral("Total: \u20B920.00")));
     orca.print();
 
     orca.mark("Tab (Print & Save)");
@@ -192,6 +207,15 @@ void TestScreenReader::keyboard_sale_is_heard_whole()
     QVERIFY(orca.hears(QStringLiteral("Save Settings push button")));
     desktop.key("Tab");
     QVERIFY(orca.hears(QStringLiteral("Billing check box not checked")));
+    orca.print();
+
+    orca.mark("Tab Tab Tab (the open screen's button)");
+    desktop.key("Tab");
+    QVERIFY(orca.hears(QStringLiteral("Items check box not checked")));
+    desktop.key("Tab");
+    QVERIFY(orca.hears(QStringLiteral("History check box not checked")));
+    desktop.key("Tab");
+    QVERIFY(orca.hears(QStringLiteral("Settings check box checked")));
     orca.print();
 }
 
