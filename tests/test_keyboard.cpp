@@ -311,14 +311,8 @@ void TestKeyboard::keyboard_focus_is_always_visible()
             QVERIFY2(unfocused != focused, which.constData());
             if (pushed->styleSheet().isEmpty())
                 continue; // the desktop style draws its own focus frame
-            // A filled button draws its own: at least a ring of pixels all round that change
-            // by 3:1 or more between the two states.
-            int changed = 0;
-            for (int y = 0; y < focused.height(); ++y) {
-                for (int x = 0; x < focused.width(); ++x)
-                    changed += contrast_ratio(focused.pixel(x, y), unfocused.pixel(x, y)) >= 3.0;
-            }
-            QVERIFY2(changed >= 2 * (focused.width() + focused.height()), which.constData());
+            // A filled button draws its own ring.
+            QVERIFY2(focus_shows_as_a_ring(focused, unfocused), which.constData());
         }
     }
 }

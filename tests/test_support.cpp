@@ -176,6 +176,16 @@ double contrast_ratio(QRgb first, QRgb second)
     return (lighter + 0.05) / (darker + 0.05);
 }
 
+bool focus_shows_as_a_ring(const QImage& focused, const QImage& unfocused)
+{
+    int changed = 0;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x)
+            changed += contrast_ratio(focused.pixel(x, y), unfocused.pixel(x, y)) >= 3.0;
+    }
+    return changed >= 2 * (focused.width() + focused.height());
+}
+
 SQLite::Database fresh_connection(int flags)
 {
     return SQLite::Database(DB_PATH, flags);

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -67,6 +68,10 @@ QString cell(const QAbstractItemModel* model, int row, int column);
 // The contrast ratio of two colours, as the Web Content Accessibility Guidelines define it:
 // from 1 (the same) to 21 (black on white).
 double contrast_ratio(QRgb first, QRgb second);
+
+// Whether keyboard focus shows clearly between two pictures of a control, with and without it:
+// at least as many pixels as a ring all round it change by 3:1 or more.
+bool focus_shows_as_a_ring(const QImage& focused, const QImage& unfocused);
 
 // A connection of its own to DB_PATH, as another program would open it.
 SQLite::Database fresh_connection(int flags = 0x00000001 /* read only */);

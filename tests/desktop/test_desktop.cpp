@@ -510,13 +510,7 @@ void TestDesktop::keyboard_focus_is_clearly_visible()
             const QImage unfocused =
                 screen->grabWindow(0, where.x(), where.y(), where.width(), where.height())
                     .toImage();
-            // At least a ring of pixels all round that change by 3:1 or more.
-            int changed = 0;
-            for (int y = 0; y < focused.height(); ++y) {
-                for (int x = 0; x < focused.width(); ++x)
-                    changed += contrast_ratio(focused.pixel(x, y), unfocused.pixel(x, y)) >= 3.0;
-            }
-            QVERIFY2(changed >= 2 * (focused.width() + focused.height()), which.constData());
+            QVERIFY2(focus_shows_as_a_ring(focused, unfocused), which.constData());
         }
     }
 }
