@@ -109,11 +109,12 @@ void TestScreenReader::keyboard_sale_is_heard_whole()
     QVERIFY(orca.hears(QStringLiteral("2 suggestions")));
     orca.print();
 
-    orca.mark("Down Down Up");
+    orca.mark("Down Down");
     desktop.key("Down");
     QVERIFY(orca.hears(QStringLiteral("Tea, 1 of 2")));
     desktop.key("Down");
     QVERIFY(orca.hears(QStringLiteral("Tea Special, 2 of 2")));
+    orca.print();
     orca.mark("Up");
     desktop.key("Up");
     QVERIFY(orca.hears(QStringLiteral("Tea, 1 of 2")));
