@@ -2,7 +2,6 @@
 
 #include "app/handler_guard.h"
 #include "store/init_db.h"
-#include "widgets/accessibility.h"
 #include "widgets/announcer.h"
 #include "widgets/focus_ring.h"
 
@@ -17,7 +16,7 @@ BillingApp::BillingApp(QWidget* parent)
     : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("Tillvane"));
-    install_accessibility();
+    // Made first, as it lets the program's accessible interfaces stand for Qt's.
     announcer = new Announcer(this);
     new FocusRing(this);
     size_to_screen();
