@@ -7,6 +7,7 @@
 
 class Announcer;
 class BillLinesModel;
+class CatalogueNamesModel;
 class ItemSuggestions;
 class ReceiptPreview;
 class RecordTableModel;
@@ -71,6 +72,7 @@ public:
     QWidget* settings_frame = nullptr;
 
     QComboBox* item_dropdown = nullptr;
+    CatalogueNamesModel* catalogue_names = nullptr;
     ItemSuggestions* item_suggestions = nullptr;
     QLineEdit* bill_qty_entry = nullptr;
     QTableView* bill_tree = nullptr;

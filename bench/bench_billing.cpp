@@ -89,7 +89,10 @@ void BM_Suggest_typing(benchmark::State& state)
 void scan_names(benchmark::State& state, qsizetype keys)
 {
     billing_screen();
-    const QStringList names = load_menu_names();
+    const TextRows rows = load_menu_names();
+    QStringList names;
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        names.append(rows.text(row));
     qsizetype typed = 0;
     for (auto _ : state) {
         typed = typed % keys + 1;

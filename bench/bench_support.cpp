@@ -154,6 +154,19 @@ RecordRows PlainSqlite::read_rows(const char* sql)
     return rows;
 }
 
+TextRows PlainSqlite::read_texts(const char* sql)
+{
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(db_, sql, -1, &query, nullptr);
+    TextRows texts;
+    while (sqlite3_step(query) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
+        texts.append(text, static_cast<std::size_t>(sqlite3_column_bytes(query, 0)));
+    }
+    sqlite3_finalize(query);
+    return texts;
+}
+
 std::int64_t resident_bytes()
 {
     std::ifstream statm("/proc/self/statm");

@@ -2,6 +2,7 @@
 
 #include "app/billing_app.h"
 #include "store/record_rows.h"
+#include "store/text_rows.h"
 
 #include <QTemporaryDir>
 
@@ -64,6 +65,8 @@ public:
     void exec(const char* sql);
     // Reads a statement of id, text and real into compact rows, the way the screens hold them.
     RecordRows read_rows(const char* sql);
+    // Reads a statement of one text column into compact texts, the way the drop-down holds them.
+    TextRows read_texts(const char* sql);
 
 private:
     sqlite3* db_ = nullptr;

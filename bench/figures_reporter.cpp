@@ -31,6 +31,27 @@ constexpr Figure figures[] = {
      0},
     {"Start-up to first preview (window + 200 ms timer)", "BM_Startup/tillvane",
      "BM_Startup/window_and_timer_floor", 1.3, 0},
+    {"Drop-down filled, 100,000 items", "BM_Dropdown_fill/items_100k",
+     "BM_Dropdown_fill_floor/items_100k", 1.5, 0},
+    {"Drop-down filled, 1,000,000 items", "BM_Dropdown_fill/items_1m",
+     "BM_Dropdown_fill_floor/items_1m", 1.5, 0},
+    {"Drop-down list opened, 100,000 items", "BM_Dropdown_open/items_100k", "", 0, 100},
+    {"Drop-down list opened, 1,000,000 items", "BM_Dropdown_open/items_1m", "", 0, 100},
+    {"Input waits at most, after first paint, 1,000,000 items", "BM_Startup_catalogue", "", 0, 500},
+};
+
+struct MemoryFigure {
+    const char* label;
+    const char* counter;
+    const char* unit;
+    double most;
+};
+
+constexpr MemoryFigure memory_figures[] = {
+    {"Memory growth, History showing 1,000,000 bills", "rss_growth_MB", "MB", 100},
+    {"Memory growth, 1,000,000 items listed and searched", "catalogue_rss_growth_MB", "MB", 150},
+    {"History of 5,000,000 bills, settled memory", "history_settled_MB", "MB", 0},
+    {"History of 5,000,000 bills, peak memory", "history_peak_MB", "MB", 0},
 };
 
 } // namespace
@@ -81,8 +102,22 @@ void FiguresReporter::Finalize()
         }
         std::printf("  %s%s\n", target.c_str(), target.empty() ? "" : verdict(met));
     }
-    if (const auto growth = counters_.find("rss_growth_MB"); growth != counters_.end())
-        std::printf("%-52s %9.1f MB %12s %8s  <= 100 MB%s\n",
-                    "Memory growth, History showing 1,000,000 bills", growth->second, "-", "-",
-                    verdict(growth->second <= 100));
+    for (const MemoryFigure& figure : memory_figures) {
+        const auto value = counters_.find(figure.counter);
+        if (value == counters_.end())
+            continue;
+        std::printf("%-52s %9.1f %s %12s %8s", figure.label, value->second, figure.unit, "-", "-");
+        if (figure.most > 0)
+            std::printf("  <= %d %s%s", static_cast<int>(figure.most), figure.unit,
+                        verdict(value->second <= figure.most));
+        std::printf("\n");
+    }
+    const auto settled = counters_.find("history_settled_MB");
+    const auto peak = counters_.find("history_peak_MB");
+    if (settled != counters_.end() && peak != counters_.end()) {
+        const double ratio = peak->second / settled->second;
+        std::printf("%-52s %12s %12s %7.2fx  <= 1.3x%s\n",
+                    "History of 5,000,000 bills, peak over settled", "-", "-", ratio,
+                    verdict(ratio <= 1.3));
+    }
 }

@@ -1,5 +1,6 @@
 #include "app/billing_app.h"
 #include "billing/bill_lines_model.h"
+#include "billing/catalogue_names_model.h"
 #include "billing/item_suggestions.h"
 #include "billing/receipt_preview.h"
 #include "billing/receipt_text.h"
@@ -16,6 +17,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -46,6 +48,13 @@ void BillingApp::setup_billing_frame()
     name_widget(item_dropdown, "item_dropdown", QStringLiteral("Item"));
     item_dropdown->setEditable(true);
     keep_text_exact(item_dropdown);
+    catalogue_names = new CatalogueNamesModel(item_dropdown);
+    item_dropdown->setModel(catalogue_names);
+    // The drop-down lists the whole catalogue: its rows are all one height, and the box's width
+    // is never measured from a million names.
+    if (auto* list = qobject_cast<QListView*>(item_dropdown->view()))
+        list->setUniformItemSizes(true);
+    item_dropdown->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     item_suggestions = new ItemSuggestions(item_dropdown, announcer);
     // 250 pixels, and down to 200 where a small screen leaves no more room.
     item_dropdown->setMinimumWidth(200);
@@ -131,14 +140,15 @@ QString BillingApp::bill_item_var() const
 
 void BillingApp::refresh_dropdown()
 {
-    const QStringList names = load_menu_names();
     // Replacing the list must not change what the cashier has typed.
     const QString typed = item_dropdown->currentText();
-    item_dropdown->clear();
-    item_dropdown->addItems(names);
+    // The old names go before the new ones are read, so that the two are never held at once.
+    item_suggestions->set_names(nullptr);
+    catalogue_names->set_names({});
+    catalogue_names->set_names(load_menu_names());
     item_dropdown->setCurrentIndex(-1);
     item_dropdown->setEditText(typed);
-    item_suggestions->set_names(names);
+    item_suggestions->set_names(&catalogue_names->names());
 }
 
 void BillingApp::delayed_init()

@@ -9,12 +9,15 @@
 #include <QListView>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 
 namespace {
 
 constexpr int visible_rows = 12;
+// Names indexed at a time while the event loop is idle: a few milliseconds' work.
+constexpr std::size_t names_per_slice = 20'000;
 
 } // namespace
 
@@ -24,7 +27,10 @@ ItemSuggestions::ItemSuggestions(QComboBox* box, Announcer* announcer)
     , box_text_(box->lineEdit())
     , list_(new QListView(box->window()))
     , announcer_(announcer)
+    , indexing_(new QTimer(this))
 {
+    connect(indexing_, &QTimer::timeout, this, &ItemSuggestions::index_some_names);
+
     list_->setObjectName(QStringLiteral("item_suggestions"));
     list_->setAccessibleName(QStringLiteral("Item suggestions"));
     list_->setModel(this);
@@ -48,13 +54,23 @@ ItemSuggestions::ItemSuggestions(QComboBox* box, Announcer* announcer)
     box_text_->installEventFilter(this);
 }
 
-void ItemSuggestions::set_names(const QStringList& catalogue_names)
+void ItemSuggestions::set_names(const TextRows* catalogue)
 {
     close_list();
     beginResetModel();
-    names_ = NameMatcher(catalogue_names);
+    names_ = catalogue ? NameMatcher(catalogue) : NameMatcher();
     offered_.clear();
     endResetModel();
+    if (catalogue)
+        indexing_->start(0);
+    else
+        indexing_->stop();
+}
+
+void ItemSuggestions::index_some_names()
+{
+    if (names_.index_more(names_per_slice))
+        indexing_->stop();
 }
 
 QAbstractItemView* ItemSuggestions::popup() const

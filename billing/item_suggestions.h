@@ -11,6 +11,8 @@ class QAbstractItemView;
 class QComboBox;
 class QLineEdit;
 class QListView;
+class QTimer;
+class TextRows;
 
 // The catalogue names offered in a list under the item box while the cashier types: every name
 // that contains the typed text. Suggestions only suggest: the box keeps exactly what was typed
@@ -28,7 +30,9 @@ public:
     // reader of them through `announcer`.
     ItemSuggestions(QComboBox* box, Announcer* announcer);
 
-    void set_names(const QStringList& catalogue_names);
+    // Suggests from `catalogue`, which must stay unchanged until the next call, or from no names
+    // when it is null. The names are indexed while the event loop is idle.
+    void set_names(const TextRows* catalogue);
 
     QAbstractItemView* popup() const;
 
@@ -39,6 +43,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void index_some_names();
     void offer(const QString& typed);
     void open_list();
     void close_list();
@@ -55,6 +60,7 @@ private:
     QListView* list_;
     Announcer* announcer_;
     NameMatcher names_;
+    QTimer* indexing_;
     std::vector<qsizetype> offered_;
     int widest_shown_ = 0;
     // How many suggestions were last announced, so that typing on says a number only when it

@@ -18,13 +18,19 @@ RecordRows load_menu_rows()
     return load_record_rows("SELECT * FROM menu");
 }
 
-QStringList load_menu_names()
+TextRows load_menu_names()
 {
     auto db = open_db();
     SQLite::Statement query(db, "SELECT item_name FROM menu");
-    QStringList names;
-    while (query.executeStep())
-        names.append(column_text(query.getColumn(0)));
+    TextRows names;
+    if (!query.executeStep())
+        return names;
+    // The column reads the current row whenever it is asked (see load_record_rows).
+    const SQLite::Column name = query.getColumn(0);
+    do {
+        const char* utf8 = name.getText();
+        names.append(utf8, static_cast<std::size_t>(name.getBytes()));
+    } while (query.executeStep());
     return names;
 }
 

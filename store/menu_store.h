@@ -1,9 +1,9 @@
 #pragma once
 
 #include "store/record_rows.h"
+#include "store/text_rows.h"
 
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
@@ -16,7 +16,7 @@ void insert_menu_item(const QString& name, double price);
 RecordRows load_menu_rows();
 
 // Every item name in table order, duplicates included.
-QStringList load_menu_names();
+TextRows load_menu_names();
 
 // The price of the first item whose name equals `name` exactly.
 std::optional<double> find_menu_price(const QString& name);

@@ -1,18 +1,20 @@
 #pragma once
 
+#include "store/text_blocks.h"
+
 #include <QString>
 
 #include <cstdint>
-#include <string>
-#include <vector>
+#include <deque>
 
 // A stored table read whole for display: a number, a text and a real per row. The texts share
-// one buffer, so a million rows cost a few dozen bytes each instead of an allocation per cell.
+// blocks of memory, so a million rows cost a few dozen bytes each instead of an allocation per
+// cell, and the rows grow a block at a time: five million bills are never copied into a larger
+// array while they load.
 struct RecordRow {
     std::int64_t id = 0;
     double value = 0.0;
-    std::uint64_t text_offset = 0;
-    std::uint32_t text_bytes = 0;
+    TextBlocks::Place text;
 };
 
 class RecordRows {
@@ -24,8 +26,8 @@ public:
     QString text(std::size_t row) const;
 
 private:
-    std::vector<RecordRow> rows_;
-    std::string texts_;
+    std::deque<RecordRow> rows_;
+    TextBlocks texts_;
 };
 
 // Runs `select`, whose columns are a number, a text and a real, on a connection of its own.

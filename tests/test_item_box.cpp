@@ -4,6 +4,11 @@
 #include <QAbstractItemView>
 #include <QTest>
 
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+
+#include <string>
+
 // The item box keeps exactly what the cashier types. Everything here is typed with key events
 // delivered the way the keyboard delivers them, so that completion, popups and Enter behave as
 // they do at the counter.
@@ -53,6 +58,8 @@ private slots:
     void escape_closes_the_suggestions_and_keeps_the_text();
     void drop_down_list_keeps_every_name_in_id_order();
     void listed_name_keeps_a_leading_byte_order_mark();
+    void typed_name_selects_its_first_listed_row_case_for_case();
+    void suggestions_are_complete_before_the_names_are_indexed();
 };
 
 void TestItemBox::typed_name_is_billed_data()
@@ -232,6 +239,69 @@ void TestItemBox::listed_name_keeps_a_leading_byte_order_mark()
     QCOMPARE(app->bill_item_var(), QStringLiteral("\uFEFFTea"));
     click(app.get(), QStringLiteral("Add"));
     QCOMPARE(billed(*app), QStringList{QStringLiteral("\uFEFFTea|10|1")});
+}
+
+void TestItemBox::typed_name_selects_its_first_listed_row_case_for_case()
+{
+    TempHome home;
+    seed_menu({{"Tea Special", 15}, {"Tea", 10}, {"Tea", 12}});
+    {
+        // A name stored by another program as bytes that are not UTF-8: "Tea" and 0x8F.
+        auto db = fresh_connection(SQLite::OPEN_READWRITE);
+        db.exec("INSERT INTO menu (item_name, price) VALUES (CAST(X'5465618F' AS TEXT), 4)");
+    }
+    auto app = start_app();
+    start_typing_item(*app);
+
+    // Enter ends the editing: the box marks the first listed row of that exact name.
+    type_keys(QStringLiteral("Tea"));
+    press_key(Qt::Key_Escape);
+    press_key(Qt::Key_Return);
+    QCOMPARE(app->item_dropdown->currentIndex(), 1);
+    QCOMPARE(app->bill_item_var(), QStringLiteral("Tea"));
+
+    // Case counts: "tea" marks nothing and stays "tea".
+    start_typing_item(*app);
+    app->item_dropdown->setCurrentIndex(-1);
+    type_keys(QStringLiteral("tea"));
+    press_key(Qt::Key_Escape);
+    press_key(Qt::Key_Return);
+    QCOMPARE(app->item_dropdown->currentIndex(), -1);
+    QCOMPARE(app->bill_item_var(), QStringLiteral("tea"));
+
+    // The name that is not UTF-8 is listed, and typed, with its replacement character.
+    QCOMPARE(app->item_dropdown->itemText(3), QStringLiteral("Tea\uFFFD"));
+    start_typing_item(*app);
+    type_keys(QStringLiteral("Tea\uFFFD"));
+    press_key(Qt::Key_Escape);
+    press_key(Qt::Key_Return);
+    QCOMPARE(app->item_dropdown->currentIndex(), 3);
+}
+
+void TestItemBox::suggestions_are_complete_before_the_names_are_indexed()
+{
+    TempHome home;
+    seed_menu({});
+    {
+        auto db = fresh_connection(SQLite::OPEN_READWRITE);
+        SQLite::Transaction transaction(db);
+        SQLite::Statement insert(db, "INSERT INTO menu (item_name, price) VALUES (?, 1)");
+        for (int item = 0; item < 45'000; ++item) {
+            insert.bind(1, item == 30'000 || item == 44'999 ? std::string("Zebra Cake")
+                                                            : "Item " + std::to_string(item));
+            insert.exec();
+            insert.reset();
+        }
+        transaction.commit();
+    }
+    auto app = start_app();
+    // Read again, as at start-up, and typed into at once: the names are indexed a slice at a
+    // time between events, and none has run yet.
+    app->refresh_dropdown();
+    start_typing_item(*app);
+    type_keys(QStringLiteral("zebra"));
+    QCOMPARE(offered(*app), QStringList{"Zebra Cake"});
+    QCOMPARE(app->item_dropdown->count(), 45'000);
 }
 
 QTEST_MAIN(TestItemBox)

@@ -1,0 +1,63 @@
+#include "billing/catalogue_names_model.h"
+
+#include <limits>
+
+void CatalogueNamesModel::set_names(TextRows names)
+{
+    beginResetModel();
+    names_ = std::move(names);
+    endResetModel();
+}
+
+int CatalogueNamesModel::rowCount(const QModelIndex& parent) const
+{
+    // A list view counts its rows in int.
+    constexpr std::size_t most_rows = std::numeric_limits<int>::max();
+    return parent.isValid() ? 0 : static_cast<int>(std::min(names_.size(), most_rows));
+}
+
+QVariant CatalogueNamesModel::data(const QModelIndex& index, int role) const
+{
+    if ((role != Qt::DisplayRole && role != Qt::EditRole) ||
+        !checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    return names_.text(static_cast<std::size_t>(index.row()));
+}
+
+QModelIndexList CatalogueNamesModel::match(const QModelIndex& start, int role,
+                                           const QVariant& value, int hits,
+                                           Qt::MatchFlags flags) const
+{
+    const Qt::MatchFlags how = flags & ~Qt::MatchFlags(Qt::MatchWrap);
+    const bool exact_text =
+        how == Qt::MatchExactly || how == (Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (!exact_text || (role != Qt::DisplayRole && role != Qt::EditRole) || !start.isValid() ||
+        value.userType() != QMetaType::QString)
+        return QAbstractListModel::match(start, role, value, hits, flags);
+
+    const QString wanted = value.toString();
+    const QByteArray wanted_utf8 = wanted.toUtf8();
+    const std::string_view wanted_bytes(wanted_utf8.constData(),
+                                        static_cast<std::size_t>(wanted_utf8.size()));
+    const auto equals_wanted = [&](std::size_t row) {
+        const std::string_view stored = names_.bytes(row);
+        if (stored == wanted_bytes)
+            return true;
+        // Bytes that are not UTF-8 read as replacement characters, which the user may have
+        // typed or picked too.
+        return !QByteArrayView(stored.data(), static_cast<qsizetype>(stored.size()))
+                    .isValidUtf8() &&
+               names_.text(row) == wanted;
+    };
+
+    QModelIndexList found;
+    const int rows = rowCount();
+    const int first = start.row();
+    const int searched = flags.testFlag(Qt::MatchWrap) ? rows : rows - first;
+    for (int step = 0; step < searched && (hits < 0 || found.size() < hits); ++step) {
+        const int row = (first + step) % rows;
+        if (equals_wanted(static_cast<std::size_t>(row)))
+            found.append(index(row));
+    }
+    return found;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "store/text_rows.h"
+
+#include <QAbstractListModel>
+
+// The catalogue's item names for the item box's drop-down list, in table order with duplicates,
+// held compactly and turned into text only for the rows the list shows.
+class CatalogueNamesModel : public QAbstractListModel {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CatalogueNamesModel)
+
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void set_names(TextRows names);
+    const TextRows& names() const { return names_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    // The box looks for its typed text among the names whenever editing ends; an exact match
+    // compares stored bytes instead of making a text of every name.
+    QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits,
+                          Qt::MatchFlags flags) const override;
+
+private:
+    TextRows names_;
+};
