@@ -76,7 +76,7 @@ void BM_Items_floor(benchmark::State& state)
     items_screen();
     for (auto _ : state) {
         PlainSqlite db;
-        benchmark::DoNotOptimize(db.read_rows("SELECT * FROM menu"));
+        benchmark::DoNotOptimize(db.read_rows("SELECT id, item_name, price FROM menu"));
     }
 }
 

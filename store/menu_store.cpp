@@ -2,6 +2,9 @@
 
 #include "store/database.h"
 
+#include <cmath>
+#include <stdexcept>
+
 void insert_menu_item(const QString& name, double price)
 {
     auto db = open_db();
@@ -15,7 +18,8 @@ void insert_menu_item(const QString& name, double price)
 
 RecordRows load_menu_rows()
 {
-    return load_record_rows("SELECT * FROM menu");
+    // By name: a catalogue made by another program may keep its columns in another order.
+    return load_record_rows("SELECT id, item_name, price FROM menu");
 }
 
 TextRows load_menu_names()
@@ -37,9 +41,18 @@ TextRows load_menu_names()
 std::optional<double> find_menu_price(const QString& name)
 {
     auto db = open_db();
-    SQLite::Statement query(db, "SELECT price FROM menu WHERE item_name = ?");
+    // A number, or text that SQLite itself reads as a number ("12.5" in a catalogue whose price
+    // column holds text): compared with its own numeric cast, such text takes numeric affinity
+    // and equals it. Other text, NULL and BLOBs are no price.
+    SQLite::Statement query(db, "SELECT price, typeof(price) IN ('integer', 'real') OR "
+                                "(typeof(price) = 'text' AND price = CAST(price AS NUMERIC)) "
+                                "FROM menu WHERE item_name = ?");
     bind_text(query, 1, name);
     if (!query.executeStep())
         return std::nullopt;
-    return query.getColumn(0).getDouble();
+    const double price = query.getColumn(0).getDouble();
+    if (query.getColumn(1).getInt() != 1 || !std::isfinite(price))
+        throw std::runtime_error("the stored price of \"" + name.toStdString() +
+                                 "\" is not a number");
+    return price;
 }

@@ -18,5 +18,6 @@ RecordRows load_menu_rows();
 // Every item name in table order, duplicates included.
 TextRows load_menu_names();
 
-// The price of the first item whose name equals `name` exactly.
+// The price of the first item whose name equals `name` exactly. Throws when that item's stored
+// price is no finite number.
 std::optional<double> find_menu_price(const QString& name);

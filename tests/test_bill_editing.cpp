@@ -38,6 +38,8 @@ private slots:
     void item_box_never_changes_the_typed_name();
     void clear_full_and_empty_bill();
     void line_that_would_make_the_total_infinite_is_not_added();
+    void stored_price_is_read_as_sqlite_reads_numbers_data();
+    void stored_price_is_read_as_sqlite_reads_numbers();
 };
 
 void TestBillEditing::add_line_data()
@@ -271,6 +273,67 @@ void TestBillEditing::line_that_would_make_the_total_infinite_is_not_added()
     // A line that keeps the total finite still joins the bill.
     ring_up(*app, QStringLiteral("Tea"), QStringLiteral("1"));
     QCOMPARE(app->current_bill_items.size(), 2u);
+}
+
+void TestBillEditing::stored_price_is_read_as_sqlite_reads_numbers_data()
+{
+    QTest::addColumn<QString>("price_type");
+    QTest::addColumn<QString>("stored");
+    // 0 when the price is no number and nothing may be added.
+    QTest::addColumn<double>("billed");
+
+    QTest::newRow("text that is no number") << "REAL"
+                                            << "'abc'" << 0.0;
+    QTest::newRow("NULL") << "REAL"
+                          << "NULL" << 0.0;
+    QTest::newRow("a BLOB") << "REAL"
+                            << "X'3132'" << 0.0;
+    QTest::newRow("infinity") << "REAL"
+                              << "9e999" << 0.0;
+    QTest::newRow("an integer") << "REAL"
+                                << "7" << 7.0;
+    QTest::newRow("text column, a decimal") << "TEXT"
+                                            << "'12.5'" << 12.5;
+    QTest::newRow("text column, spaces around") << "TEXT"
+                                                << "' 8 '" << 8.0;
+    QTest::newRow("text column, a number and more") << "TEXT"
+                                                    << "'12abc'" << 0.0;
+    QTest::newRow("text column, empty") << "TEXT"
+                                        << "''" << 0.0;
+}
+
+void TestBillEditing::stored_price_is_read_as_sqlite_reads_numbers()
+{
+    QFETCH(QString, price_type);
+    QFETCH(QString, stored);
+    QFETCH(double, billed);
+    TempHome home;
+    {
+        // The catalogue as another program may have made it.
+        auto db = fresh_connection(SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec(QStringLiteral("CREATE TABLE menu (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                               "item_name TEXT, price %1)")
+                    .arg(price_type)
+                    .toStdString());
+        db.exec(QStringLiteral("INSERT INTO menu (item_name, price) VALUES ('Tea', %1)")
+                    .arg(stored)
+                    .toStdString());
+    }
+    auto app = start_app();
+    StderrCapture errors;
+    ring_up(*app, QStringLiteral("Tea"), QStringLiteral("2"));
+
+    if (billed == 0.0) {
+        QCOMPARE(app->current_bill_items.size(), 0u);
+        QCOMPARE(app->bill_model->rowCount(), 0);
+        QCOMPARE(errors.text(), QStringLiteral("tillvane: add_item_to_bill failed: the stored "
+                                               "price of \"Tea\" is not a number\n"));
+        return;
+    }
+    QCOMPARE(app->current_bill_items.size(), 1u);
+    QCOMPARE(app->current_bill_items[0].price, billed);
+    QCOMPARE(app->current_bill_items[0].subtotal, 2 * billed);
+    QCOMPARE(errors.text(), QString());
 }
 
 QTEST_MAIN(TestBillEditing)

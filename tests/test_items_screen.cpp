@@ -11,6 +11,7 @@ private slots:
     void save_item_data();
     void save_item();
     void items_are_listed_in_id_order_with_duplicates();
+    void columns_are_read_by_name();
     void keyboard_saves_an_item();
     void item_joins_the_dropdown_at_the_next_start();
 };
@@ -146,6 +147,24 @@ void TestItemsScreen::item_joins_the_dropdown_at_the_next_start()
     QCOMPARE(app->item_dropdown->count(), 1);
     QCOMPARE(app->item_dropdown->itemText(0), QStringLiteral("Tea"));
     QCOMPARE(app->bill_item_var(), QString());
+}
+
+void TestItemsScreen::columns_are_read_by_name()
+{
+    TempHome home;
+    {
+        // Another program's catalogue, its columns in another order.
+        auto db = fresh_connection(SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec("CREATE TABLE menu (price REAL, item_name TEXT, "
+                "id INTEGER PRIMARY KEY AUTOINCREMENT)");
+        db.exec("INSERT INTO menu (price, item_name) VALUES (2.5, 'Tea')");
+    }
+    auto app = start_app();
+    click(app.get(), QStringLiteral("Items"));
+    QCOMPARE(app->menu_model->rowCount(), 1);
+    QCOMPARE(cell(app->menu_model, 0, 0), QStringLiteral("1"));
+    QCOMPARE(cell(app->menu_model, 0, 1), QStringLiteral("Tea"));
+    QCOMPARE(cell(app->menu_model, 0, 2), QStringLiteral("2.5"));
 }
 
 QTEST_MAIN(TestItemsScreen)
