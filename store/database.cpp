@@ -4,6 +4,46 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <sqlite3.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The deadline travels as the handler's context, its steady-clock count in place of a pointer,
+// so that it needs no storage that must outlive the connection.
+void* as_context(Clock::time_point deadline)
+{
+    return reinterpret_cast<void*>(
+        static_cast<std::uintptr_t>(deadline.time_since_epoch().count()));
+}
+
+Clock::time_point deadline_of(void* context)
+{
+    return Clock::time_point(
+        Clock::duration(static_cast<Clock::rep>(reinterpret_cast<std::uintptr_t>(context))));
+}
+
+// Called by SQLite each time a lock it needs is held by another connection: waits a little, as
+// SQLite's own busy timeout does, and answers whether to try again.
+int wait_until_deadline(void* context, int attempts)
+{
+    constexpr int pauses_ms[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    constexpr int count = static_cast<int>(std::size(pauses_ms));
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline_of(context) - Clock::now());
+    if (left.count() <= 0)
+        return 0;
+    const int pause = pauses_ms[std::min(attempts, count - 1)];
+    sqlite3_sleep(static_cast<int>(std::min<std::int64_t>(pause, left.count())));
+    return 1;
+}
+
+} // namespace
+
 SQLite::Database open_db(OpenMode mode)
 {
     // A connection never leaves the operation, and so the thread, that opened it: SQLite need
@@ -11,7 +51,9 @@ SQLite::Database open_db(OpenMode mode)
     int flags = SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX;
     if (mode == OpenMode::create_if_missing)
         flags |= SQLite::OPEN_CREATE;
-    SQLite::Database db(DB_PATH, flags, busy_wait_ms);
+    SQLite::Database db(DB_PATH, flags);
+    sqlite3_busy_handler(db.getHandle(), wait_until_deadline,
+                         as_context(Clock::now() + std::chrono::milliseconds(busy_wait_ms)));
     // With the rollback journal, a commit ends by deleting the journal. SQLite's default (FULL)
     // does not sync the folder after that, so after a power cut the journal can come back and
     // roll away a bill already confirmed as saved. EXTRA syncs the folder, and a commit is

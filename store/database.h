@@ -8,8 +8,9 @@
 #include <SQLiteCpp/Transaction.h>
 
 // Every operation opens its own connection right before its statements and lets it close when
-// the operation returns, so no connection is held between two user actions. A statement that
-// finds the file locked waits this long before it fails.
+// the operation returns, so no connection is held between two user actions. An operation whose
+// statements find the file locked waits for the locks at most this long, all its statements
+// together, counted from the moment its connection opened; then the statement fails.
 inline constexpr int busy_wait_ms = 5000;
 
 enum class OpenMode { existing_file, create_if_missing };

@@ -6,6 +6,10 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace {
 
 struct StoredLine {
@@ -66,6 +70,7 @@ private slots:
     void empty_bill_and_second_press_store_nothing();
     void failed_save_keeps_the_bill_data();
     void failed_save_keeps_the_bill();
+    void locks_held_in_turn_are_waited_for_five_seconds_in_all();
 
 private:
     std::unique_ptr<TempHome> home_;
@@ -224,6 +229,62 @@ void TestBillSaving::failed_save_keeps_the_bill()
     QCOMPARE(count_rows("bills"), 1);
     QCOMPARE(stored_lines().size(), 2u);
     QVERIFY(app_->current_bill_items.empty());
+}
+
+void TestBillSaving::locks_held_in_turn_are_waited_for_five_seconds_in_all()
+{
+    using namespace std::chrono_literals;
+    ring_up(*app_, QStringLiteral("Tea"), QStringLiteral("2"));
+
+    // One program writes for three seconds, which holds up the save's first insert. Another
+    // starts reading at 2.5 seconds and keeps reading until the save has given up, which holds
+    // up its commit.
+    std::atomic<bool> writing{false};
+    std::atomic<bool> reading{false};
+    std::atomic<bool> save_returned{false};
+    std::thread writer([&] {
+        SQLite::Database db(DB_PATH, SQLite::OPEN_READWRITE);
+        db.exec("BEGIN IMMEDIATE");
+        writing = true;
+        std::this_thread::sleep_for(3s);
+        db.exec("ROLLBACK");
+    });
+    std::thread reader([&] {
+        std::this_thread::sleep_for(2500ms);
+        SQLite::Database db(DB_PATH, SQLite::OPEN_READONLY);
+        db.exec("BEGIN");
+        SQLite::Statement query(db, "SELECT count(*) FROM bills");
+        query.executeStep();
+        reading = true;
+        while (!save_returned)
+            std::this_thread::sleep_for(10ms);
+        query.reset();
+        db.exec("COMMIT");
+    });
+    while (!writing)
+        std::this_thread::sleep_for(1ms);
+
+    StderrCapture errors;
+    QElapsedTimer waited;
+    waited.start();
+    const bool saved = print_and_save(*app_);
+    const qint64 elapsed = waited.elapsed();
+    save_returned = true;
+    writer.join();
+    reader.join();
+
+    QVERIFY(reading);
+    QVERIFY(!saved);
+    QVERIFY2(elapsed >= 4900 && elapsed <= 5500, qPrintable(QString::number(elapsed)));
+    QCOMPARE(errors.text(),
+             QStringLiteral("tillvane: save_and_print failed: database is locked\n"));
+    QCOMPARE(count_rows("bills"), 0);
+    QCOMPARE(count_rows("bill_items"), 0);
+
+    // Once both have finished, the same bill saves.
+    QVERIFY(print_and_save(*app_));
+    QCOMPARE(count_rows("bills"), 1);
+    QCOMPARE(count_rows("bill_items"), 1);
 }
 
 QTEST_MAIN(TestBillSaving)
