@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -96,5 +97,22 @@ QPushButton* BillingApp::make_button(const QString& text, QWidget* parent, const
 
 void BillingApp::run_guarded(const char* handler_name, Handler handler)
 {
-    run_handler(handler_name, [this, handler] { (this->*handler)(); });
+    run_action(handler_name, [this, handler] { (this->*handler)(); });
+}
+
+void BillingApp::run_action(const char* handler_name, const std::function<void()>& handler)
+{
+    const std::optional<std::string> failure = run_handler(handler_name, handler);
+    show_failure(failure ? QString::fromStdString(*failure) : QString());
+}
+
+void BillingApp::show_failure(const QString& line)
+{
+    if (line == status_line->text())
+        return;
+    status_line->setText(line);
+    // A long line is cut at the window's edge; its whole text stays at hand.
+    status_line->setToolTip(line);
+    if (!line.isEmpty())
+        announcer->announce(line);
 }

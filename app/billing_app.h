@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class Announcer;
 class BillLinesModel;
 class CatalogueNamesModel;
@@ -104,6 +106,10 @@ private:
     QPushButton* make_button(const QString& text, QWidget* parent, const char* handler_name,
                              Handler handler);
     void run_guarded(const char* handler_name, Handler handler);
+    // Runs a handler through the handler guard. Its failure line stays in the status line until
+    // an action succeeds or another screen is shown.
+    void run_action(const char* handler_name, const std::function<void()>& handler);
+    void show_failure(const QString& line);
     // A screen's panel in column 1 of the window, hidden until it is selected.
     QWidget* make_screen_panel(const char* object_name, const QString& accessible_name);
     // Puts the keyboard focus where the work of the screen `frame` starts.
@@ -115,5 +121,6 @@ private:
 
     static constexpr QSize wanted_size{1150, 800};
     QWidget* screen_area = nullptr;
+    QLabel* status_line = nullptr;
     bool placed_on_screen_ = false;
 };

@@ -79,23 +79,26 @@ std::string printable_line(const std::string& text)
     return line;
 }
 
-void report(const char* handler_name, const std::string& reason) noexcept
+std::string report(const char* handler_name, const std::string& reason) noexcept
 {
-    std::fprintf(stderr, "tillvane: %s failed: %s\n", handler_name, printable_line(reason).c_str());
+    const std::string line =
+        std::string("tillvane: ") + handler_name + " failed: " + printable_line(reason);
+    std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
+    return line;
 }
 
 } // namespace
 
-bool run_handler(const char* handler_name, const std::function<void()>& handler) noexcept
+std::optional<std::string> run_handler(const char* handler_name,
+                                       const std::function<void()>& handler) noexcept
 {
     try {
         handler();
-        return true;
+        return std::nullopt;
     } catch (const std::exception& failure) {
-        report(handler_name, failure.what());
+        return report(handler_name, failure.what());
     } catch (...) {
-        report(handler_name, "unknown failure");
+        return report(handler_name, "unknown failure");
     }
-    return false;
 }

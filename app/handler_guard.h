@@ -1,8 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 // Runs one event handler to completion. A failure abandons the handler where it happened and
-// becomes one line on standard error naming the handler and the reason; the event loop goes on.
-// Returns whether the handler finished.
-bool run_handler(const char* handler_name, const std::function<void()>& handler) noexcept;
+// becomes one line naming the handler and the reason, written to standard error and returned,
+// so that the window can show it too; the event loop goes on. Returns no line when the handler
+// finished.
+std::optional<std::string> run_handler(const char* handler_name,
+                                       const std::function<void()>& handler) noexcept;

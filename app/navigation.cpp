@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -73,12 +74,20 @@ void BillingApp::setup_layout()
         button->setCheckable(true);
         button->setAutoDefault(true); // Enter presses it, as Space does
         give_shortcut(button, text, QKeySequence(Qt::CTRL | screen.shortcut_key));
-        connect(button, &QPushButton::clicked, this, [this, name] {
-            run_handler("select_frame", [this, name] { select_frame(name); });
-        });
+        connect(button, &QPushButton::clicked, this,
+                [this, name] { run_action("select_frame", [this, name] { select_frame(name); }); });
         sidebar->addWidget(padded(sidebar_frame, button, {20, 10, 20, 10}));
     }
     sidebar->addStretch(1);
+
+    // A failed action says so here, quietly, as well as on standard error: a program started
+    // from the desktop's menu has no standard error to see.
+    status_line = new QLabel(statusBar());
+    status_line->setObjectName(QStringLiteral("status_line"));
+    status_line->setTextFormat(Qt::PlainText);
+    // However long the line, it never widens the window.
+    status_line->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    statusBar()->addWidget(status_line, 1);
 
     // Column 1 shows one screen at a time, with 20 pixels around it. Hidden screens take no room.
     screen_area = new QWidget(content);
@@ -90,6 +99,7 @@ void BillingApp::setup_layout()
 
 void BillingApp::select_frame(const QString& name)
 {
+    show_failure({});
     for (QWidget* frame : {billing_frame, menu_frame, history_frame, settings_frame})
         frame->hide();
     for (QPushButton* button : sidebar_frame->findChildren<QPushButton*>())

@@ -110,6 +110,7 @@ private slots:
     void failed_item_save_keeps_the_form();
     void failed_bill_save_keeps_the_bill_data() { add_fault_rows(); }
     void failed_bill_save_keeps_the_bill();
+    void failure_line_stays_until_an_action_succeeds_or_the_screen_changes();
     void hostile_text_is_kept_exactly_data();
     void hostile_text_is_kept_exactly();
 };
@@ -130,14 +131,18 @@ void TestFaults::failed_item_save_keeps_the_form()
             QSKIP("this fault cannot be made here");
         StderrCapture errors;
         click(app.get(), QStringLiteral("Save"));
-        QVERIFY2(errors.text().contains(QStringLiteral("save_menu_item failed")),
-                 qPrintable(errors.text()));
+        const QString reported = errors.text();
+        QVERIFY2(reported.startsWith(QStringLiteral("tillvane: save_menu_item failed: ")),
+                 qPrintable(reported));
+        // The same line in the window, where a user started from the menu can see it.
+        QCOMPARE(status_line_text(*app) + QLatin1Char('\n'), reported);
     }
     QCOMPARE(count_rows("menu"), 0);
     QCOMPARE(app->m_name->text(), name);
     QCOMPARE(app->m_price->text(), QStringLiteral("150"));
 
     click(app.get(), QStringLiteral("Save"));
+    QCOMPARE(status_line_text(*app), QString());
     QCOMPARE(count_rows("menu"), 1);
     QCOMPARE(app->menu_model->rowCount(), 1);
     QCOMPARE(app->m_name->text(), QString());
@@ -164,8 +169,10 @@ void TestFaults::failed_bill_save_keeps_the_bill()
         StderrCapture errors;
         click(app.get(), QStringLiteral("Print & Save"));
         QCOMPARE(dialog.shown, 0);
-        QVERIFY2(errors.text().contains(QStringLiteral("save_and_print failed")),
-                 qPrintable(errors.text()));
+        const QString reported = errors.text();
+        QVERIFY2(reported.startsWith(QStringLiteral("tillvane: save_and_print failed: ")),
+                 qPrintable(reported));
+        QCOMPARE(status_line_text(*app) + QLatin1Char('\n'), reported);
     }
     QCOMPARE(count_rows("bills"), 0);
     QCOMPARE(count_rows("bill_items"), 0);
@@ -174,6 +181,7 @@ void TestFaults::failed_bill_save_keeps_the_bill()
     MessageBoxWatcher dialog;
     click(app.get(), QStringLiteral("Print & Save"));
     QCOMPARE(dialog.shown, 1);
+    QCOMPARE(status_line_text(*app), QString());
     QCOMPARE(count_rows("bill_items"), 13);
     auto db = fresh_connection();
     QCOMPARE(db.execAndGet("SELECT total FROM bills").getDouble(), 99.5 * 78 + 20);
@@ -243,6 +251,41 @@ void TestFaults::hostile_text_is_kept_exactly()
     // Every statement stayed what it was: all four tables are there, with one row each.
     for (const char* table : {"settings", "menu", "bills", "bill_items"})
         QCOMPARE(count_rows(table), 1);
+}
+
+void TestFaults::failure_line_stays_until_an_action_succeeds_or_the_screen_changes()
+{
+    TempHome home;
+    seed_menu({{"Tea", 10}});
+    auto app = start_app();
+    ring_up(*app, QStringLiteral("Tea"), QStringLiteral("1"));
+    const QString locked = QStringLiteral("tillvane: save_and_print failed: database is locked");
+    {
+        Fault fault(QStringLiteral("locked"));
+        click(app.get(), QStringLiteral("Print & Save"));
+        QCOMPARE(status_line_text(*app), locked);
+
+        // An action that fails again leaves its line; one that finishes clears it.
+        click(app.get(), QStringLiteral("Print & Save"));
+        QCOMPARE(status_line_text(*app), locked);
+        click(app.get(), QStringLiteral("Clear"));
+        QCOMPARE(status_line_text(*app), QString());
+
+        ring_up(*app, QStringLiteral("Tea"), QStringLiteral("1"));
+        click(app.get(), QStringLiteral("Print & Save"));
+        QCOMPARE(status_line_text(*app), locked);
+        // Another screen, and the line is gone with the screen it belonged to.
+        click(app.get(), QStringLiteral("Settings"));
+        QCOMPARE(status_line_text(*app), QString());
+    }
+    // A screen whose reload fails says so.
+    {
+        auto db = fresh_connection(SQLite::OPEN_READWRITE);
+        db.exec("DROP TABLE bills");
+    }
+    click(app.get(), QStringLiteral("History"));
+    QCOMPARE(status_line_text(*app),
+             QStringLiteral("tillvane: select_frame failed: no such table: bills"));
 }
 
 QTEST_MAIN(TestFaults)

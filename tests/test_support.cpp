@@ -4,6 +4,7 @@
 #include "store/init_db.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -154,6 +155,18 @@ void type_keys(const QString& text)
             code_point < 0x80 ? QTest::asciiToKey(static_cast<char>(code_point)) : Qt::Key_unknown;
         QTest::sendKeyEvent(QTest::Click, window, key, key_text, Qt::NoModifier);
     }
+}
+
+QString status_line_text(const BillingApp& app)
+{
+    auto* line = app.findChild<QLabel*>(QStringLiteral("status_line"));
+    if (!line)
+        qFatal("the window has no status line");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(line);
+    const QString heard = accessible ? accessible->text(QAccessible::Name) : QString();
+    if (heard != line->text())
+        qWarning("the status line is heard as \"%s\"", qPrintable(heard));
+    return line->isVisible() ? line->text() : QStringLiteral("(hidden) ") + line->text();
 }
 
 QString cell(const QAbstractItemModel* model, int row, int column)

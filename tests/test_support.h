@@ -65,6 +65,9 @@ QWidget* keyboard_focus();
 
 QString cell(const QAbstractItemModel* model, int row, int column);
 
+// What the window's status line says, as the eye and a screen reader find it.
+QString status_line_text(const BillingApp& app);
+
 // The contrast ratio of two colours, as the Web Content Accessibility Guidelines define it:
 // from 1 (the same) to 21 (black on white).
 double contrast_ratio(QRgb first, QRgb second);
