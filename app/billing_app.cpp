@@ -13,9 +13,16 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <csignal>
+
 BillingApp::BillingApp(QWidget* parent)
     : QMainWindow(parent)
 {
+#ifdef Q_OS_UNIX
+    // A write past the file-size limit (ulimit -f) would end the program with SIGXFSZ, and the
+    // bill on screen with it. Ignored, the write fails as on a full disk, and the program goes on.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     setWindowTitle(QStringLiteral("Tillvane"));
     // Made first, as it lets the program's accessible interfaces stand for Qt's.
     announcer = new Announcer(this);

@@ -39,9 +39,9 @@ std::size_t utf8_sequence_length(const std::string& text, std::size_t at)
     return length;
 }
 
-// The reason can hold what the user typed. It is written as one line in which no control
-// character reaches the terminal: C0 and C1 controls, DEL and bytes that are not UTF-8 appear
-// escaped, as \x1b or \u009b.
+} // namespace
+
+// The reason can hold what the user typed.
 std::string printable_line(const std::string& text)
 {
     std::string line;
@@ -78,6 +78,8 @@ std::string printable_line(const std::string& text)
     }
     return line;
 }
+
+namespace {
 
 std::string report(const char* handler_name, const std::string& reason) noexcept
 {

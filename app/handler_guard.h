@@ -10,3 +10,7 @@
 // finished.
 std::optional<std::string> run_handler(const char* handler_name,
                                        const std::function<void()>& handler) noexcept;
+
+// `text` as one line in which no control character reaches the terminal: C0 and C1 controls, DEL
+// and bytes that are not UTF-8 appear escaped, as \x1b or \u009b.
+std::string printable_line(const std::string& text);

@@ -1,4 +1,5 @@
 #include "app/billing_app.h"
+#include "app/handler_guard.h"
 #include "store/data_path.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <string>
 
 namespace {
 
@@ -18,10 +20,24 @@ QIcon program_icon()
     return icon;
 }
 
+// A start-up failure, as one line on standard error; the path and the reason may hold any bytes.
+int fail_to_start(const std::string& what)
+{
+    std::fprintf(stderr, "tillvane: %s\n", printable_line(what).c_str());
+    return 1;
+}
+
 } // namespace
 
 int main(int /*argc*/, char* argv[])
 {
+    // The data folder comes first, before anything that may fail for want of a display.
+    try {
+        DB_PATH = get_data_path("business_data.db");
+    } catch (const std::exception& failure) {
+        return fail_to_start(std::string("cannot prepare the data folder: ") + failure.what());
+    }
+
     // Tillvane takes no options, and neither does Qt on its behalf: -stylesheet, -reverse or
     // -qwindowtitle on the command line change nothing.
     int qt_argc = 1;
@@ -32,19 +48,11 @@ int main(int /*argc*/, char* argv[])
     QApplication::setWindowIcon(program_icon());
 
     try {
-        DB_PATH = get_data_path("business_data.db");
-    } catch (const std::exception& failure) {
-        std::fprintf(stderr, "tillvane: cannot prepare the data folder: %s\n", failure.what());
-        return 1;
-    }
-
-    try {
         BillingApp window;
         window.show();
         return QApplication::exec();
     } catch (const std::exception& failure) {
-        std::fprintf(stderr, "tillvane: cannot open the database %s: %s\n", DB_PATH.c_str(),
-                     failure.what());
-        return 1;
+        return fail_to_start("cannot open the database " + DB_PATH.string() + ": " +
+                             failure.what());
     }
 }

@@ -13,15 +13,19 @@
 std::filesystem::path home_directory()
 {
 #ifdef Q_OS_UNIX
+    // The folder's name as the system gave it, byte for byte: a name that is not UTF-8 must not
+    // turn into another folder beside it.
+    const QByteArray home = qgetenv("HOME");
+    if (!home.isEmpty())
+        return std::filesystem::path(home.toStdString());
     // With HOME unset or empty, QDir::homePath() answers "/"; the account database knows better.
-    if (qEnvironmentVariableIsEmpty("HOME")) {
-        if (const passwd* account = getpwuid(getuid()); account && account->pw_dir)
-            return account->pw_dir;
-        throw std::runtime_error("cannot find the home directory");
-    }
-#endif
-    // The user's profile folder on Windows, HOME elsewhere.
+    if (const passwd* account = getpwuid(getuid()); account && account->pw_dir)
+        return account->pw_dir;
+    throw std::runtime_error("cannot find the home directory");
+#else
+    // The user's profile folder, in the system's own UTF-16.
     return std::filesystem::path(QDir::homePath().toStdU16String());
+#endif
 }
 
 std::filesystem::path get_data_path(const std::string& filename)

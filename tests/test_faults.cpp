@@ -8,19 +8,18 @@
 #include <QStringDecoder>
 #include <QTest>
 
-#include <csignal>
 #include <sys/resource.h>
 
 namespace {
 
 // Keeps every file this process writes from growing past its size now, the way a full disk
-// stops the database from growing. Lifted again when it goes away.
+// stops the database from growing. Lifted again when it goes away. The program itself sees to
+// it that a write past the limit fails instead of ending it with SIGXFSZ.
 class FullDisk {
 public:
     FullDisk()
     {
         getrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, SIG_IGN);
         const auto size = static_cast<rlim_t>(std::filesystem::file_size(DB_PATH));
         const rlimit full{size, old_.rlim_max};
         setrlimit(RLIMIT_FSIZE, &full);

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <filesystem>
+
 namespace {
 
 struct Run {
@@ -53,6 +55,9 @@ private slots:
     void unusable_database_ends_startup_data();
     void unusable_database_ends_startup();
     void qt_options_on_the_command_line_change_nothing();
+    void data_folder_is_made_before_a_display_is_needed();
+    void startup_failure_line_escapes_control_characters();
+    void home_that_is_not_utf8_is_used_byte_for_byte();
 };
 
 void TestStartup::unusable_database_ends_startup_data()
@@ -132,6 +137,71 @@ void TestStartup::qt_options_on_the_command_line_change_nothing()
     const QString errors = QString::fromUtf8(program.readAllStandardError());
     QVERIFY2(!errors.contains(QStringLiteral("no-such-platform")), qPrintable(errors));
     QVERIFY2(!errors.contains(QStringLiteral("style")), qPrintable(errors));
+}
+
+void TestStartup::data_folder_is_made_before_a_display_is_needed()
+{
+    // With no display to show a window on, Qt ends the program; the data folder is there by
+    // then, as the first step of start-up.
+    QTemporaryDir home;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TILLVANE_BINARY), {});
+    QVERIFY(program.waitForFinished(10000));
+    QVERIFY(program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0);
+    QVERIFY(QFileInfo(home.filePath(QStringLiteral(".tillvane"))).isDir());
+    QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral(".tillvane/business_data.db"))));
+}
+
+void TestStartup::startup_failure_line_escapes_control_characters()
+{
+    // A home folder whose name would clear the terminal and ring its bell, and a file where the
+    // data folder should be.
+    QTemporaryDir parent;
+    const QString home = parent.filePath(QStringLiteral("shop\x1b[2J\x07"));
+    QVERIFY(QDir().mkpath(home));
+    write_file(home + QStringLiteral("/.tillvane"), "not a folder");
+
+    const Run run = run_program(home);
+
+    QVERIFY(run.exit_code > 0);
+    QVERIFY2(!run.error_output.contains(QChar(0x1b)) && !run.error_output.contains(QChar(0x07)),
+             qPrintable(run.error_output));
+    QVERIFY2(run.error_output.contains(QStringLiteral("shop\\x1b[2J\\x07/.tillvane")),
+             qPrintable(run.error_output));
+}
+
+void TestStartup::home_that_is_not_utf8_is_used_byte_for_byte()
+{
+    QTemporaryDir parent;
+    // Latin-1 "café": the folder's name is no UTF-8.
+    const std::filesystem::path home = parent.path().toStdString() + "/caf\xe9";
+    std::filesystem::create_directory(home);
+
+    QProcess program;
+    const QByteArray saved_home = qgetenv("HOME");
+    qputenv("HOME", QByteArray::fromStdString(home.native()));
+    program.start(QStringLiteral(TILLVANE_BINARY), {});
+    qputenv("HOME", saved_home);
+    QVERIFY(program.waitForStarted());
+    const std::filesystem::path database = home / ".tillvane" / "business_data.db";
+    QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(database), 10000);
+    program.terminate();
+    QVERIFY(program.waitForFinished(5000));
+
+    // Nothing was made beside it under another name.
+    int entries = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(parent.path().toStdString())) {
+        QCOMPARE(QByteArray::fromStdString(entry.path().filename().native()),
+                 QByteArray("caf\xe9"));
+        ++entries;
+    }
+    QCOMPARE(entries, 1);
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

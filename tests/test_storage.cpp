@@ -154,6 +154,8 @@ void TestStorage::home_comes_from_home_or_the_account_database_data()
     QTest::addColumn<bool>("from_account");
     QTest::newRow("HOME set") << QByteArray("/srv/shop/counter") << false;
     QTest::newRow("HOME with non-ASCII letters") << QByteArray("/home/kāmākṣī") << false;
+    // Latin-1 "café", as an older system may have named it: no UTF-8.
+    QTest::newRow("HOME not UTF-8") << QByteArray("/home/caf\xe9") << false;
     QTest::newRow("HOME empty") << QByteArray() << true;
     QTest::newRow("HOME unset") << QByteArray("unset") << true;
 }
@@ -172,12 +174,10 @@ void TestStorage::home_comes_from_home_or_the_account_database()
 
     const passwd* account = getpwuid(getuid());
     QVERIFY(account);
-    const std::filesystem::path expected =
-        from_account ? std::filesystem::path(account->pw_dir)
-                     : std::filesystem::path(QString::fromUtf8(home).toStdU16String());
-    QCOMPARE(QString::fromStdU16String(resolved.u16string()),
-             QString::fromStdU16String(expected.u16string()));
-    QVERIFY(resolved != std::filesystem::path("/") || expected == std::filesystem::path("/"));
+    // Byte for byte, as the system gave it.
+    const std::string expected = from_account ? std::string(account->pw_dir) : home.toStdString();
+    QCOMPARE(QByteArray::fromStdString(resolved.native()), QByteArray::fromStdString(expected));
+    QVERIFY(resolved != std::filesystem::path("/") || expected == "/");
 }
 
 QTEST_GUILESS_MAIN(TestStorage)
