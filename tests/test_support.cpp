@@ -164,9 +164,10 @@ QString status_line_text(const BillingApp& app)
         qFatal("the window has no status line");
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(line);
     const QString heard = accessible ? accessible->text(QAccessible::Name) : QString();
-    if (heard != line->text())
-        qWarning("the status line is heard as \"%s\"", qPrintable(heard));
-    return line->isVisible() ? line->text() : QStringLiteral("(hidden) ") + line->text();
+    if (!line->isVisible() || heard != line->text())
+        return QStringLiteral("shown: %1, heard: %2").arg(line->isVisible() ? line->text() : "-",
+                                                          heard);
+    return line->text();
 }
 
 QString cell(const QAbstractItemModel* model, int row, int column)

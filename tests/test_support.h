@@ -65,7 +65,8 @@ QWidget* keyboard_focus();
 
 QString cell(const QAbstractItemModel* model, int row, int column);
 
-// What the window's status line says, as the eye and a screen reader find it.
+// What the window's status line says, when the eye and a screen reader find the same; otherwise
+// both, so that a comparison fails.
 QString status_line_text(const BillingApp& app);
 
 // The contrast ratio of two colours, as the Web Content Accessibility Guidelines define it:
