@@ -123,7 +123,9 @@ void settle()
 
 PlainSqlite::PlainSqlite()
 {
-    if (sqlite3_open_v2(DB_PATH.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+    // Without SQLite's lock around every call, as the program's own connections run.
+    if (sqlite3_open_v2(DB_PATH.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK)
         throw std::runtime_error(sqlite3_errmsg(db_));
     sqlite3_busy_timeout(db_, 5000);
 }
