@@ -277,7 +277,7 @@ void TestAccessibility::coloured_buttons_keep_readable_text_data()
 void TestAccessibility::coloured_buttons_keep_readable_text()
 {
     QFETCH(bool, dark_desktop);
-    const QPalette desktop = QApplication::palette();
+    const PaletteGuard desktop;
     if (dark_desktop)
         QApplication::setPalette(dark_palette());
 
@@ -308,7 +308,6 @@ void TestAccessibility::coloured_buttons_keep_readable_text()
         const QColor expected_fill(text == QLatin1String("Clear") ? "#E74C3C" : "#2ECC71");
         QCOMPARE(QColor(fill).name(), expected_fill.name());
     }
-    QApplication::setPalette(desktop);
 }
 
 QTEST_MAIN(TestAccessibility)

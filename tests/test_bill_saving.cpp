@@ -1,9 +1,7 @@
 #include "store/data_path.h"
 #include "test_support.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QTest>
 
 #include <atomic>
@@ -189,20 +187,10 @@ void TestBillSaving::failed_save_keeps_the_bill()
     ring_up(*app_, QStringLiteral("Tea"), QStringLiteral("12"));
     const QString preview = app_->preview_box->toPlainText();
 
-    const QString folder = QFileInfo(QString::fromStdString(DB_PATH.string())).path();
     {
-        std::optional<SQLite::Database> other_program;
-        std::optional<ReadOnlyFile> read_only;
-        if (cause == QLatin1String("locked")) {
-            other_program.emplace(DB_PATH, SQLite::OPEN_READWRITE);
-            other_program->exec("BEGIN IMMEDIATE");
-        } else if (cause == QLatin1String("read-only")) {
-            read_only.emplace(DB_PATH);
-            if (!read_only->active())
-                QSKIP("this file system cannot make the file read-only for root");
-        } else {
-            QVERIFY(QDir().rename(folder, folder + QStringLiteral(".away")));
-        }
+        const DatabaseFault fault(cause);
+        if (!fault.usable())
+            QSKIP("this fault cannot be made here");
 
         StderrCapture errors;
         QElapsedTimer waited;
@@ -219,8 +207,6 @@ void TestBillSaving::failed_save_keeps_the_bill()
         QCOMPARE(app_->bill_model->rowCount(), 2);
         QCOMPARE(app_->preview_box->toPlainText(), preview);
     }
-    if (cause == QLatin1String("vanished"))
-        QVERIFY(QDir().rename(folder + QStringLiteral(".away"), folder));
     QCOMPARE(count_rows("bills"), 0);
     QCOMPARE(count_rows("bill_items"), 0);
 

@@ -45,14 +45,6 @@ private:
     std::string bytes_;
 };
 
-// Opened for writing as the program's next action would open it, so that a journal a failed
-// commit left behind is rolled back before anything is counted.
-long long stored_rows(const char* table)
-{
-    auto db = fresh_connection(SQLite::OPEN_READWRITE);
-    return db.execAndGet(std::string("SELECT COUNT(*) FROM ") + table).getInt64();
-}
-
 // The I/O calls that `action` makes on a sound disk.
 std::vector<Call> calls_made_by(const std::function<void()>& action)
 {
@@ -132,7 +124,7 @@ void TestDiskFaults::failing_call_while_saving_a_bill()
     };
     // The one bill stored, whole: forty lines whose subtotals add up to its total.
     const auto one_whole_bill_stored = [&] {
-        if (stored_rows("bills") != 1)
+        if (count_rows("bills") != 1)
             return false;
         auto db = fresh_connection();
         SQLite::Statement lines(db, "SELECT COUNT(*), SUM(subtotal), total FROM bill_items "
@@ -166,8 +158,8 @@ void TestDiskFaults::failing_call_while_saving_a_bill()
             }
             ++tally.failed;
             QVERIFY2(reported_once(errors, "save_and_print"), qPrintable(errors));
-            QCOMPARE(stored_rows("bills"), 0);
-            QCOMPARE(stored_rows("bill_items"), 0);
+            QCOMPARE(count_rows("bills"), 0);
+            QCOMPARE(count_rows("bill_items"), 0);
             QCOMPARE(app->current_bill_items.size(), 40u);
             QCOMPARE(app->bill_model->rowCount(), 40);
             QCOMPARE(app->preview_box->toPlainText(), preview);
@@ -192,7 +184,7 @@ void TestDiskFaults::failing_call_while_adding_an_item()
     const SavedDatabase no_items;
     fill_form();
     const auto calls = calls_made_by([&] { click(app.get(), QStringLiteral("Save")); });
-    QCOMPARE(stored_rows("menu"), 1);
+    QCOMPARE(count_rows("menu"), 1);
 
     Tally tally;
     for (std::size_t n = 1; n <= calls.size(); ++n) {
@@ -201,7 +193,7 @@ void TestDiskFaults::failing_call_while_adding_an_item()
             fill_form();
             const QString errors = with_failing_call(
                 n, calls[n - 1], fault, [&] { click(app.get(), QStringLiteral("Save")); });
-            if (stored_rows("menu") == 1) {
+            if (count_rows("menu") == 1) {
                 // Stored: the form is emptied, so that the item is not saved twice. A failing
                 // reload afterwards is reported and leaves the table to the next showing.
                 QCOMPARE(app->m_name->text(), QString());
@@ -218,12 +210,12 @@ void TestDiskFaults::failing_call_while_adding_an_item()
             }
             ++tally.failed;
             QVERIFY2(reported_once(errors, "save_menu_item"), qPrintable(errors));
-            QCOMPARE(stored_rows("menu"), 0);
+            QCOMPARE(count_rows("menu"), 0);
             QCOMPARE(app->m_name->text(), QStringLiteral("Samosa"));
             QCOMPARE(app->m_price->text(), QStringLiteral("15.5"));
 
             click(app.get(), QStringLiteral("Save"));
-            QCOMPARE(stored_rows("menu"), 1);
+            QCOMPARE(count_rows("menu"), 1);
             QCOMPARE(app->menu_model->rowCount(), 1);
             QCOMPARE(app->m_name->text(), QString());
         }
@@ -264,6 +256,7 @@ void TestDiskFaults::failing_call_while_saving_the_settings()
             const QString preview = app->preview_box->toPlainText();
             fill_form();
             const QString name = app->s_name->text();
+            const QString upper_name = QStringLiteral("CORNER SHOP %1").arg(saves);
             bool confirmed = false;
             const QString errors =
                 with_failing_call(n, calls[n - 1], fault, [&] { confirmed = save(); });
@@ -273,7 +266,7 @@ void TestDiskFaults::failing_call_while_saving_the_settings()
                 QVERIFY(errors.isEmpty());
                 QCOMPARE(stored_name(), name);
                 QCOMPARE(app->business_info.name, name);
-                QCOMPARE(shown_name(), name.toUpper());
+                QCOMPARE(shown_name(), upper_name);
                 continue;
             }
             ++tally.failed;
@@ -284,10 +277,10 @@ void TestDiskFaults::failing_call_while_saving_the_settings()
 
             QVERIFY(save());
             QCOMPARE(stored_name(), name);
-            QCOMPARE(shown_name(), name.toUpper());
+            QCOMPARE(shown_name(), upper_name);
         }
     }
-    QCOMPARE(stored_rows("settings"), 1);
+    QCOMPARE(count_rows("settings"), 1);
     tally.print("saving the settings", calls.size());
 }
 

@@ -5,70 +5,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QStringDecoder>
 #include <QTest>
 
-#include <sys/resource.h>
-
 namespace {
-
-// Keeps every file this process writes from growing past its size now, the way a full disk
-// stops the database from growing. Lifted again when it goes away. The program itself sees to
-// it that a write past the limit fails instead of ending it with SIGXFSZ.
-class FullDisk {
-public:
-    FullDisk()
-    {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        const auto size = static_cast<rlim_t>(std::filesystem::file_size(DB_PATH));
-        const rlimit full{size, old_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &old_); }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-private:
-    rlimit old_{};
-};
-
-// One of the ways the database can fail under a running program, set up for as long as it lives.
-class Fault {
-public:
-    explicit Fault(const QString& cause)
-        : folder_(QFileInfo(QString::fromStdString(DB_PATH.string())).path())
-    {
-        if (cause == QLatin1String("locked")) {
-            other_program_.emplace(DB_PATH, SQLite::OPEN_READWRITE);
-            other_program_->exec("BEGIN IMMEDIATE");
-        } else if (cause == QLatin1String("read-only")) {
-            read_only_.emplace(DB_PATH);
-            usable_ = read_only_->active();
-        } else if (cause == QLatin1String("vanished")) {
-            moved_away_ = QDir().rename(folder_, folder_ + QStringLiteral(".away"));
-            usable_ = moved_away_;
-        } else {
-            full_disk_.emplace();
-        }
-    }
-    ~Fault()
-    {
-        if (moved_away_)
-            QDir().rename(folder_ + QStringLiteral(".away"), folder_);
-    }
-    Fault(const Fault&) = delete;
-    Fault& operator=(const Fault&) = delete;
-
-    bool usable() const { return usable_; }
-
-private:
-    QString folder_;
-    std::optional<SQLite::Database> other_program_;
-    std::optional<ReadOnlyFile> read_only_;
-    std::optional<FullDisk> full_disk_;
-    bool moved_away_ = false;
-    bool usable_ = true;
-};
 
 void add_fault_rows()
 {
@@ -89,14 +28,6 @@ void paste_into(QWidget* widget, const QString& text)
     entry->setFocus();
     entry->selectAll();
     QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
-}
-
-QString stored_text(const char* query)
-{
-    auto db = fresh_connection();
-    const auto column = db.execAndGet(query);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    return utf8.decode(QByteArrayView(column.getText(), column.getBytes()));
 }
 
 } // namespace
@@ -125,7 +56,7 @@ void TestFaults::failed_item_save_keeps_the_form()
     paste_into(app->m_name, name);
     type_into(app->m_price, QStringLiteral("150"));
     {
-        Fault fault(cause);
+        DatabaseFault fault(cause);
         if (!fault.usable())
             QSKIP("this fault cannot be made here");
         StderrCapture errors;
@@ -161,7 +92,7 @@ void TestFaults::failed_bill_save_keeps_the_bill()
     }
     ring_up(*app, QStringLiteral("Tea"), QStringLiteral("2"));
     {
-        Fault fault(cause);
+        DatabaseFault fault(cause);
         if (!fault.usable())
             QSKIP("this fault cannot be made here");
         MessageBoxWatcher dialog;
@@ -189,23 +120,37 @@ void TestFaults::failed_bill_save_keeps_the_bill()
 void TestFaults::hostile_text_is_kept_exactly_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::newRow("quotes") << QStringLiteral("O'Brien's \"best\" `tea`");
-    QTest::newRow("SQL fragment") << QStringLiteral("x'); DROP TABLE bills; --");
-    QTest::newRow("SQL in the other quote") << QStringLiteral("\" OR 1=1; DELETE FROM menu; --");
-    QTest::newRow("placeholders") << QStringLiteral("?1 ?2 :name @x $y %s %n");
-    QTest::newRow("control characters") << QStringLiteral("tab\there bell\x07 esc\x1b[2J del\x7f");
-    QTest::newRow("right-to-left") << QStringLiteral("شاي بالنعناع \u202Eevil\u202C עברית");
-    QTest::newRow("combining marks") << QStringLiteral("e\u0301e\u0300\u0323 Z\u0351\u0352\u0353");
+    // The business name as the receipt shows it, in upper case.
+    QTest::addColumn<QString>("upper");
+    QTest::newRow("quotes") << QStringLiteral("O'Brien's \"best\" `tea`")
+                            << QStringLiteral("O'BRIEN'S \"BEST\" `TEA`");
+    QTest::newRow("SQL fragment") << QStringLiteral("x'); DROP TABLE bills; --")
+                                  << QStringLiteral("X'); DROP TABLE BILLS; --");
+    QTest::newRow("SQL in the other quote") << QStringLiteral("\" OR 1=1; DELETE FROM menu; --")
+                                            << QStringLiteral("\" OR 1=1; DELETE FROM MENU; --");
+    QTest::newRow("placeholders") << QStringLiteral("?1 ?2 :name @x $y %s %n")
+                                  << QStringLiteral("?1 ?2 :NAME @X $Y %S %N");
+    QTest::newRow("control characters") << QStringLiteral("tab\there bell\x07 esc\x1b[2J del\x7f")
+                                        << QStringLiteral("TAB\tHERE BELL\x07 ESC\x1b[2J DEL\x7f");
+    QTest::newRow("right-to-left") << QStringLiteral("شاي بالنعناع \u202Eevil\u202C עברית")
+                                   << QStringLiteral("شاي بالنعناع \u202EEVIL\u202C עברית");
+    QTest::newRow("combining marks") << QStringLiteral("e\u0301e\u0300\u0323 Z\u0351\u0352\u0353")
+                                     << QStringLiteral("E\u0301E\u0300\u0323 Z\u0351\u0352\u0353");
     QTest::newRow("emoji and joiners")
+        << QStringLiteral("🍵☕ 👩‍👩‍👧‍👦 🇮🇳 ✓")
         << QStringLiteral("🍵☕ 👩‍👩‍👧‍👦 🇮🇳 ✓");
-    QTest::newRow("leading byte order mark") << QStringLiteral("\uFEFFTea \uFEFF");
-    // Far beyond the 32,767 characters at which an entry would cut pasted text by default.
-    QTest::newRow("very long") << QStringLiteral("Ω").repeated(100000);
+    QTest::newRow("leading byte order mark")
+        << QStringLiteral("\uFEFFTea \uFEFF") << QStringLiteral("\uFEFFTEA \uFEFF");
+    // Far beyond the 32,767 characters at which an entry would cut pasted text by default. Ω is
+    // a capital already.
+    QTest::newRow("very long") << QStringLiteral("Ω").repeated(100000)
+                               << QStringLiteral("Ω").repeated(100000);
 }
 
 void TestFaults::hostile_text_is_kept_exactly()
 {
     QFETCH(QString, text);
+    QFETCH(QString, upper);
     TempHome home;
     auto app = start_app();
 
@@ -236,7 +181,7 @@ void TestFaults::hostile_text_is_kept_exactly()
     QCOMPARE(stored_text("SELECT name FROM settings WHERE id = 1"), text);
     QCOMPARE(stored_text("SELECT currency FROM settings WHERE id = 1"), text);
     const QStringList preview = app->preview_box->toPlainText().split(QLatin1Char('\n'));
-    QCOMPARE(preview.at(0), text.toUpper());
+    QCOMPARE(preview.at(0), upper);
     QCOMPARE(preview.at(1), QStringLiteral("Ph: ") + text);
     QCOMPARE(preview.at(2), QStringLiteral("GST: ") + text);
     QCOMPARE(app->total_label->text(), QStringLiteral("Total: ") + text + QStringLiteral("12.50"));
@@ -260,7 +205,7 @@ void TestFaults::failure_line_stays_until_an_action_succeeds_or_the_screen_chang
     ring_up(*app, QStringLiteral("Tea"), QStringLiteral("1"));
     const QString locked = QStringLiteral("tillvane: save_and_print failed: database is locked");
     {
-        Fault fault(QStringLiteral("locked"));
+        DatabaseFault fault(QStringLiteral("locked"));
         click(app.get(), QStringLiteral("Print & Save"));
         QCOMPARE(status_line_text(*app), locked);
 

@@ -90,12 +90,9 @@ void TestItemBox::typed_name_is_billed()
     QFETCH(QStringList, bill);
 
     TempHome home;
-    std::vector<std::pair<const char*, double>> items;
-    std::vector<QByteArray> names;
+    std::vector<std::pair<QString, double>> items;
     for (const QString& name : catalogue)
-        names.push_back(name.toUtf8());
-    for (std::size_t i = 0; i < names.size(); ++i)
-        items.emplace_back(names[i].constData(), static_cast<double>(i + 1));
+        items.emplace_back(name, static_cast<double>(items.size() + 1));
     seed_menu(items);
     auto app = start_app();
     if (!saved_later.isEmpty()) {
@@ -230,7 +227,8 @@ void TestItemBox::drop_down_list_keeps_every_name_in_id_order()
 void TestItemBox::listed_name_keeps_a_leading_byte_order_mark()
 {
     TempHome home;
-    seed_menu({{"\uFEFFTea", 10}, {"Tea", 99}});
+    // A UTF-16 literal: decoding UTF-8 text into a QString would drop the mark.
+    seed_menu({{QStringLiteral("\uFEFFTea"), 10}, {"Tea", 99}});
     auto app = start_app();
     QCOMPARE(app->item_dropdown->itemText(0), QStringLiteral("\uFEFFTea"));
 

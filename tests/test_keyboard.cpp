@@ -199,14 +199,15 @@ void TestKeyboard::save_shortcut_presses_the_screen_save_button()
         StderrCapture errors;
         MessageBoxWatcher dialog;
         press_key(Qt::Key_S, Qt::ControlModifier);
-        QTest::qWait(300);
+        // Keys are handled in the order they are pressed: once the next one has shown
+        // Settings, Ctrl+S on History has had its effect, or none.
+        press_key(Qt::Key_4, Qt::ControlModifier);
+        QTRY_VERIFY(app->s_name->hasFocus());
         QCOMPARE(dialog.shown, 0);
         QCOMPARE(errors.text(), QString());
     }
 
     // Settings: saved and confirmed, the cursor back in the first field.
-    press_key(Qt::Key_4, Qt::ControlModifier);
-    QTRY_VERIFY(app->s_name->hasFocus());
     type_keys(QStringLiteral("Corner Shop"));
     {
         MessageBoxWatcher dialog;
@@ -223,7 +224,9 @@ void TestKeyboard::save_shortcut_presses_the_screen_save_button()
     {
         MessageBoxWatcher dialog;
         press_key(Qt::Key_S, Qt::ControlModifier);
-        QTest::qWait(300);
+        // Handled once the next key, in its turn, has shown Items.
+        press_key(Qt::Key_2, Qt::ControlModifier);
+        QTRY_VERIFY(app->menu_frame->isVisible());
         QCOMPARE(dialog.shown, 0);
     }
     QCOMPARE(count_rows("bills"), 0);

@@ -1,3 +1,5 @@
+#include "test_support.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -131,7 +133,9 @@ void TestStartup::qt_options_on_the_command_line_change_nothing()
     QVERIFY(program.waitForStarted());
     const QString database = home.filePath(QStringLiteral(".tillvane/business_data.db"));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(database), 10000);
-    QVERIFY(!program.waitForFinished(1000));
+    // Qt reads its options, and would have failed on them, while the application object is made,
+    // before the window that creates the database: the program is past them and still running.
+    QCOMPARE(program.state(), QProcess::Running);
     program.terminate();
     QVERIFY(program.waitForFinished(5000));
     const QString errors = QString::fromUtf8(program.readAllStandardError());
@@ -184,10 +188,12 @@ void TestStartup::home_that_is_not_utf8_is_used_byte_for_byte()
     std::filesystem::create_directory(home);
 
     QProcess program;
-    const QByteArray saved_home = qgetenv("HOME");
-    qputenv("HOME", QByteArray::fromStdString(home.native()));
-    program.start(QStringLiteral(TILLVANE_BINARY), {});
-    qputenv("HOME", saved_home);
+    {
+        // The program inherits this process's HOME, which can hold any bytes.
+        const EnvironmentGuard saved_home("HOME");
+        qputenv("HOME", QByteArray::fromStdString(home.native()));
+        program.start(QStringLiteral(TILLVANE_BINARY), {});
+    }
     QVERIFY(program.waitForStarted());
     const std::filesystem::path database = home / ".tillvane" / "business_data.db";
     QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(database), 10000);

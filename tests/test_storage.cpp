@@ -164,13 +164,15 @@ void TestStorage::home_comes_from_home_or_the_account_database()
 {
     QFETCH(QByteArray, home);
     QFETCH(bool, from_account);
-    const QByteArray saved = qgetenv("HOME");
-    if (home == "unset")
-        qunsetenv("HOME");
-    else
-        qputenv("HOME", home);
-    const std::filesystem::path resolved = home_directory();
-    qputenv("HOME", saved);
+    std::filesystem::path resolved;
+    {
+        const EnvironmentGuard saved_home("HOME");
+        if (home == "unset")
+            qunsetenv("HOME");
+        else
+            qputenv("HOME", home);
+        resolved = home_directory();
+    }
 
     const passwd* account = getpwuid(getuid());
     QVERIFY(account);

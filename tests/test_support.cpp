@@ -7,11 +7,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringDecoder>
 #include <QTest>
 #include <QWindow>
 
@@ -22,6 +25,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 TempHome::TempHome()
@@ -37,6 +41,31 @@ TempHome::~TempHome()
 {
     qputenv("HOME", old_home_);
     DB_PATH.clear();
+}
+
+PaletteGuard::PaletteGuard()
+    : saved_(QApplication::palette())
+{
+}
+
+PaletteGuard::~PaletteGuard()
+{
+    QApplication::setPalette(saved_);
+}
+
+EnvironmentGuard::EnvironmentGuard(const char* name)
+    : name_(name)
+    , was_set_(qEnvironmentVariableIsSet(name))
+    , value_(qgetenv(name))
+{
+}
+
+EnvironmentGuard::~EnvironmentGuard()
+{
+    if (was_set_)
+        qputenv(name_, value_);
+    else
+        qunsetenv(name_);
 }
 
 std::unique_ptr<BillingApp> start_app()
@@ -165,8 +194,8 @@ QString status_line_text(const BillingApp& app)
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(line);
     const QString heard = accessible ? accessible->text(QAccessible::Name) : QString();
     if (!line->isVisible() || heard != line->text())
-        return QStringLiteral("shown: %1, heard: %2").arg(line->isVisible() ? line->text() : "-",
-                                                          heard);
+        return QStringLiteral("shown: %1, heard: %2")
+            .arg(line->isVisible() ? line->text() : "-", heard);
     return line->text();
 }
 
@@ -207,8 +236,19 @@ SQLite::Database fresh_connection(int flags)
 
 long long count_rows(const char* table)
 {
-    auto db = fresh_connection();
+    // Opened for writing as the program's next action would open it, so that a journal a failed
+    // commit left behind is rolled back before anything is counted. A file that cannot be
+    // written is opened for reading.
+    auto db = fresh_connection(SQLite::OPEN_READWRITE);
     return db.execAndGet(std::string("SELECT COUNT(*) FROM ") + table).getInt64();
+}
+
+QString stored_text(const char* query)
+{
+    auto db = fresh_connection();
+    const auto column = db.execAndGet(query);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return utf8.decode(QByteArrayView(column.getText(), column.getBytes()));
 }
 
 MessageBoxWatcher::MessageBoxWatcher(std::function<void()> on_shown)
@@ -300,13 +340,53 @@ bool ReadOnlyFile::set_immutable(bool on)
     return done;
 }
 
-void seed_menu(const std::vector<std::pair<const char*, double>>& items)
+DatabaseFault::FullDisk::FullDisk()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    old_soft_limit_ = limit.rlim_cur;
+    limit.rlim_cur = static_cast<rlim_t>(std::filesystem::file_size(DB_PATH));
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+DatabaseFault::FullDisk::~FullDisk()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(old_soft_limit_);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+DatabaseFault::DatabaseFault(const QString& cause)
+    : folder_(QFileInfo(QString::fromStdString(DB_PATH.string())).path())
+{
+    if (cause == QLatin1String("locked")) {
+        other_program_.emplace(DB_PATH, SQLite::OPEN_READWRITE);
+        other_program_->exec("BEGIN IMMEDIATE");
+    } else if (cause == QLatin1String("read-only")) {
+        read_only_.emplace(DB_PATH);
+        usable_ = read_only_->active();
+    } else if (cause == QLatin1String("vanished")) {
+        moved_away_ = QDir().rename(folder_, folder_ + QStringLiteral(".away"));
+        usable_ = moved_away_;
+    } else {
+        full_disk_.emplace();
+    }
+}
+
+DatabaseFault::~DatabaseFault()
+{
+    if (moved_away_)
+        QDir().rename(folder_ + QStringLiteral(".away"), folder_);
+}
+
+void seed_menu(const std::vector<std::pair<QString, double>>& items)
 {
     init_db();
     auto db = fresh_connection(SQLite::OPEN_READWRITE);
     SQLite::Statement insert(db, "INSERT INTO menu (item_name, price) VALUES (?, ?)");
     for (const auto& [name, price] : items) {
-        insert.bind(1, name);
+        insert.bind(1, name.toStdString());
         insert.bind(2, price);
         insert.exec();
         insert.reset();
