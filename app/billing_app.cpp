@@ -69,7 +69,6 @@ void BillingApp::show_main_app()
     setup_menu_frame();
     setup_history_frame();
     setup_settings_frame();
-    put_sidebar_last_in_tab_order();
     select_frame(QStringLiteral("billing"));
     QTimer::singleShot(200, this,
                        [this] { run_guarded("delayed_init", &BillingApp::delayed_init); });

@@ -114,7 +114,6 @@ private:
     QWidget* make_screen_panel(const char* object_name, const QString& accessible_name);
     // Puts the keyboard focus where the work of the screen `frame` starts.
     void focus_work_start(QWidget* frame);
-    void put_sidebar_last_in_tab_order();
     // 1150 by 800, or maximised where that does not fit the screen's available area with the
     // window's frame.
     void size_to_screen();

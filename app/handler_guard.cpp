@@ -1,42 +1,31 @@
 #include "app/handler_guard.h"
 
+#include <QList>
+#include <QStringDecoder>
+
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <utility>
 
 namespace {
 
-// The length of the well-formed UTF-8 sequence of two to four bytes that starts at `at`, or 0
-// when none does (a stray continuation byte, an overlong form, a surrogate, a cut sequence).
-std::size_t utf8_sequence_length(const std::string& text, std::size_t at)
+// The code point of the well-formed UTF-8 sequence that starts at `at` and its length in bytes,
+// or a length of 0 where none does: a sequence is well-formed when it comes back from text
+// unchanged.
+std::pair<char32_t, std::size_t> code_point_at(const std::string& text, std::size_t at)
 {
-    const auto byte = [&](std::size_t offset) {
-        return static_cast<unsigned char>(text[at + offset]);
-    };
-    const unsigned lead = byte(0);
-    std::size_t length = 0;
-    unsigned lowest_second = 0x80;
-    unsigned highest_second = 0xbf;
-    if (lead >= 0xc2 && lead <= 0xdf) {
-        length = 2;
-    } else if (lead >= 0xe0 && lead <= 0xef) {
-        length = 3;
-        lowest_second = lead == 0xe0 ? 0xa0 : 0x80;
-        highest_second = lead == 0xed ? 0x9f : 0xbf;
-    } else if (lead >= 0xf0 && lead <= 0xf4) {
-        length = 4;
-        lowest_second = lead == 0xf0 ? 0x90 : 0x80;
-        highest_second = lead == 0xf4 ? 0x8f : 0xbf;
-    } else {
-        return 0;
+    for (std::size_t length = 1; length <= 4 && at + length <= text.size(); ++length) {
+        const QByteArrayView bytes(text.data() + at, static_cast<qsizetype>(length));
+        // Unlike QString::fromUtf8, this keeps a byte order mark.
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        const QString decoded = decoder.decode(bytes);
+        const QList<uint> code_points = decoded.toUcs4();
+        if (code_points.size() == 1 && decoded.toUtf8() == bytes)
+            return {static_cast<char32_t>(code_points.front()), length};
     }
-    if (at + length > text.size() || byte(1) < lowest_second || byte(1) > highest_second)
-        return 0;
-    for (std::size_t offset = 2; offset < length; ++offset) {
-        if (byte(offset) < 0x80 || byte(offset) > 0xbf)
-            return 0;
-    }
-    return length;
+    return {0, 0};
 }
 
 } // namespace
@@ -46,35 +35,19 @@ std::string printable_line(const std::string& text)
 {
     std::string line;
     line.reserve(text.size());
-    const auto escape = [&line](const char* format, unsigned value) {
-        char escaped[8];
-        std::snprintf(escaped, sizeof escaped, format, value);
-        line += escaped;
-    };
-    for (std::size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte < 0x20 || byte == 0x7f) {
-            escape("\\x%02x", byte);
-            ++i;
-            continue;
-        }
-        if (byte < 0x80) {
-            line += static_cast<char>(byte);
-            ++i;
-            continue;
-        }
-        const std::size_t length = utf8_sequence_length(text, i);
-        if (length == 0) {
-            escape("\\x%02x", byte);
-            ++i;
-            continue;
-        }
-        const auto second = static_cast<unsigned char>(text[i + 1]);
-        if (byte == 0xc2 && second < 0xa0) // U+0080 to U+009F
-            escape("\\u%04x", second);
+    for (std::size_t at = 0; at < text.size();) {
+        const auto [code_point, length] = code_point_at(text, at);
+        char escaped[8] = "";
+        if (length == 0)
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned char>(text[at]));
+        else if (QChar::category(code_point) == QChar::Other_Control) // C0, DEL and C1
+            std::snprintf(escaped, sizeof escaped, code_point < 0x80 ? "\\x%02x" : "\\u%04x",
+                          static_cast<unsigned>(code_point));
+        if (*escaped)
+            line += escaped;
         else
-            line.append(text, i, length);
-        i += length;
+            line.append(text, at, length);
+        at += std::max<std::size_t>(length, 1);
     }
     return line;
 }

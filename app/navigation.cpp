@@ -139,17 +139,6 @@ void BillingApp::focus_work_start(QWidget* frame)
         item_dropdown->lineEdit()->selectAll();
 }
 
-void BillingApp::put_sidebar_last_in_tab_order()
-{
-    // Each screen's widgets are made in reading order, which is their Tab order; the sidebar is
-    // made first but comes after them, so that Tab starts with the screen's own work.
-    QWidget* previous = settings_frame->findChildren<QPushButton*>().constLast();
-    for (QPushButton* button : sidebar_frame->findChildren<QPushButton*>()) {
-        setTabOrder(previous, button);
-        previous = button;
-    }
-}
-
 QWidget* BillingApp::make_screen_panel(const char* object_name, const QString& accessible_name)
 {
     auto* panel = new QWidget(screen_area);

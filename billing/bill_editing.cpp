@@ -1,9 +1,9 @@
 #include "app/billing_app.h"
-#include "billing/amount_text.h"
 #include "billing/bill_lines_model.h"
-#include "billing/quantity_input.h"
 #include "billing/receipt_text.h"
 #include "store/menu_store.h"
+#include "text/amount_text.h"
+#include "text/quantity_input.h"
 #include "widgets/announcer.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "billing/bill_lines_model.h"
 
-#include "billing/amount_text.h"
+#include "text/amount_text.h"
 #include "widgets/tables.h"
 
 BillLinesModel::BillLinesModel(QObject* parent)

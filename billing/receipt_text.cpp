@@ -1,7 +1,7 @@
 #include "billing/receipt_text.h"
 
-#include "billing/amount_text.h"
-#include "billing/unicode_text.h"
+#include "text/amount_text.h"
+#include "text/unicode_text.h"
 
 namespace {
 

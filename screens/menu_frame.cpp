@@ -1,7 +1,7 @@
 #include "app/billing_app.h"
-#include "billing/price_input.h"
 #include "screens/record_table_model.h"
 #include "store/menu_store.h"
+#include "text/price_input.h"
 #include "widgets/buttons.h"
 #include "widgets/entries.h"
 #include "widgets/layout.h"

@@ -1,6 +1,6 @@
 #include "screens/record_table_model.h"
 
-#include "billing/amount_text.h"
+#include "text/amount_text.h"
 #include "widgets/tables.h"
 
 RecordTableModel::RecordTableModel(QStringList headings, QObject* parent)

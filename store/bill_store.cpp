@@ -2,32 +2,18 @@
 
 #include "store/database.h"
 
-#include <cstdio>
 #include <string>
-
-namespace {
-
-std::string strftime_text(const char* format, int a, int b, int c)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, format, a, b, c);
-    return text;
-}
-
-} // namespace
 
 std::int64_t store_bill(const BillLines& lines, const QDateTime& moment)
 {
-    const QDate date = moment.date();
-    const QTime time = moment.time();
-
     auto db = open_db();
     const double total = bill_total(lines);
     SQLite::Transaction transaction(db);
 
     SQLite::Statement bill(db, "INSERT INTO bills (date, time, total) VALUES (?, ?, ?)");
-    bill.bind(1, strftime_text("%04d-%02d-%02d", date.year(), date.month(), date.day()));
-    bill.bind(2, strftime_text("%02d:%02d:%02d", time.hour(), time.minute(), time.second()));
+    // Formats of the C locale, whatever the desktop's language: "2026-12-16" and "19:05:42".
+    bind_text(bill, 1, moment.toString(u"yyyy-MM-dd"));
+    bind_text(bill, 2, moment.toString(u"HH:mm:ss"));
     bill.bind(3, total);
     bill.exec();
     const std::int64_t bill_id = db.getLastInsertRowid();

@@ -1,5 +1,5 @@
-#include "billing/price_input.h"
-#include "billing/quantity_input.h"
+#include "text/price_input.h"
+#include "text/quantity_input.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "billing/amount_text.h"
 #include "billing/receipt_text.h"
+#include "text/amount_text.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // Feeds arbitrary text to the price and quantity readers. They must never crash, never accept a
 // price that is not a finite number, and agree with a plain reading where one exists.
 
-#include "billing/price_input.h"
-#include "billing/quantity_input.h"
+#include "text/price_input.h"
+#include "text/quantity_input.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "billing/unicode_text.h"
+#include "text/unicode_text.h"
 
 qsizetype code_point_count(const QString& text)
 {

@@ -1,4 +1,4 @@
-#include "billing/amount_text.h"
+#include "text/amount_text.h"
 
 #include <array>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "billing/price_input.h"
+#include "text/price_input.h"
 
 #include <QByteArray>
 #include <QList>

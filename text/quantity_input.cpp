@@ -1,4 +1,4 @@
-#include "billing/quantity_input.h"
+#include "text/quantity_input.h"
 
 #include <QList>
 
