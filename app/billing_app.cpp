@@ -88,17 +88,9 @@ void BillingApp::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-QPushButton* BillingApp::make_button(const QString& text, QWidget* parent, const char* handler_name,
-                                     Handler handler)
+std::function<void()> BillingApp::guarded(const char* handler_name, Handler handler)
 {
-    // A single & would mark a keyboard mnemonic, so "Print & Save" is written with &&.
-    auto* button =
-        new QPushButton(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")), parent);
-    button->setAccessibleName(text);
-    button->setAutoDefault(true); // Enter presses it, as Space does
-    connect(button, &QPushButton::clicked, this,
-            [this, handler_name, handler] { run_guarded(handler_name, handler); });
-    return button;
+    return [this, handler_name, handler] { run_guarded(handler_name, handler); };
 }
 
 void BillingApp::run_guarded(const char* handler_name, Handler handler)

@@ -102,18 +102,13 @@ protected:
 private:
     using Handler = void (BillingApp::*)();
 
-    // A push button whose clicks run `handler` through the handler guard.
-    QPushButton* make_button(const QString& text, QWidget* parent, const char* handler_name,
-                             Handler handler);
+    // What a button runs: `handler` through the handler guard.
+    std::function<void()> guarded(const char* handler_name, Handler handler);
     void run_guarded(const char* handler_name, Handler handler);
     // Runs a handler through the handler guard. Its failure line stays in the status line until
     // an action succeeds or another screen is shown.
     void run_action(const char* handler_name, const std::function<void()>& handler);
     void show_failure(const QString& line);
-    // A screen's panel in column 1 of the window, hidden until it is selected.
-    QWidget* make_screen_panel(const char* object_name, const QString& accessible_name);
-    // Puts the keyboard focus where the work of the screen `frame` starts.
-    void focus_work_start(QWidget* frame);
     // 1150 by 800, or maximised where that does not fit the screen's available area with the
     // window's frame.
     void size_to_screen();

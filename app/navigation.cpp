@@ -118,33 +118,12 @@ void BillingApp::select_frame(const QString& name)
         return;
 
     chosen->show();
-    focus_work_start(chosen);
+    // The cursor lands where the screen's work starts (the panel's focus proxy), so that the
+    // keyboard can take over at once.
+    chosen->setFocus(Qt::OtherFocusReason);
     announcer->announce(chosen->accessibleName());
     if (chosen == menu_frame)
         refresh_menu_table();
     else if (chosen == history_frame)
         refresh_history_table();
-}
-
-void BillingApp::focus_work_start(QWidget* frame)
-{
-    // The cursor lands where the screen's work starts, so the keyboard can take over at once.
-    QWidget* start = frame == billing_frame   ? static_cast<QWidget*>(item_dropdown)
-                     : frame == menu_frame    ? static_cast<QWidget*>(m_name)
-                     : frame == history_frame ? static_cast<QWidget*>(history_tree)
-                                              : static_cast<QWidget*>(s_name);
-    start->setFocus(Qt::OtherFocusReason);
-    // What stands in the item box is selected, so that the next name typed replaces it.
-    if (start == item_dropdown)
-        item_dropdown->lineEdit()->selectAll();
-}
-
-QWidget* BillingApp::make_screen_panel(const char* object_name, const QString& accessible_name)
-{
-    auto* panel = new QWidget(screen_area);
-    panel->setObjectName(QString::fromLatin1(object_name));
-    panel->setAccessibleName(accessible_name);
-    panel->hide();
-    screen_area->layout()->addWidget(panel);
-    return panel;
 }

@@ -6,6 +6,7 @@
 #include "text/quantity_input.h"
 #include "widgets/announcer.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTableView>
 
@@ -54,6 +55,7 @@ void BillingApp::clear_bill()
     update_bill_preview();
     announcer->announce(total_label_text(business_info, current_bill_items));
     // The next sale starts in the item box, whose old name is selected so that typing replaces
-    // it.
-    focus_work_start(billing_frame);
+    // it, also when the box had the focus already.
+    billing_frame->setFocus(Qt::OtherFocusReason);
+    item_dropdown->lineEdit()->selectAll();
 }

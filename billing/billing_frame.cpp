@@ -24,7 +24,7 @@
 
 void BillingApp::setup_billing_frame()
 {
-    billing_frame = make_screen_panel("billing_frame", QStringLiteral("Billing"));
+    billing_frame = new_screen_panel(screen_area, "billing_frame", QStringLiteral("Billing"));
     auto* grid = new QGridLayout(billing_frame);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
@@ -56,6 +56,9 @@ void BillingApp::setup_billing_frame()
         list->setUniformItemSizes(true);
     item_dropdown->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     item_suggestions = new ItemSuggestions(item_dropdown, announcer);
+    // The screen's work starts in the item box.
+    billing_frame->setFocusProxy(item_dropdown);
+    select_text_when_focused_by_program(item_dropdown->lineEdit());
     // 250 pixels, and down to 200 where a small screen leaves no more room.
     item_dropdown->setMinimumWidth(200);
     item_dropdown->setMaximumWidth(250);
@@ -67,8 +70,8 @@ void BillingApp::setup_billing_frame()
     bill_qty_entry->setFixedWidth(70);
     pick_layout->addWidget(bill_qty_entry);
 
-    auto* add_button = make_button(QStringLiteral("Add"), pick_row, "add_item_to_bill",
-                                   &BillingApp::add_item_to_bill);
+    auto* add_button = new_button(QStringLiteral("Add"), pick_row,
+                                  guarded("add_item_to_bill", &BillingApp::add_item_to_bill));
     add_button->setObjectName(QStringLiteral("add_button"));
     add_button->setFixedWidth(80);
     pick_layout->addWidget(add_button);
@@ -118,8 +121,8 @@ void BillingApp::setup_billing_frame()
     total_label->setAlignment(Qt::AlignCenter);
     right_layout->addWidget(padded(right, total_label, {0, 10, 0, 10}));
 
-    auto* save_button = make_button(QStringLiteral("Print & Save"), right, "save_and_print",
-                                    &BillingApp::save_and_print);
+    auto* save_button = new_button(QStringLiteral("Print & Save"), right,
+                                   guarded("save_and_print", &BillingApp::save_and_print));
     fill_with(save_button, "#2ECC71");
     give_shortcut(save_button, QStringLiteral("Print & Save"), QKeySequence::Save);
     save_button->setObjectName(QStringLiteral("print_save_button"));
@@ -127,7 +130,7 @@ void BillingApp::setup_billing_frame()
 
     // No shortcut: it throws the bill away unasked, and a stray key must not do that.
     auto* clear_button =
-        make_button(QStringLiteral("Clear"), right, "clear_bill", &BillingApp::clear_bill);
+        new_button(QStringLiteral("Clear"), right, guarded("clear_bill", &BillingApp::clear_bill));
     fill_with(clear_button, "#E74C3C");
     clear_button->setObjectName(QStringLiteral("clear_button"));
     right_layout->addWidget(padded(right, clear_button, {20, 5, 20, 5}));

@@ -9,12 +9,13 @@
 
 void BillingApp::setup_history_frame()
 {
-    history_frame = make_screen_panel("history_frame", QStringLiteral("History"));
+    history_frame = new_screen_panel(screen_area, "history_frame", QStringLiteral("History"));
     auto* layout = new QVBoxLayout(history_frame);
     layout->setContentsMargins(0, 0, 0, 0);
 
     history_tree = new QTableView(history_frame);
     name_widget(history_tree, "history_tree", QStringLiteral("Bills"));
+    history_frame->setFocusProxy(history_tree);
     history_model = new RecordTableModel(
         {QStringLiteral("Bill #"), QStringLiteral("Date"), QStringLiteral("Total")}, history_tree);
     history_tree->setModel(history_model);

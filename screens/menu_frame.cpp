@@ -18,7 +18,7 @@
 
 void BillingApp::setup_menu_frame()
 {
-    menu_frame = make_screen_panel("menu_frame", QStringLiteral("Items"));
+    menu_frame = new_screen_panel(screen_area, "menu_frame", QStringLiteral("Items"));
     auto* layout = new QVBoxLayout(menu_frame);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -29,6 +29,7 @@ void BillingApp::setup_menu_frame()
     form_layout->setSpacing(10);
 
     m_name = new_entry(form, "m_name", QStringLiteral("Item Name"));
+    menu_frame->setFocusProxy(m_name);
     m_name->setPlaceholderText(QStringLiteral("Item Name"));
     form_layout->addWidget(m_name);
 
@@ -36,8 +37,8 @@ void BillingApp::setup_menu_frame()
     m_price->setPlaceholderText(QStringLiteral("Price"));
     form_layout->addWidget(m_price);
 
-    auto* save_button =
-        make_button(QStringLiteral("Save"), form, "save_menu_item", &BillingApp::save_menu_item);
+    auto* save_button = new_button(QStringLiteral("Save"), form,
+                                   guarded("save_menu_item", &BillingApp::save_menu_item));
     save_button->setObjectName(QStringLiteral("menu_save_button"));
     give_shortcut(save_button, QStringLiteral("Save"), QKeySequence::Save);
     form_layout->addWidget(save_button);
@@ -79,6 +80,6 @@ void BillingApp::save_menu_item()
     // twice.
     m_name->clear();
     m_price->clear();
-    focus_work_start(menu_frame);
+    menu_frame->setFocus(Qt::OtherFocusReason);
     refresh_menu_table();
 }

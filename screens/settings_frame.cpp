@@ -12,7 +12,7 @@
 
 void BillingApp::setup_settings_frame()
 {
-    settings_frame = make_screen_panel("settings_frame", QStringLiteral("Settings"));
+    settings_frame = new_screen_panel(screen_area, "settings_frame", QStringLiteral("Settings"));
     auto* layout = new QVBoxLayout(settings_frame);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -26,6 +26,7 @@ void BillingApp::setup_settings_frame()
         layout->addSpacing(10);
     };
     add_entry(s_name, "s_name", QStringLiteral("Business Name"));
+    settings_frame->setFocusProxy(s_name);
     add_entry(s_phone, "s_phone", QStringLiteral("Phone"));
     add_entry(s_gst, "s_gst", QStringLiteral("GST"));
 
@@ -39,8 +40,8 @@ void BillingApp::setup_settings_frame()
     layout->addWidget(s_curr, 0, Qt::AlignHCenter);
     layout->addSpacing(10);
 
-    auto* save_button = make_button(QStringLiteral("Save Settings"), settings_frame,
-                                    "update_settings", &BillingApp::update_settings);
+    auto* save_button = new_button(QStringLiteral("Save Settings"), settings_frame,
+                                   guarded("update_settings", &BillingApp::update_settings));
     save_button->setObjectName(QStringLiteral("settings_save_button"));
     give_shortcut(save_button, QStringLiteral("Save Settings"), QKeySequence::Save);
     layout->addSpacing(20);
@@ -66,5 +67,5 @@ void BillingApp::update_settings()
         {s_name->text(), s_phone->text(), s_gst->text(), s_curr->currentText()});
     update_bill_preview();
     confirm(this, QStringLiteral("Settings Saved"));
-    focus_work_start(settings_frame);
+    settings_frame->setFocus(Qt::OtherFocusReason);
 }

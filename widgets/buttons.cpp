@@ -3,6 +3,17 @@
 #include <QKeySequence>
 #include <QPushButton>
 
+QPushButton* new_button(const QString& text, QWidget* parent, std::function<void()> on_click)
+{
+    // A single & would mark a keyboard mnemonic, so "Print & Save" is written with &&.
+    auto* button =
+        new QPushButton(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")), parent);
+    button->setAccessibleName(text);
+    button->setAutoDefault(true); // Enter presses it, as Space does
+    QObject::connect(button, &QPushButton::clicked, button, std::move(on_click));
+    return button;
+}
+
 void give_shortcut(QAbstractButton* button, const QString& label, const QKeySequence& keys)
 {
     const QString key_text = keys.toString(QKeySequence::NativeText);

@@ -2,9 +2,16 @@
 
 #include <QString>
 
+#include <functional>
+
 class QAbstractButton;
 class QKeySequence;
 class QPushButton;
+class QWidget;
+
+// A push button reading `text` (an & in it is shown, not taken for a mnemonic) whose clicks, and
+// Enter or Space while it has the focus, run `on_click`.
+QPushButton* new_button(const QString& text, QWidget* parent, std::function<void()> on_click);
 
 // A keyboard shortcut for `button`, named in its tooltip after `label`.
 void give_shortcut(QAbstractButton* button, const QString& label, const QKeySequence& keys);

@@ -3,6 +3,7 @@
 #include "widgets/layout.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 
 #include <limits>
@@ -22,6 +23,29 @@ QLineEdit* new_entry(QWidget* parent, const char* object_name, const QString& ac
     name_widget(entry, object_name, accessible_name);
     take_any_length(entry);
     return entry;
+}
+
+namespace {
+
+class SelectOnProgramFocus : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn &&
+            static_cast<QFocusEvent*>(event)->reason() == Qt::OtherFocusReason)
+            static_cast<QLineEdit*>(watched)->selectAll();
+        return false;
+    }
+};
+
+} // namespace
+
+void select_text_when_focused_by_program(QLineEdit* entry)
+{
+    entry->installEventFilter(new SelectOnProgramFocus(entry));
 }
 
 void keep_text_exact(QComboBox* box)

@@ -1,5 +1,6 @@
 #include "widgets/layout.h"
 
+#include <QLayout>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -17,4 +18,14 @@ void name_widget(QWidget* widget, const char* object_name, const QString& access
 {
     widget->setObjectName(QString::fromLatin1(object_name));
     widget->setAccessibleName(accessible_name);
+}
+
+QWidget* new_screen_panel(QWidget* screen_area, const char* object_name,
+                          const QString& accessible_name)
+{
+    auto* panel = new QWidget(screen_area);
+    name_widget(panel, object_name, accessible_name);
+    panel->hide();
+    screen_area->layout()->addWidget(panel);
+    return panel;
 }

@@ -9,5 +9,10 @@ class QWidget;
 // neighbours the way the screens are laid out. The container belongs to `parent`.
 QWidget* padded(QWidget* parent, QWidget* child, QMargins padding);
 
+// A screen's panel in `screen_area`, whose layout shows one screen at a time; hidden until it is
+// selected. Each screen makes the widget where its work starts the panel's focus proxy.
+QWidget* new_screen_panel(QWidget* screen_area, const char* object_name,
+                          const QString& accessible_name);
+
 // Sets both the object name (for tests and tools) and the name read out by screen readers.
 void name_widget(QWidget* widget, const char* object_name, const QString& accessible_name);
