@@ -102,6 +102,12 @@ protected:
 private:
     using Handler = void (BillingApp::*)();
 
+    // The parts of the Billing screen.
+    QWidget* build_bill_side(QWidget* parent);
+    QWidget* build_item_row(QWidget* parent);
+    void build_item_box(QWidget* parent);
+    QWidget* build_receipt_side(QWidget* parent);
+
     // What a button runs: `handler` through the handler guard.
     std::function<void()> guarded(const char* handler_name, Handler handler);
     void run_guarded(const char* handler_name, Handler handler);

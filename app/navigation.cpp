@@ -55,10 +55,7 @@ void BillingApp::setup_layout()
 
     auto* heading = new QLabel(QStringLiteral("TILLVANE"), sidebar_frame);
     heading->setObjectName(QStringLiteral("sidebar_heading"));
-    QFont heading_font = heading->font();
-    heading_font.setPointSize(20);
-    heading_font.setBold(true);
-    heading->setFont(heading_font);
+    make_bold(heading, 20);
     heading->setAlignment(Qt::AlignCenter);
     sidebar->addWidget(padded(sidebar_frame, heading, {20, 20, 20, 30}));
 

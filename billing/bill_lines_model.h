@@ -1,15 +1,14 @@
 #pragma once
 
 #include "store/bill_line.h"
-
-#include <QAbstractTableModel>
+#include "widgets/read_only_table_model.h"
 
 #include <array>
 #include <vector>
 
 // The rows of the bill table: name, unit price and subtotal with two decimals, quantity.
 // Rows are formatted once, when their line is added.
-class BillLinesModel : public QAbstractTableModel {
+class BillLinesModel : public ReadOnlyTableModel {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BillLinesModel)
 
@@ -19,10 +18,9 @@ public:
     void append_line(const BillLine& line);
     void clear();
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+protected:
+    std::size_t row_count() const override { return rows_.size(); }
+    QString cell_text(std::size_t row, int column) const override;
 
 private:
     std::vector<std::array<QString, 4>> rows_;

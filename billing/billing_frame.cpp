@@ -32,51 +32,50 @@ void BillingApp::setup_billing_frame()
     grid->setColumnStretch(1, 1);
     // Only the columns grow: both panels keep the height of the taller one's contents.
     grid->setRowStretch(1, 1);
-
-    auto* left = new QWidget(billing_frame);
-    auto* left_layout = new QVBoxLayout(left);
-    left_layout->setContentsMargins(0, 0, 10, 0);
-    left_layout->setSpacing(0);
-    grid->addWidget(left, 0, 0);
-
-    auto* pick_row = new QWidget(left);
-    auto* pick_layout = new QHBoxLayout(pick_row);
-    pick_layout->setContentsMargins(15, 10, 15, 10);
-    pick_layout->setSpacing(10);
-
-    item_dropdown = new QComboBox(pick_row);
-    name_widget(item_dropdown, "item_dropdown", QStringLiteral("Item"));
-    item_dropdown->setEditable(true);
-    keep_text_exact(item_dropdown);
-    catalogue_names = new CatalogueNamesModel(item_dropdown);
-    item_dropdown->setModel(catalogue_names);
-    // The drop-down lists the whole catalogue: its rows are all one height, and the box's width
-    // is never measured from a million names.
-    if (auto* list = qobject_cast<QListView*>(item_dropdown->view()))
-        list->setUniformItemSizes(true);
-    item_dropdown->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    item_suggestions = new ItemSuggestions(item_dropdown, announcer);
+    grid->addWidget(build_bill_side(billing_frame), 0, 0);
+    grid->addWidget(build_receipt_side(billing_frame), 0, 1);
     // The screen's work starts in the item box.
     billing_frame->setFocusProxy(item_dropdown);
-    select_text_when_focused_by_program(item_dropdown->lineEdit());
-    // 250 pixels, and down to 200 where a small screen leaves no more room.
-    item_dropdown->setMinimumWidth(200);
-    item_dropdown->setMaximumWidth(250);
-    item_dropdown->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    pick_layout->addWidget(item_dropdown, 100);
+}
 
-    bill_qty_entry = new_entry(pick_row, "bill_qty_entry", QStringLiteral("Qty"));
+QWidget* BillingApp::build_bill_side(QWidget* parent)
+{
+    auto* side = new QWidget(parent);
+    auto* layout = new QVBoxLayout(side);
+    layout->setContentsMargins(0, 0, 10, 0);
+    layout->setSpacing(0);
+    layout->addWidget(build_item_row(side));
+
+    bill_tree = new QTableView(side);
+    name_widget(bill_tree, "bill_tree", QStringLiteral("Bill lines"));
+    bill_model = new BillLinesModel(bill_tree);
+    bill_tree->setModel(bill_model);
+    set_up_table_view(bill_tree, 0);
+    layout->addWidget(padded(side, bill_tree, {10, 10, 10, 10}), 1);
+    return side;
+}
+
+QWidget* BillingApp::build_item_row(QWidget* parent)
+{
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(15, 10, 15, 10);
+    layout->setSpacing(10);
+
+    build_item_box(row);
+    layout->addWidget(item_dropdown, 100);
+
+    bill_qty_entry = new_entry(row, "bill_qty_entry", QStringLiteral("Qty"));
     bill_qty_entry->setText(QStringLiteral("1"));
     bill_qty_entry->setFixedWidth(70);
-    pick_layout->addWidget(bill_qty_entry);
+    layout->addWidget(bill_qty_entry);
 
-    auto* add_button = new_button(QStringLiteral("Add"), pick_row,
+    auto* add_button = new_button(QStringLiteral("Add"), row,
                                   guarded("add_item_to_bill", &BillingApp::add_item_to_bill));
     add_button->setObjectName(QStringLiteral("add_button"));
     add_button->setFixedWidth(80);
-    pick_layout->addWidget(add_button);
-    pick_layout->addStretch(1);
-    left_layout->addWidget(pick_row);
+    layout->addWidget(add_button);
+    layout->addStretch(1);
 
     // At the counter: type the item, Enter, type the quantity, Enter adds the line.
     connect(item_dropdown->lineEdit(), &QLineEdit::returnPressed, this, [this] {
@@ -88,52 +87,67 @@ void BillingApp::setup_billing_frame()
         item_dropdown->setFocus(Qt::OtherFocusReason);
         item_dropdown->lineEdit()->selectAll();
     });
+    return row;
+}
 
-    bill_tree = new QTableView(left);
-    name_widget(bill_tree, "bill_tree", QStringLiteral("Bill lines"));
-    bill_model = new BillLinesModel(bill_tree);
-    bill_tree->setModel(bill_model);
-    set_up_table_view(bill_tree, 0);
-    left_layout->addWidget(padded(left, bill_tree, {10, 10, 10, 10}), 1);
+void BillingApp::build_item_box(QWidget* parent)
+{
+    item_dropdown = new QComboBox(parent);
+    name_widget(item_dropdown, "item_dropdown", QStringLiteral("Item"));
+    item_dropdown->setEditable(true);
+    keep_text_exact(item_dropdown);
+    select_text_when_focused_by_program(item_dropdown->lineEdit());
+    catalogue_names = new CatalogueNamesModel(item_dropdown);
+    item_dropdown->setModel(catalogue_names);
+    // The drop-down lists the whole catalogue: its rows are all one height, and the box's width
+    // is never measured from a million names.
+    if (auto* list = qobject_cast<QListView*>(item_dropdown->view()))
+        list->setUniformItemSizes(true);
+    item_dropdown->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    item_suggestions = new ItemSuggestions(item_dropdown, announcer);
+    // 250 pixels, and down to 200 where a small screen leaves no more room.
+    item_dropdown->setMinimumWidth(200);
+    item_dropdown->setMaximumWidth(250);
+    item_dropdown->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
 
-    auto* right = new QWidget(billing_frame);
-    auto* right_layout = new QVBoxLayout(right);
-    right_layout->setContentsMargins(0, 0, 0, 0);
-    right_layout->setSpacing(0);
-    grid->addWidget(right, 0, 1);
+QWidget* BillingApp::build_receipt_side(QWidget* parent)
+{
+    auto* side = new QWidget(parent);
+    auto* layout = new QVBoxLayout(side);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
 
-    preview_box = new ReceiptPreview(right);
+    preview_box = new ReceiptPreview(side);
     name_widget(preview_box, "preview_box", QStringLiteral("Receipt preview"));
-    right_layout->addWidget(padded(right, preview_box, {10, 10, 10, 10}), 1);
+    layout->addWidget(padded(side, preview_box, {10, 10, 10, 10}), 1);
 
     // Without an accessible name of its own, the label is named by its text: a screen reader
     // reads the amount, and hears of each change.
-    total_label = new QLabel(QStringLiteral("Total: 0.00"), right);
+    total_label = new QLabel(QStringLiteral("Total: 0.00"), side);
     total_label->setObjectName(QStringLiteral("total_label"));
     // The currency is the user's text: it is shown, never read as markup.
     total_label->setTextFormat(Qt::PlainText);
     // A Tab stop of its own, so that a screen reader can hear the total again at any time.
     total_label->setFocusPolicy(Qt::TabFocus);
-    QFont total_font = total_label->font();
-    total_font.setPointSize(24);
-    total_font.setBold(true);
-    total_label->setFont(total_font);
+    make_bold(total_label, 24);
     total_label->setAlignment(Qt::AlignCenter);
-    right_layout->addWidget(padded(right, total_label, {0, 10, 0, 10}));
+    layout->addWidget(padded(side, total_label, {0, 10, 0, 10}));
 
-    auto* save_button = new_button(QStringLiteral("Print & Save"), right,
+    auto* save_button = new_button(QStringLiteral("Print & Save"), side,
                                    guarded("save_and_print", &BillingApp::save_and_print));
     fill_with(save_button, "#2ECC71");
     give_shortcut(save_button, QStringLiteral("Print & Save"), QKeySequence::Save);
     save_button->setObjectName(QStringLiteral("print_save_button"));
-    right_layout->addWidget(padded(right, save_button, {20, 5, 20, 5}));
+    layout->addWidget(padded(side, save_button, {20, 5, 20, 5}));
 
     // No shortcut: it throws the bill away unasked, and a stray key must not do that.
     auto* clear_button =
-        new_button(QStringLiteral("Clear"), right, guarded("clear_bill", &BillingApp::clear_bill));
+        new_button(QStringLiteral("Clear"), side, guarded("clear_bill", &BillingApp::clear_bill));
     fill_with(clear_button, "#E74C3C");
     clear_button->setObjectName(QStringLiteral("clear_button"));
-    right_layout->addWidget(padded(right, clear_button, {20, 5, 20, 5}));
+    layout->addWidget(padded(side, clear_button, {20, 5, 20, 5}));
+    return side;
 }
 
 QString BillingApp::bill_item_var() const

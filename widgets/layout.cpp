@@ -1,5 +1,6 @@
 #include "widgets/layout.h"
 
+#include <QFont>
 #include <QLayout>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -28,4 +29,12 @@ QWidget* new_screen_panel(QWidget* screen_area, const char* object_name,
     panel->hide();
     screen_area->layout()->addWidget(panel);
     return panel;
+}
+
+void make_bold(QWidget* widget, int points)
+{
+    QFont font = widget->font();
+    font.setPointSize(points);
+    font.setBold(true);
+    widget->setFont(font);
 }

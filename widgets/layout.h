@@ -14,5 +14,8 @@ QWidget* padded(QWidget* parent, QWidget* child, QMargins padding);
 QWidget* new_screen_panel(QWidget* screen_area, const char* object_name,
                           const QString& accessible_name);
 
+// Shows `widget`'s text in the default family, `points` large and bold.
+void make_bold(QWidget* widget, int points);
+
 // Sets both the object name (for tests and tools) and the name read out by screen readers.
 void name_widget(QWidget* widget, const char* object_name, const QString& accessible_name);
