@@ -114,10 +114,10 @@ void TestAccessibility::every_control_says_what_it_is()
     }
     // The button of the screen on show, and only it, reads as checked.
     for (const char* screen : {"billing", "history"}) {
-        click(app->sidebar_frame->findChild<QPushButton*>(QStringLiteral("nav_") +
-                                                          QLatin1String(screen)));
+        click(named<QFrame>(*app, "sidebar_frame")
+                  ->findChild<QPushButton*>(QStringLiteral("nav_") + QLatin1String(screen)));
         QStringList checked;
-        for (auto* button : app->sidebar_frame->findChildren<QPushButton*>()) {
+        for (auto* button : named<QFrame>(*app, "sidebar_frame")->findChildren<QPushButton*>()) {
             if (accessible(button)->state().checked)
                 checked << button->objectName();
         }
@@ -134,14 +134,16 @@ void TestAccessibility::combo_boxes_say_what_they_are_for()
     TempHome home;
     seed_menu({{"Tea", 10}});
     auto app = start_app();
-    type_into(app->item_dropdown, QStringLiteral("Tea"));
+    type_into(named<QComboBox>(*app, "item_dropdown"), QStringLiteral("Tea"));
     click(app.get(), QStringLiteral("Settings"));
 
     // A screen reader hears what the box is for, then what it holds; its text field is named
     // the same way.
     for (const auto& [box, text, purpose] :
-         {std::tuple{app->item_dropdown, QStringLiteral("Tea"), QStringLiteral("Item")},
-          std::tuple{app->s_curr, QStringLiteral("₹"), QStringLiteral("Currency")}}) {
+         {std::tuple{named<QComboBox>(*app, "item_dropdown"), QStringLiteral("Tea"),
+                     QStringLiteral("Item")},
+          std::tuple{named<QComboBox>(*app, "s_curr"), QStringLiteral("₹"),
+                     QStringLiteral("Currency")}}) {
         QAccessibleInterface* interface = accessible(box);
         QCOMPARE(interface->role(), QAccessible::ComboBox);
         QCOMPARE(interface->text(QAccessible::Name), purpose);
@@ -158,8 +160,8 @@ void TestAccessibility::entries_report_their_whole_text_as_one_run()
     TempHome home;
     auto app = start_app();
     click(app.get(), QStringLiteral("Settings"));
-    type_into(app->s_name, QStringLiteral("Asha Tiffin"));
-    QAccessibleTextInterface* text = accessible(app->s_name)->textInterface();
+    type_into(named<QLineEdit>(*app, "s_name"), QStringLiteral("Asha Tiffin"));
+    QAccessibleTextInterface* text = accessible(named<QLineEdit>(*app, "s_name"))->textInterface();
     QVERIFY(text);
     QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Asha Tiffin"));
     int start = -1;
@@ -188,9 +190,9 @@ void TestAccessibility::changes_away_from_the_focus_are_announced()
     click(app.get(), QStringLiteral("Clear"));
     QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("Total: ₹0.00"));
 
-    type_into(app->item_dropdown, QStringLiteral("Te"));
+    type_into(named<QComboBox>(*app, "item_dropdown"), QStringLiteral("Te"));
     QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("2 suggestions"));
-    app->item_dropdown->setFocus();
+    named<QComboBox>(*app, "item_dropdown")->setFocus();
     press_key(Qt::Key_Down);
     QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("Tea, 1 of 2"));
     press_key(Qt::Key_Return);
@@ -214,7 +216,7 @@ void TestAccessibility::total_is_read_out_and_announced()
     TempHome home;
     seed_menu({{"Tea", 10}, {"Masala Dosa Special", 120.5}});
     auto app = start_app();
-    QLabel* total = app->total_label;
+    QLabel* total = named<QLabel>(*app, "total_label");
     QCOMPARE(heard_name(total), QStringLiteral("Total: ₹0.00"));
 
     heard_events.clear();
@@ -239,10 +241,11 @@ void TestAccessibility::tables_expose_their_headings()
     click(app.get(), QStringLiteral("History"));
 
     for (const auto& [table, headings] :
-         {std::pair{static_cast<QWidget*>(app->bill_tree),
+         {std::pair{static_cast<QWidget*>(named<QTableView>(*app, "bill_tree")),
                     QStringList{"Name", "Price", "Qty", "Subtotal"}},
-          std::pair{static_cast<QWidget*>(app->menu_tree), QStringList{"ID", "Name", "Price"}},
-          std::pair{static_cast<QWidget*>(app->history_tree),
+          std::pair{static_cast<QWidget*>(named<QTableView>(*app, "menu_tree")),
+                    QStringList{"ID", "Name", "Price"}},
+          std::pair{static_cast<QWidget*>(named<QTableView>(*app, "history_tree")),
                     QStringList{"Bill #", "Date", "Total"}}}) {
         QAccessibleInterface* interface = accessible(table);
         QAccessibleTableInterface* grid = interface->tableInterface();

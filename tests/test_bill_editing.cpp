@@ -1,5 +1,6 @@
 #include "test_support.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -7,10 +8,10 @@ namespace {
 QStringList bill_rows(const BillingApp& app)
 {
     QStringList rows;
-    for (int row = 0; row < app.bill_model->rowCount(); ++row) {
+    for (int row = 0; row < model_of(app, "bill_tree")->rowCount(); ++row) {
         QStringList cells;
         for (int column = 0; column < 4; ++column)
-            cells << cell(app.bill_model, row, column);
+            cells << cell(model_of(app, "bill_tree"), row, column);
         rows << cells.join(QLatin1Char('|'));
     }
     return rows;
@@ -18,8 +19,9 @@ QStringList bill_rows(const BillingApp& app)
 
 QString last_preview_line(const BillingApp& app)
 {
-    const QStringList lines =
-        app.preview_box->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines = named<ReceiptPreview>(app, "preview_box")
+                                  ->toPlainText()
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     return lines.last();
 }
 
@@ -110,8 +112,8 @@ void TestBillEditing::add_line()
     TempHome home;
     seed_menu({{"Masala Dosa Special", 120.5}, {"Tea", 10}, {"Mint", 0.125}, {"Gold", 1e308}});
     auto app = start_app();
-    type_into(app->item_dropdown, name);
-    type_into(app->bill_qty_entry, qty);
+    type_into(named<QComboBox>(*app, "item_dropdown"), name);
+    type_into(named<QLineEdit>(*app, "bill_qty_entry"), qty);
 
     StderrCapture errors;
     click(app.get(), QStringLiteral("Add"));
@@ -124,7 +126,7 @@ void TestBillEditing::add_line()
     if (row.isEmpty()) {
         QVERIFY(app->current_bill_items.empty());
         QCOMPARE(bill_rows(*app), QStringList());
-        QCOMPARE(app->total_label->text(), QStringLiteral("Total: ₹0.00"));
+        QCOMPARE(named<QLabel>(*app, "total_label")->text(), QStringLiteral("Total: ₹0.00"));
         return;
     }
     QCOMPARE(app->current_bill_items.size(), 1u);
@@ -132,13 +134,14 @@ void TestBillEditing::add_line()
     QCOMPARE(line.name, name);
     QCOMPARE(line.subtotal, line.price * static_cast<double>(line.qty));
     QCOMPARE(bill_rows(*app), QStringList{row});
-    const QStringList lines = app->preview_box->toPlainText().split(QLatin1Char('\n'));
+    const QStringList lines =
+        named<ReceiptPreview>(*app, "preview_box")->toPlainText().split(QLatin1Char('\n'));
     QCOMPARE(lines.at(7), preview);
-    QCOMPARE(app->total_label->text(),
+    QCOMPARE(named<QLabel>(*app, "total_label")->text(),
              QStringLiteral("Total: ₹") + row.section(QLatin1Char('|'), 3));
     // The entries are left as they were, ready for the same line again.
     QCOMPARE(app->bill_item_var(), name);
-    QCOMPARE(app->bill_qty_entry->text(), qty);
+    QCOMPARE(named<QLineEdit>(*app, "bill_qty_entry")->text(), qty);
 }
 
 void TestBillEditing::lines_accumulate_and_are_never_merged()
@@ -146,10 +149,10 @@ void TestBillEditing::lines_accumulate_and_are_never_merged()
     TempHome home;
     seed_menu({{"Masala Dosa Special", 120.5}, {"Tea", 10}});
     auto app = start_app();
-    type_into(app->item_dropdown, QStringLiteral("Masala Dosa Special"));
+    type_into(named<QComboBox>(*app, "item_dropdown"), QStringLiteral("Masala Dosa Special"));
     click(app.get(), QStringLiteral("Add"));
-    type_into(app->item_dropdown, QStringLiteral("Tea"));
-    type_into(app->bill_qty_entry, QStringLiteral("12"));
+    type_into(named<QComboBox>(*app, "item_dropdown"), QStringLiteral("Tea"));
+    type_into(named<QLineEdit>(*app, "bill_qty_entry"), QStringLiteral("12"));
     click(app.get(), QStringLiteral("Add"));
     click(app.get(), QStringLiteral("Add"));
 
@@ -157,7 +160,7 @@ void TestBillEditing::lines_accumulate_and_are_never_merged()
                                            "Tea|10.00|12|120.00", "Tea|10.00|12|120.00"}));
     QCOMPARE(app->current_bill_items.size(), 3u);
     QCOMPARE(last_preview_line(*app), QStringLiteral("TOTAL: ₹360.50"));
-    QCOMPARE(app->total_label->text(), QStringLiteral("Total: ₹360.50"));
+    QCOMPARE(named<QLabel>(*app, "total_label")->text(), QStringLiteral("Total: ₹360.50"));
 }
 
 void TestBillEditing::duplicate_names_use_the_lowest_id()
@@ -165,8 +168,8 @@ void TestBillEditing::duplicate_names_use_the_lowest_id()
     TempHome home;
     seed_menu({{"Coffee", 5}, {"Tea", 10}, {"Tea", 99}});
     auto app = start_app();
-    QCOMPARE(app->item_dropdown->count(), 3);
-    type_into(app->item_dropdown, QStringLiteral("Tea"));
+    QCOMPARE(named<QComboBox>(*app, "item_dropdown")->count(), 3);
+    type_into(named<QComboBox>(*app, "item_dropdown"), QStringLiteral("Tea"));
     click(app.get(), QStringLiteral("Add"));
     QCOMPARE(app->current_bill_items.front().price, 10.0);
 }
@@ -176,14 +179,14 @@ void TestBillEditing::item_saved_after_start_is_added_when_typed()
     TempHome home;
     auto app = start_app();
     click(app.get(), QStringLiteral("Items"));
-    type_into(app->m_name, QStringLiteral("Samosa"));
-    type_into(app->m_price, QStringLiteral("15"));
+    type_into(named<QLineEdit>(*app, "m_name"), QStringLiteral("Samosa"));
+    type_into(named<QLineEdit>(*app, "m_price"), QStringLiteral("15"));
     click(app.get(), QStringLiteral("Save"));
     click(app.get(), QStringLiteral("Billing"));
 
-    QCOMPARE(app->item_dropdown->count(), 0);
-    type_into(app->item_dropdown, QStringLiteral("Samosa"));
-    type_into(app->bill_qty_entry, QStringLiteral("2"));
+    QCOMPARE(named<QComboBox>(*app, "item_dropdown")->count(), 0);
+    type_into(named<QComboBox>(*app, "item_dropdown"), QStringLiteral("Samosa"));
+    type_into(named<QLineEdit>(*app, "bill_qty_entry"), QStringLiteral("2"));
     click(app.get(), QStringLiteral("Add"));
     QCOMPARE(bill_rows(*app), QStringList{"Samosa|15.00|2|30.00"});
 }
@@ -194,16 +197,18 @@ void TestBillEditing::keyboard_rings_up_a_bill()
     seed_menu({{"Tea", 10}, {"Coffee", 20}});
     auto app = start_app();
     for (const auto& [name, qty] : {std::pair{"Tea", "3"}, {"Coffee", "1"}}) {
-        type_into(app->item_dropdown, QString::fromUtf8(name));
-        QTest::keyClick(app->item_dropdown->lineEdit(), Qt::Key_Return);
-        QVERIFY(app->bill_qty_entry->hasFocus());
-        QTest::keyClicks(app->bill_qty_entry, QString::fromUtf8(qty)); // replaces the selection
-        QTest::keyClick(app->bill_qty_entry, Qt::Key_Return);
-        QVERIFY(app->item_dropdown->lineEdit()->hasFocus());
-        QCOMPARE(app->item_dropdown->lineEdit()->selectedText(), QString::fromUtf8(name));
+        type_into(named<QComboBox>(*app, "item_dropdown"), QString::fromUtf8(name));
+        QTest::keyClick(named<QComboBox>(*app, "item_dropdown")->lineEdit(), Qt::Key_Return);
+        QVERIFY(named<QLineEdit>(*app, "bill_qty_entry")->hasFocus());
+        QTest::keyClicks(named<QLineEdit>(*app, "bill_qty_entry"),
+                         QString::fromUtf8(qty)); // replaces the selection
+        QTest::keyClick(named<QLineEdit>(*app, "bill_qty_entry"), Qt::Key_Return);
+        QVERIFY(named<QComboBox>(*app, "item_dropdown")->lineEdit()->hasFocus());
+        QCOMPARE(named<QComboBox>(*app, "item_dropdown")->lineEdit()->selectedText(),
+                 QString::fromUtf8(name));
     }
     QCOMPARE(bill_rows(*app), (QStringList{"Tea|10.00|3|30.00", "Coffee|20.00|1|20.00"}));
-    QCOMPARE(app->item_dropdown->count(), 2);
+    QCOMPARE(named<QComboBox>(*app, "item_dropdown")->count(), 2);
 }
 
 void TestBillEditing::item_box_never_changes_the_typed_name()
@@ -216,16 +221,16 @@ void TestBillEditing::item_box_never_changes_the_typed_name()
         db.exec("INSERT INTO menu (item_name, price) VALUES ('tea', 20)");
     }
     // The drop-down lists "Tea" only; the box must not turn "tea" into it on Enter or focus loss.
-    type_into(app->item_dropdown, QStringLiteral("tea"));
-    QTest::keyClick(app->item_dropdown->lineEdit(), Qt::Key_Return);
+    type_into(named<QComboBox>(*app, "item_dropdown"), QStringLiteral("tea"));
+    QTest::keyClick(named<QComboBox>(*app, "item_dropdown")->lineEdit(), Qt::Key_Return);
     QCOMPARE(app->bill_item_var(), QStringLiteral("tea"));
-    QCOMPARE(app->item_dropdown->count(), 1);
+    QCOMPARE(named<QComboBox>(*app, "item_dropdown")->count(), 1);
     click(app.get(), QStringLiteral("Add"));
     QCOMPARE(bill_rows(*app), QStringList{"tea|20.00|1|20.00"});
 
-    type_into(app->item_dropdown, QStringLiteral("Cola"));
-    QTest::keyClick(app->item_dropdown->lineEdit(), Qt::Key_Return);
-    QCOMPARE(app->item_dropdown->count(), 1);
+    type_into(named<QComboBox>(*app, "item_dropdown"), QStringLiteral("Cola"));
+    QTest::keyClick(named<QComboBox>(*app, "item_dropdown")->lineEdit(), Qt::Key_Return);
+    QCOMPARE(named<QComboBox>(*app, "item_dropdown")->count(), 1);
 }
 
 void TestBillEditing::clear_full_and_empty_bill()
@@ -233,24 +238,26 @@ void TestBillEditing::clear_full_and_empty_bill()
     TempHome home;
     seed_menu({{"Tea", 10}});
     auto app = start_app();
-    type_into(app->item_dropdown, QStringLiteral("Tea"));
-    type_into(app->bill_qty_entry, QStringLiteral("4"));
+    type_into(named<QComboBox>(*app, "item_dropdown"), QStringLiteral("Tea"));
+    type_into(named<QLineEdit>(*app, "bill_qty_entry"), QStringLiteral("4"));
     click(app.get(), QStringLiteral("Add"));
     click(app.get(), QStringLiteral("Add"));
 
     click(app.get(), QStringLiteral("Clear"));
     QVERIFY(app->current_bill_items.empty());
-    QCOMPARE(app->bill_model->rowCount(), 0);
+    QCOMPARE(model_of(*app, "bill_tree")->rowCount(), 0);
     QCOMPARE(last_preview_line(*app), QStringLiteral("TOTAL: ₹0.00"));
-    QCOMPARE(app->total_label->text(), QStringLiteral("Total: ₹0.00"));
+    QCOMPARE(named<QLabel>(*app, "total_label")->text(), QStringLiteral("Total: ₹0.00"));
     QCOMPARE(app->bill_item_var(), QStringLiteral("Tea"));
-    QCOMPARE(app->bill_qty_entry->text(), QStringLiteral("4"));
+    QCOMPARE(named<QLineEdit>(*app, "bill_qty_entry")->text(), QStringLiteral("4"));
 
-    // An empty bill is drawn again too: the preview picks up what changed since.
-    app->business_info.name = QStringLiteral("Night Shift");
+    // An empty bill is drawn again too, with the date and time of now.
+    const QSignalSpy redrawn(named<ReceiptPreview>(*app, "preview_box"),
+                             &QPlainTextEdit::textChanged);
     click(app.get(), QStringLiteral("Clear"));
-    QVERIFY(app->preview_box->toPlainText().startsWith(QStringLiteral("NIGHT SHIFT\n")));
-    QVERIFY(app->preview_box->isReadOnly());
+    QVERIFY(redrawn.count() >= 1);
+    QCOMPARE(last_preview_line(*app), QStringLiteral("TOTAL: ₹0.00"));
+    QVERIFY(named<ReceiptPreview>(*app, "preview_box")->isReadOnly());
 }
 
 void TestBillEditing::line_that_would_make_the_total_infinite_is_not_added()
@@ -260,13 +267,13 @@ void TestBillEditing::line_that_would_make_the_total_infinite_is_not_added()
     auto app = start_app();
     // Each subtotal, 1e308, is a finite double; two of them are not.
     ring_up(*app, QStringLiteral("Gold"), QStringLiteral("100000000"));
-    const QString label = app->total_label->text();
+    const QString label = named<QLabel>(*app, "total_label")->text();
     const QString preview_total = last_preview_line(*app);
     click(app.get(), QStringLiteral("Add"));
 
     QCOMPARE(app->current_bill_items.size(), 1u);
-    QCOMPARE(app->bill_model->rowCount(), 1);
-    QCOMPARE(app->total_label->text(), label);
+    QCOMPARE(model_of(*app, "bill_tree")->rowCount(), 1);
+    QCOMPARE(named<QLabel>(*app, "total_label")->text(), label);
     QCOMPARE(last_preview_line(*app), preview_total);
     QVERIFY(!label.contains(QStringLiteral("inf")));
 
@@ -325,7 +332,7 @@ void TestBillEditing::stored_price_is_read_as_sqlite_reads_numbers()
 
     if (billed == 0.0) {
         QCOMPARE(app->current_bill_items.size(), 0u);
-        QCOMPARE(app->bill_model->rowCount(), 0);
+        QCOMPARE(model_of(*app, "bill_tree")->rowCount(), 0);
         QCOMPARE(errors.text(), QStringLiteral("tillvane: add_item_to_bill failed: the stored "
                                                "price of \"Tea\" is not a number\n"));
         return;

@@ -100,7 +100,7 @@ void TestBillSaving::bill_of_three_lines_is_stored_whole()
     QVERIFY(print_and_save(*app_, [&] {
         stored_while_up = count_rows("bills") == 1 && count_rows("bill_items") == 3;
         bill_on_screen_while_up =
-            app_->bill_model->rowCount() == 3 && app_->current_bill_items.size() == 3;
+            model_of(*app_, "bill_tree")->rowCount() == 3 && app_->current_bill_items.size() == 3;
     }));
     const QDateTime after = QDateTime::currentDateTime().addSecs(1);
     QVERIFY(stored_while_up);
@@ -108,8 +108,8 @@ void TestBillSaving::bill_of_three_lines_is_stored_whole()
 
     // Cleared once the dialog is dismissed.
     QVERIFY(app_->current_bill_items.empty());
-    QCOMPARE(app_->bill_model->rowCount(), 0);
-    QCOMPARE(app_->total_label->text(), QStringLiteral("Total: ₹0.00"));
+    QCOMPARE(model_of(*app_, "bill_tree")->rowCount(), 0);
+    QCOMPARE(named<QLabel>(*app_, "total_label")->text(), QStringLiteral("Total: ₹0.00"));
 
     auto db = fresh_connection();
     SQLite::Statement bill(db, "SELECT bill_id, date, time, total FROM bills");
@@ -185,7 +185,7 @@ void TestBillSaving::failed_save_keeps_the_bill()
     QFETCH(QString, cause);
     ring_up(*app_, QStringLiteral("Masala Dosa Special"), QStringLiteral("1"));
     ring_up(*app_, QStringLiteral("Tea"), QStringLiteral("12"));
-    const QString preview = app_->preview_box->toPlainText();
+    const QString preview = named<ReceiptPreview>(*app_, "preview_box")->toPlainText();
 
     {
         const DatabaseFault fault(cause);
@@ -204,8 +204,8 @@ void TestBillSaving::failed_save_keeps_the_bill()
 
         // Still on screen, as it was.
         QCOMPARE(app_->current_bill_items.size(), 2u);
-        QCOMPARE(app_->bill_model->rowCount(), 2);
-        QCOMPARE(app_->preview_box->toPlainText(), preview);
+        QCOMPARE(model_of(*app_, "bill_tree")->rowCount(), 2);
+        QCOMPARE(named<ReceiptPreview>(*app_, "preview_box")->toPlainText(), preview);
     }
     QCOMPARE(count_rows("bills"), 0);
     QCOMPARE(count_rows("bill_items"), 0);

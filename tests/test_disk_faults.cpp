@@ -111,9 +111,9 @@ void TestDiskFaults::failing_call_while_saving_a_bill()
     seed_menu({{"Masala Dosa Special", 120.5}});
     auto app = start_app();
     const auto ring_up_forty_lines = [&] {
-        type_into(app->item_dropdown, QStringLiteral("Masala Dosa Special"));
+        type_into(named<QComboBox>(*app, "item_dropdown"), QStringLiteral("Masala Dosa Special"));
         for (int line = 0; line < 40; ++line) {
-            type_into(app->bill_qty_entry, QString::number(line % 9 + 1));
+            type_into(named<QLineEdit>(*app, "bill_qty_entry"), QString::number(line % 9 + 1));
             click(app.get(), QStringLiteral("Add"));
         }
     };
@@ -145,7 +145,7 @@ void TestDiskFaults::failing_call_while_saving_a_bill()
         for (const Fault fault : faults_for(calls[n - 1])) {
             no_bills.restore();
             ring_up_forty_lines();
-            const QString preview = app->preview_box->toPlainText();
+            const QString preview = named<ReceiptPreview>(*app, "preview_box")->toPlainText();
             bool confirmed = false;
             const QString errors =
                 with_failing_call(n, calls[n - 1], fault, [&] { confirmed = print_and_save(); });
@@ -153,7 +153,7 @@ void TestDiskFaults::failing_call_while_saving_a_bill()
                 ++tally.confirmed;
                 QVERIFY(errors.isEmpty());
                 QVERIFY(one_whole_bill_stored());
-                QCOMPARE(app->bill_model->rowCount(), 0);
+                QCOMPARE(model_of(*app, "bill_tree")->rowCount(), 0);
                 continue;
             }
             ++tally.failed;
@@ -161,8 +161,8 @@ void TestDiskFaults::failing_call_while_saving_a_bill()
             QCOMPARE(count_rows("bills"), 0);
             QCOMPARE(count_rows("bill_items"), 0);
             QCOMPARE(app->current_bill_items.size(), 40u);
-            QCOMPARE(app->bill_model->rowCount(), 40);
-            QCOMPARE(app->preview_box->toPlainText(), preview);
+            QCOMPARE(model_of(*app, "bill_tree")->rowCount(), 40);
+            QCOMPARE(named<ReceiptPreview>(*app, "preview_box")->toPlainText(), preview);
 
             QVERIFY(print_and_save());
             QVERIFY(one_whole_bill_stored());
@@ -177,8 +177,8 @@ void TestDiskFaults::failing_call_while_adding_an_item()
     auto app = start_app();
     click(app.get(), QStringLiteral("Items"));
     const auto fill_form = [&] {
-        type_into(app->m_name, QStringLiteral("Samosa"));
-        type_into(app->m_price, QStringLiteral("15.5"));
+        type_into(named<QLineEdit>(*app, "m_name"), QStringLiteral("Samosa"));
+        type_into(named<QLineEdit>(*app, "m_price"), QStringLiteral("15.5"));
     };
 
     const SavedDatabase no_items;
@@ -196,8 +196,8 @@ void TestDiskFaults::failing_call_while_adding_an_item()
             if (count_rows("menu") == 1) {
                 // Stored: the form is emptied, so that the item is not saved twice. A failing
                 // reload afterwards is reported and leaves the table to the next showing.
-                QCOMPARE(app->m_name->text(), QString());
-                QCOMPARE(app->m_price->text(), QString());
+                QCOMPARE(named<QLineEdit>(*app, "m_name")->text(), QString());
+                QCOMPARE(named<QLineEdit>(*app, "m_price")->text(), QString());
                 if (errors.isEmpty()) {
                     ++tally.confirmed;
                 } else {
@@ -205,19 +205,19 @@ void TestDiskFaults::failing_call_while_adding_an_item()
                     QVERIFY2(reported_once(errors, "save_menu_item"), qPrintable(errors));
                 }
                 click(app.get(), QStringLiteral("Items"));
-                QCOMPARE(app->menu_model->rowCount(), 1);
+                QCOMPARE(model_of(*app, "menu_tree")->rowCount(), 1);
                 continue;
             }
             ++tally.failed;
             QVERIFY2(reported_once(errors, "save_menu_item"), qPrintable(errors));
             QCOMPARE(count_rows("menu"), 0);
-            QCOMPARE(app->m_name->text(), QStringLiteral("Samosa"));
-            QCOMPARE(app->m_price->text(), QStringLiteral("15.5"));
+            QCOMPARE(named<QLineEdit>(*app, "m_name")->text(), QStringLiteral("Samosa"));
+            QCOMPARE(named<QLineEdit>(*app, "m_price")->text(), QStringLiteral("15.5"));
 
             click(app.get(), QStringLiteral("Save"));
             QCOMPARE(count_rows("menu"), 1);
-            QCOMPARE(app->menu_model->rowCount(), 1);
-            QCOMPARE(app->m_name->text(), QString());
+            QCOMPARE(model_of(*app, "menu_tree")->rowCount(), 1);
+            QCOMPARE(named<QLineEdit>(*app, "m_name")->text(), QString());
         }
     }
     tally.print("adding an item", calls.size());
@@ -230,14 +230,16 @@ void TestDiskFaults::failing_call_while_saving_the_settings()
     click(app.get(), QStringLiteral("Settings"));
     int saves = 0;
     const auto fill_form = [&] {
-        type_into(app->s_name, QStringLiteral("Corner Shop %1").arg(++saves));
-        type_into(app->s_phone, QStringLiteral("+91 98450 12345"));
+        type_into(named<QLineEdit>(*app, "s_name"), QStringLiteral("Corner Shop %1").arg(++saves));
+        type_into(named<QLineEdit>(*app, "s_phone"), QStringLiteral("+91 98450 12345"));
     };
     const auto stored_name = [] {
         auto db = fresh_connection(SQLite::OPEN_READWRITE);
         return QString::fromUtf8(db.execAndGet("SELECT name FROM settings WHERE id = 1").getText());
     };
-    const auto shown_name = [&] { return app->preview_box->toPlainText().section('\n', 0, 0); };
+    const auto shown_name = [&] {
+        return named<ReceiptPreview>(*app, "preview_box")->toPlainText().section('\n', 0, 0);
+    };
     const auto save = [&] {
         MessageBoxWatcher dialog;
         click(app.get(), QStringLiteral("Save Settings"));
@@ -253,9 +255,9 @@ void TestDiskFaults::failing_call_while_saving_the_settings()
         for (const Fault fault : faults_for(calls[n - 1])) {
             default_settings.restore();
             const BusinessInfo shown_before = app->business_info;
-            const QString preview = app->preview_box->toPlainText();
+            const QString preview = named<ReceiptPreview>(*app, "preview_box")->toPlainText();
             fill_form();
-            const QString name = app->s_name->text();
+            const QString name = named<QLineEdit>(*app, "s_name")->text();
             const QString upper_name = QStringLiteral("CORNER SHOP %1").arg(saves);
             bool confirmed = false;
             const QString errors =
@@ -273,7 +275,7 @@ void TestDiskFaults::failing_call_while_saving_the_settings()
             QVERIFY2(reported_once(errors, "update_settings"), qPrintable(errors));
             QCOMPARE(stored_name(), QStringLiteral("My Business"));
             QCOMPARE(app->business_info, shown_before);
-            QCOMPARE(app->preview_box->toPlainText(), preview);
+            QCOMPARE(named<ReceiptPreview>(*app, "preview_box")->toPlainText(), preview);
 
             QVERIFY(save());
             QCOMPARE(stored_name(), name);

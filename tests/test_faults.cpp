@@ -53,8 +53,8 @@ void TestFaults::failed_item_save_keeps_the_form()
     click(app.get(), QStringLiteral("Items"));
     // Long enough that the file must grow to hold it.
     const QString name = QStringLiteral("Thali ") + QString(20000, QLatin1Char('x'));
-    paste_into(app->m_name, name);
-    type_into(app->m_price, QStringLiteral("150"));
+    paste_into(named<QLineEdit>(*app, "m_name"), name);
+    type_into(named<QLineEdit>(*app, "m_price"), QStringLiteral("150"));
     {
         DatabaseFault fault(cause);
         if (!fault.usable())
@@ -68,14 +68,14 @@ void TestFaults::failed_item_save_keeps_the_form()
         QCOMPARE(status_line_text(*app) + QLatin1Char('\n'), reported);
     }
     QCOMPARE(count_rows("menu"), 0);
-    QCOMPARE(app->m_name->text(), name);
-    QCOMPARE(app->m_price->text(), QStringLiteral("150"));
+    QCOMPARE(named<QLineEdit>(*app, "m_name")->text(), name);
+    QCOMPARE(named<QLineEdit>(*app, "m_price")->text(), QStringLiteral("150"));
 
     click(app.get(), QStringLiteral("Save"));
     QCOMPARE(status_line_text(*app), QString());
     QCOMPARE(count_rows("menu"), 1);
-    QCOMPARE(app->menu_model->rowCount(), 1);
-    QCOMPARE(app->m_name->text(), QString());
+    QCOMPARE(model_of(*app, "menu_tree")->rowCount(), 1);
+    QCOMPARE(named<QLineEdit>(*app, "m_name")->text(), QString());
 }
 
 void TestFaults::failed_bill_save_keeps_the_bill()
@@ -85,9 +85,9 @@ void TestFaults::failed_bill_save_keeps_the_bill()
     const std::string long_name = "Wedding order " + std::string(3000, 'w');
     seed_menu({{long_name.c_str(), 99.5}, {"Tea", 10}});
     auto app = start_app();
-    paste_into(app->item_dropdown, QString::fromStdString(long_name));
+    paste_into(named<QComboBox>(*app, "item_dropdown"), QString::fromStdString(long_name));
     for (int line = 0; line < 12; ++line) {
-        type_into(app->bill_qty_entry, QString::number(line + 1));
+        type_into(named<QLineEdit>(*app, "bill_qty_entry"), QString::number(line + 1));
         click(app.get(), QStringLiteral("Add"));
     }
     ring_up(*app, QStringLiteral("Tea"), QStringLiteral("2"));
@@ -106,7 +106,7 @@ void TestFaults::failed_bill_save_keeps_the_bill()
     }
     QCOMPARE(count_rows("bills"), 0);
     QCOMPARE(count_rows("bill_items"), 0);
-    QCOMPARE(app->bill_model->rowCount(), 13);
+    QCOMPARE(model_of(*app, "bill_tree")->rowCount(), 13);
 
     MessageBoxWatcher dialog;
     click(app.get(), QStringLiteral("Print & Save"));
@@ -155,24 +155,24 @@ void TestFaults::hostile_text_is_kept_exactly()
     auto app = start_app();
 
     click(app.get(), QStringLiteral("Items"));
-    paste_into(app->m_name, text);
-    QCOMPARE(app->m_name->text(), text);
-    type_into(app->m_price, QStringLiteral("12.5"));
+    paste_into(named<QLineEdit>(*app, "m_name"), text);
+    QCOMPARE(named<QLineEdit>(*app, "m_name")->text(), text);
+    type_into(named<QLineEdit>(*app, "m_price"), QStringLiteral("12.5"));
     click(app.get(), QStringLiteral("Save"));
     QCOMPARE(stored_text("SELECT item_name FROM menu"), text);
-    QCOMPARE(cell(app->menu_model, 0, 1), text);
+    QCOMPARE(cell(model_of(*app, "menu_tree"), 0, 1), text);
 
     click(app.get(), QStringLiteral("Billing"));
-    paste_into(app->item_dropdown, text);
+    paste_into(named<QComboBox>(*app, "item_dropdown"), text);
     click(app.get(), QStringLiteral("Add"));
     QCOMPARE(app->current_bill_items.size(), 1u);
-    QCOMPARE(cell(app->bill_model, 0, 0), text);
+    QCOMPARE(cell(model_of(*app, "bill_tree"), 0, 0), text);
 
     click(app.get(), QStringLiteral("Settings"));
-    paste_into(app->s_name, text);
-    paste_into(app->s_phone, text);
-    paste_into(app->s_gst, text);
-    paste_into(app->s_curr, text);
+    paste_into(named<QLineEdit>(*app, "s_name"), text);
+    paste_into(named<QLineEdit>(*app, "s_phone"), text);
+    paste_into(named<QLineEdit>(*app, "s_gst"), text);
+    paste_into(named<QComboBox>(*app, "s_curr"), text);
     {
         MessageBoxWatcher dialog;
         click(app.get(), QStringLiteral("Save Settings"));
@@ -180,11 +180,13 @@ void TestFaults::hostile_text_is_kept_exactly()
     }
     QCOMPARE(stored_text("SELECT name FROM settings WHERE id = 1"), text);
     QCOMPARE(stored_text("SELECT currency FROM settings WHERE id = 1"), text);
-    const QStringList preview = app->preview_box->toPlainText().split(QLatin1Char('\n'));
+    const QStringList preview =
+        named<ReceiptPreview>(*app, "preview_box")->toPlainText().split(QLatin1Char('\n'));
     QCOMPARE(preview.at(0), upper);
     QCOMPARE(preview.at(1), QStringLiteral("Ph: ") + text);
     QCOMPARE(preview.at(2), QStringLiteral("GST: ") + text);
-    QCOMPARE(app->total_label->text(), QStringLiteral("Total: ") + text + QStringLiteral("12.50"));
+    QCOMPARE(named<QLabel>(*app, "total_label")->text(),
+             QStringLiteral("Total: ") + text + QStringLiteral("12.50"));
 
     {
         MessageBoxWatcher dialog;

@@ -9,10 +9,11 @@ namespace {
 QStringList history_rows(const BillingApp& app)
 {
     QStringList rows;
-    for (int row = 0; row < app.history_model->rowCount(); ++row)
+    for (int row = 0; row < model_of(app, "history_tree")->rowCount(); ++row)
         rows << QStringLiteral("%1|%2|%3")
-                    .arg(cell(app.history_model, row, 0), cell(app.history_model, row, 1),
-                         cell(app.history_model, row, 2));
+                    .arg(cell(model_of(app, "history_tree"), row, 0),
+                         cell(model_of(app, "history_tree"), row, 1),
+                         cell(model_of(app, "history_tree"), row, 2));
     return rows;
 }
 
@@ -33,12 +34,13 @@ void TestHistoryScreen::no_bills_shows_only_headings()
     TempHome home;
     auto app = start_app();
     click(app.get(), QStringLiteral("History"));
-    QVERIFY(app->history_tree->isVisible());
-    QCOMPARE(app->history_model->rowCount(), 0);
+    QVERIFY(named<QTableView>(*app, "history_tree")->isVisible());
+    QCOMPARE(model_of(*app, "history_tree")->rowCount(), 0);
     QStringList headings;
-    for (int column = 0; column < app->history_model->columnCount(); ++column)
-        headings
-            << app->history_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    for (int column = 0; column < model_of(*app, "history_tree")->columnCount(); ++column)
+        headings << model_of(*app, "history_tree")
+                        ->headerData(column, Qt::Horizontal, Qt::DisplayRole)
+                        .toString();
     QCOMPARE(headings, (QStringList{"Bill #", "Date", "Total"}));
 }
 
@@ -65,7 +67,7 @@ void TestHistoryScreen::a_bill_saved_while_hidden_shows_at_the_next_showing()
     seed_menu({{"Tea", 10}});
     auto app = start_app();
     click(app.get(), QStringLiteral("History"));
-    QCOMPARE(app->history_model->rowCount(), 0);
+    QCOMPARE(model_of(*app, "history_tree")->rowCount(), 0);
 
     click(app.get(), QStringLiteral("Billing"));
     ring_up(*app, QStringLiteral("Tea"), QStringLiteral("3"));
@@ -74,7 +76,7 @@ void TestHistoryScreen::a_bill_saved_while_hidden_shows_at_the_next_showing()
         click(app.get(), QStringLiteral("Print & Save"));
         QCOMPARE(dialog.shown, 1);
     }
-    QCOMPARE(app->history_model->rowCount(), 0);
+    QCOMPARE(model_of(*app, "history_tree")->rowCount(), 0);
     click(app.get(), QStringLiteral("History"));
     const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     QCOMPARE(history_rows(*app), QStringList{QStringLiteral("1|%1|30").arg(today)});
@@ -90,7 +92,7 @@ void TestHistoryScreen::failed_reload_leaves_the_table_empty_until_the_next_show
     }
     auto app = start_app();
     click(app.get(), QStringLiteral("History"));
-    QCOMPARE(app->history_model->rowCount(), 1);
+    QCOMPARE(model_of(*app, "history_tree")->rowCount(), 1);
     {
         auto db = fresh_connection(SQLite::OPEN_READWRITE);
         db.exec("ALTER TABLE bills RENAME TO bills_elsewhere");
@@ -100,13 +102,13 @@ void TestHistoryScreen::failed_reload_leaves_the_table_empty_until_the_next_show
         click(app.get(), QStringLiteral("History"));
         QVERIFY(errors.text().contains(QStringLiteral("no such table: bills")));
     }
-    QCOMPARE(app->history_model->rowCount(), 0);
+    QCOMPARE(model_of(*app, "history_tree")->rowCount(), 0);
     {
         auto db = fresh_connection(SQLite::OPEN_READWRITE);
         db.exec("ALTER TABLE bills_elsewhere RENAME TO bills");
     }
     click(app.get(), QStringLiteral("History"));
-    QCOMPARE(app->history_model->rowCount(), 1);
+    QCOMPARE(model_of(*app, "history_tree")->rowCount(), 1);
 }
 
 QTEST_MAIN(TestHistoryScreen)

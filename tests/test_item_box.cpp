@@ -17,7 +17,7 @@ namespace {
 QStringList offered(const BillingApp& app)
 {
     QStringList names;
-    const QAbstractItemModel* model = app.item_suggestions->popup()->model();
+    const QAbstractItemModel* model = named<QAbstractItemView>(app, "item_suggestions")->model();
     for (int row = 0; row < model->rowCount(); ++row)
         names << cell(model, row, 0);
     return names;
@@ -25,7 +25,7 @@ QStringList offered(const BillingApp& app)
 
 bool suggestions_shown(const BillingApp& app)
 {
-    return app.item_suggestions->popup()->isVisible();
+    return named<QAbstractItemView>(app, "item_suggestions")->isVisible();
 }
 
 QStringList billed(const BillingApp& app)
@@ -39,9 +39,9 @@ QStringList billed(const BillingApp& app)
 // Puts the cursor into an empty item box, as a cashier starting a line.
 void start_typing_item(BillingApp& app)
 {
-    app.item_dropdown->lineEdit()->setFocus(Qt::MouseFocusReason);
-    app.item_dropdown->lineEdit()->clear();
-    QTRY_VERIFY(app.item_dropdown->lineEdit()->hasFocus());
+    named<QComboBox>(app, "item_dropdown")->lineEdit()->setFocus(Qt::MouseFocusReason);
+    named<QComboBox>(app, "item_dropdown")->lineEdit()->clear();
+    QTRY_VERIFY(named<QComboBox>(app, "item_dropdown")->lineEdit()->hasFocus());
 }
 
 } // namespace
@@ -107,7 +107,7 @@ void TestItemBox::typed_name_is_billed()
     QCOMPARE(app->bill_item_var(), typed);
     press_key(Qt::Key_Return);
     QCOMPARE(app->bill_item_var(), typed);
-    QVERIFY(app->bill_qty_entry->hasFocus());
+    QVERIFY(named<QLineEdit>(*app, "bill_qty_entry")->hasFocus());
     press_key(Qt::Key_Return); // the quantity "1", as it stands
     QCOMPARE(billed(*app), bill);
     QCOMPARE(app->bill_item_var(), typed);
@@ -138,7 +138,7 @@ void TestItemBox::suggestions_contain_the_typed_text_in_catalogue_order()
     QCOMPARE(app->bill_item_var(), QStringLiteral("dosa sx"));
 
     // Emptying the box closes the suggestions too.
-    app->item_dropdown->lineEdit()->selectAll();
+    named<QComboBox>(*app, "item_dropdown")->lineEdit()->selectAll();
     press_key(Qt::Key_Backspace);
     QVERIFY(!suggestions_shown(*app));
 }
@@ -160,7 +160,7 @@ void TestItemBox::suggestion_chosen_by_keyboard()
     press_key(Qt::Key_Return);
     QCOMPARE(app->bill_item_var(), QStringLiteral("Plain Dosa"));
     QVERIFY(!suggestions_shown(*app));
-    QVERIFY(app->bill_qty_entry->hasFocus());
+    QVERIFY(named<QLineEdit>(*app, "bill_qty_entry")->hasFocus());
     type_keys(QStringLiteral("2"));
     press_key(Qt::Key_Return);
     QCOMPARE(billed(*app), QStringList{"Plain Dosa|60|2"});
@@ -174,7 +174,7 @@ void TestItemBox::suggestion_chosen_by_mouse()
     start_typing_item(*app);
 
     type_keys(QStringLiteral("dosa"));
-    QAbstractItemView* popup = app->item_suggestions->popup();
+    QAbstractItemView* popup = named<QAbstractItemView>(*app, "item_suggestions");
     QVERIFY(suggestions_shown(*app));
     const QRect first = popup->visualRect(popup->model()->index(0, 0));
     QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, first.center());
@@ -197,7 +197,7 @@ void TestItemBox::escape_closes_the_suggestions_and_keeps_the_text()
     press_key(Qt::Key_Escape);
     QVERIFY(!suggestions_shown(*app));
     QCOMPARE(app->bill_item_var(), QStringLiteral("Te"));
-    QVERIFY(app->item_dropdown->lineEdit()->hasFocus());
+    QVERIFY(named<QComboBox>(*app, "item_dropdown")->lineEdit()->hasFocus());
 
     type_keys(QStringLiteral("a"));
     QCOMPARE(offered(*app), (QStringList{"Tea Special", "Tea"}));
@@ -213,13 +213,13 @@ void TestItemBox::drop_down_list_keeps_every_name_in_id_order()
     seed_menu({{"Tea Special", 15}, {"Tea", 10}, {"Tea", 12}, {"\u00A0Tea", 11}});
     auto app = start_app();
     QStringList listed;
-    for (int row = 0; row < app->item_dropdown->count(); ++row)
-        listed << app->item_dropdown->itemText(row);
+    for (int row = 0; row < named<QComboBox>(*app, "item_dropdown")->count(); ++row)
+        listed << named<QComboBox>(*app, "item_dropdown")->itemText(row);
     QCOMPARE(listed, (QStringList{"Tea Special", "Tea", "Tea", "\u00A0Tea"}));
     QCOMPARE(app->bill_item_var(), QString());
 
     // Picking from the list puts the listed name in the box, exactly.
-    app->item_dropdown->setFocus(Qt::MouseFocusReason);
+    named<QComboBox>(*app, "item_dropdown")->setFocus(Qt::MouseFocusReason);
     press_key(Qt::Key_Down);
     QCOMPARE(app->bill_item_var(), QStringLiteral("Tea Special"));
 }
@@ -230,9 +230,9 @@ void TestItemBox::listed_name_keeps_a_leading_byte_order_mark()
     // A UTF-16 literal: decoding UTF-8 text into a QString would drop the mark.
     seed_menu({{QStringLiteral("\uFEFFTea"), 10}, {"Tea", 99}});
     auto app = start_app();
-    QCOMPARE(app->item_dropdown->itemText(0), QStringLiteral("\uFEFFTea"));
+    QCOMPARE(named<QComboBox>(*app, "item_dropdown")->itemText(0), QStringLiteral("\uFEFFTea"));
 
-    app->item_dropdown->setFocus(Qt::MouseFocusReason);
+    named<QComboBox>(*app, "item_dropdown")->setFocus(Qt::MouseFocusReason);
     press_key(Qt::Key_Down);
     QCOMPARE(app->bill_item_var(), QStringLiteral("\uFEFFTea"));
     click(app.get(), QStringLiteral("Add"));
@@ -255,25 +255,25 @@ void TestItemBox::typed_name_selects_its_first_listed_row_case_for_case()
     type_keys(QStringLiteral("Tea"));
     press_key(Qt::Key_Escape);
     press_key(Qt::Key_Return);
-    QCOMPARE(app->item_dropdown->currentIndex(), 1);
+    QCOMPARE(named<QComboBox>(*app, "item_dropdown")->currentIndex(), 1);
     QCOMPARE(app->bill_item_var(), QStringLiteral("Tea"));
 
     // Case counts: "tea" marks nothing and stays "tea".
     start_typing_item(*app);
-    app->item_dropdown->setCurrentIndex(-1);
+    named<QComboBox>(*app, "item_dropdown")->setCurrentIndex(-1);
     type_keys(QStringLiteral("tea"));
     press_key(Qt::Key_Escape);
     press_key(Qt::Key_Return);
-    QCOMPARE(app->item_dropdown->currentIndex(), -1);
+    QCOMPARE(named<QComboBox>(*app, "item_dropdown")->currentIndex(), -1);
     QCOMPARE(app->bill_item_var(), QStringLiteral("tea"));
 
     // The name that is not UTF-8 is listed, and typed, with its replacement character.
-    QCOMPARE(app->item_dropdown->itemText(3), QStringLiteral("Tea\uFFFD"));
+    QCOMPARE(named<QComboBox>(*app, "item_dropdown")->itemText(3), QStringLiteral("Tea\uFFFD"));
     start_typing_item(*app);
     type_keys(QStringLiteral("Tea\uFFFD"));
     press_key(Qt::Key_Escape);
     press_key(Qt::Key_Return);
-    QCOMPARE(app->item_dropdown->currentIndex(), 3);
+    QCOMPARE(named<QComboBox>(*app, "item_dropdown")->currentIndex(), 3);
 }
 
 void TestItemBox::suggestions_are_complete_before_the_names_are_indexed()
@@ -299,7 +299,7 @@ void TestItemBox::suggestions_are_complete_before_the_names_are_indexed()
     start_typing_item(*app);
     type_keys(QStringLiteral("zebra"));
     QCOMPARE(offered(*app), QStringList{"Zebra Cake"});
-    QCOMPARE(app->item_dropdown->count(), 45'000);
+    QCOMPARE(named<QComboBox>(*app, "item_dropdown")->count(), 45'000);
 }
 
 QTEST_MAIN(TestItemBox)

@@ -64,8 +64,8 @@ void TestItemsScreen::save_item()
     TempHome home;
     auto app = start_app();
     click(app.get(), QStringLiteral("Items"));
-    type_into(app->m_name, name);
-    type_into(app->m_price, price);
+    type_into(named<QLineEdit>(*app, "m_name"), name);
+    type_into(named<QLineEdit>(*app, "m_price"), price);
 
     StderrCapture errors;
     click(app.get(), QStringLiteral("Save"));
@@ -73,9 +73,9 @@ void TestItemsScreen::save_item()
 
     QCOMPARE(count_rows("menu"), stored ? 1 : 0);
     if (!stored) {
-        QCOMPARE(app->m_name->text(), name);
-        QCOMPARE(app->m_price->text(), price);
-        QCOMPARE(app->menu_model->rowCount(), 0);
+        QCOMPARE(named<QLineEdit>(*app, "m_name")->text(), name);
+        QCOMPARE(named<QLineEdit>(*app, "m_price")->text(), price);
+        QCOMPARE(model_of(*app, "menu_tree")->rowCount(), 0);
         return;
     }
     auto db = fresh_connection();
@@ -85,12 +85,12 @@ void TestItemsScreen::save_item()
     QCOMPARE(row.getColumn(1).getDouble(), stored_price);
     QCOMPARE(QString::fromUtf8(row.getColumn(2).getText()), QStringLiteral("real"));
 
-    QCOMPARE(app->menu_model->rowCount(), 1);
-    QCOMPARE(cell(app->menu_model, 0, 0), QStringLiteral("1"));
-    QCOMPARE(cell(app->menu_model, 0, 1), name);
-    QCOMPARE(cell(app->menu_model, 0, 2), shown_price);
-    QCOMPARE(app->m_name->text(), QString());
-    QCOMPARE(app->m_price->text(), QString());
+    QCOMPARE(model_of(*app, "menu_tree")->rowCount(), 1);
+    QCOMPARE(cell(model_of(*app, "menu_tree"), 0, 0), QStringLiteral("1"));
+    QCOMPARE(cell(model_of(*app, "menu_tree"), 0, 1), name);
+    QCOMPARE(cell(model_of(*app, "menu_tree"), 0, 2), shown_price);
+    QCOMPARE(named<QLineEdit>(*app, "m_name")->text(), QString());
+    QCOMPARE(named<QLineEdit>(*app, "m_price")->text(), QString());
 }
 
 void TestItemsScreen::items_are_listed_in_id_order_with_duplicates()
@@ -99,23 +99,26 @@ void TestItemsScreen::items_are_listed_in_id_order_with_duplicates()
     auto app = start_app();
     click(app.get(), QStringLiteral("Items"));
     for (const auto& [name, price] : {std::pair{"Tea", "10"}, {"Coffee", "0.1"}, {"Tea", "12"}}) {
-        type_into(app->m_name, QString::fromUtf8(name));
-        type_into(app->m_price, QString::fromUtf8(price));
+        type_into(named<QLineEdit>(*app, "m_name"), QString::fromUtf8(name));
+        type_into(named<QLineEdit>(*app, "m_price"), QString::fromUtf8(price));
         click(app.get(), QStringLiteral("Save"));
     }
     click(app.get(), QStringLiteral("Billing"));
     click(app.get(), QStringLiteral("Items"));
     click(app.get(), QStringLiteral("Items"));
 
-    QCOMPARE(app->menu_model->rowCount(), 3);
+    QCOMPARE(model_of(*app, "menu_tree")->rowCount(), 3);
     QStringList rows;
     for (int row = 0; row < 3; ++row)
         rows << QStringLiteral("%1 %2 %3")
-                    .arg(cell(app->menu_model, row, 0), cell(app->menu_model, row, 1),
-                         cell(app->menu_model, row, 2));
+                    .arg(cell(model_of(*app, "menu_tree"), row, 0),
+                         cell(model_of(*app, "menu_tree"), row, 1),
+                         cell(model_of(*app, "menu_tree"), row, 2));
     QCOMPARE(rows, (QStringList{"1 Tea 10", "2 Coffee 0.1", "3 Tea 12"}));
-    QCOMPARE(app->menu_model->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "ID");
-    QCOMPARE(app->menu_model->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), "Price");
+    QCOMPARE(model_of(*app, "menu_tree")->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
+             "ID");
+    QCOMPARE(model_of(*app, "menu_tree")->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(),
+             "Price");
 }
 
 void TestItemsScreen::keyboard_saves_an_item()
@@ -123,13 +126,13 @@ void TestItemsScreen::keyboard_saves_an_item()
     TempHome home;
     auto app = start_app();
     click(app.get(), QStringLiteral("Items"));
-    type_into(app->m_name, QStringLiteral("Samosa"));
-    QTest::keyClick(app->m_name, Qt::Key_Return);
-    QVERIFY(app->m_price->hasFocus());
-    QTest::keyClicks(app->m_price, QStringLiteral("15"));
-    QTest::keyClick(app->m_price, Qt::Key_Return);
+    type_into(named<QLineEdit>(*app, "m_name"), QStringLiteral("Samosa"));
+    QTest::keyClick(named<QLineEdit>(*app, "m_name"), Qt::Key_Return);
+    QVERIFY(named<QLineEdit>(*app, "m_price")->hasFocus());
+    QTest::keyClicks(named<QLineEdit>(*app, "m_price"), QStringLiteral("15"));
+    QTest::keyClick(named<QLineEdit>(*app, "m_price"), Qt::Key_Return);
     QCOMPARE(count_rows("menu"), 1);
-    QCOMPARE(app->menu_model->rowCount(), 1);
+    QCOMPARE(model_of(*app, "menu_tree")->rowCount(), 1);
 }
 
 void TestItemsScreen::item_joins_the_dropdown_at_the_next_start()
@@ -138,14 +141,14 @@ void TestItemsScreen::item_joins_the_dropdown_at_the_next_start()
     {
         auto app = start_app();
         click(app.get(), QStringLiteral("Items"));
-        type_into(app->m_name, QStringLiteral("Tea"));
-        type_into(app->m_price, QStringLiteral("10"));
+        type_into(named<QLineEdit>(*app, "m_name"), QStringLiteral("Tea"));
+        type_into(named<QLineEdit>(*app, "m_price"), QStringLiteral("10"));
         click(app.get(), QStringLiteral("Save"));
-        QCOMPARE(app->item_dropdown->count(), 0);
+        QCOMPARE(named<QComboBox>(*app, "item_dropdown")->count(), 0);
     }
     auto app = start_app();
-    QCOMPARE(app->item_dropdown->count(), 1);
-    QCOMPARE(app->item_dropdown->itemText(0), QStringLiteral("Tea"));
+    QCOMPARE(named<QComboBox>(*app, "item_dropdown")->count(), 1);
+    QCOMPARE(named<QComboBox>(*app, "item_dropdown")->itemText(0), QStringLiteral("Tea"));
     QCOMPARE(app->bill_item_var(), QString());
 }
 
@@ -161,10 +164,10 @@ void TestItemsScreen::columns_are_read_by_name()
     }
     auto app = start_app();
     click(app.get(), QStringLiteral("Items"));
-    QCOMPARE(app->menu_model->rowCount(), 1);
-    QCOMPARE(cell(app->menu_model, 0, 0), QStringLiteral("1"));
-    QCOMPARE(cell(app->menu_model, 0, 1), QStringLiteral("Tea"));
-    QCOMPARE(cell(app->menu_model, 0, 2), QStringLiteral("2.5"));
+    QCOMPARE(model_of(*app, "menu_tree")->rowCount(), 1);
+    QCOMPARE(cell(model_of(*app, "menu_tree"), 0, 0), QStringLiteral("1"));
+    QCOMPARE(cell(model_of(*app, "menu_tree"), 0, 1), QStringLiteral("Tea"));
+    QCOMPARE(cell(model_of(*app, "menu_tree"), 0, 2), QStringLiteral("2.5"));
 }
 
 QTEST_MAIN(TestItemsScreen)

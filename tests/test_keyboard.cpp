@@ -35,14 +35,15 @@ const QStringList sidebar{"nav_billing", "nav_menu", "nav_history", "nav_setting
 
 QPushButton* screen_button(BillingApp& app, const char* screen)
 {
-    return app.sidebar_frame->findChild<QPushButton*>(QStringLiteral("nav_") +
-                                                      QLatin1String(screen));
+    return named<QFrame>(app, "sidebar_frame")
+        ->findChild<QPushButton*>(QStringLiteral("nav_") + QLatin1String(screen));
 }
 
 QWidget* shown_screen(const BillingApp& app)
 {
     for (QWidget* frame :
-         {app.billing_frame, app.menu_frame, app.history_frame, app.settings_frame}) {
+         {named<QWidget>(app, "billing_frame"), named<QWidget>(app, "menu_frame"),
+          named<QWidget>(app, "history_frame"), named<QWidget>(app, "settings_frame")}) {
         if (frame->isVisible())
             return frame;
     }
@@ -81,7 +82,7 @@ void TestKeyboard::whole_sale_by_keys_alone()
     press_key(Qt::Key_Return);
     type_keys(QStringLiteral("2"));
     press_key(Qt::Key_Return);
-    QCOMPARE(app->bill_model->rowCount(), 2);
+    QCOMPARE(model_of(*app, "bill_tree")->rowCount(), 2);
 
     MessageBoxWatcher dialog;
     dialog.dismiss_key = Qt::Key_Return;
@@ -89,7 +90,7 @@ void TestKeyboard::whole_sale_by_keys_alone()
     QTRY_COMPARE(dialog.shown, 1);
     QCOMPARE(dialog.text, QStringLiteral("Bill Saved"));
     QVERIFY(!dialog.key_left_it_open);
-    QTRY_COMPARE(app->bill_model->rowCount(), 0);
+    QTRY_COMPARE(model_of(*app, "bill_tree")->rowCount(), 0);
 
     auto db = fresh_connection();
     SQLite::Statement lines(db, "SELECT item_name, qty, subtotal FROM bill_items ORDER BY id");
@@ -158,10 +159,11 @@ void TestKeyboard::screen_shortcuts_select_screens()
     TempHome home;
     auto app = start_app();
     auto db = fresh_connection(SQLite::OPEN_READWRITE);
-    const std::vector<std::pair<Qt::Key, QWidget*>> keys{{Qt::Key_2, app->menu_frame},
-                                                         {Qt::Key_3, app->history_frame},
-                                                         {Qt::Key_4, app->settings_frame},
-                                                         {Qt::Key_1, app->billing_frame}};
+    const std::vector<std::pair<Qt::Key, QWidget*>> keys{
+        {Qt::Key_2, named<QWidget>(*app, "menu_frame")},
+        {Qt::Key_3, named<QWidget>(*app, "history_frame")},
+        {Qt::Key_4, named<QWidget>(*app, "settings_frame")},
+        {Qt::Key_1, named<QWidget>(*app, "billing_frame")}};
     for (int round = 1; round <= 2; ++round) {
         db.exec("INSERT INTO menu (item_name, price) VALUES ('Tea', 10)");
         db.exec("INSERT INTO bills (date, time, total) VALUES ('2026-12-16', '10:00:00', 5)");
@@ -170,8 +172,8 @@ void TestKeyboard::screen_shortcuts_select_screens()
             QTRY_COMPARE(shown_screen(*app), frame);
         }
         // Showing Items and History reloaded them, as a click on their buttons does.
-        QCOMPARE(app->menu_model->rowCount(), round);
-        QCOMPARE(app->history_model->rowCount(), round);
+        QCOMPARE(model_of(*app, "menu_tree")->rowCount(), round);
+        QCOMPARE(model_of(*app, "history_tree")->rowCount(), round);
     }
     QCOMPARE(focus_name(), QStringLiteral("item_dropdown"));
 }
@@ -183,18 +185,18 @@ void TestKeyboard::save_shortcut_presses_the_screen_save_button()
 
     // Items: the item is stored and the form emptied.
     press_key(Qt::Key_2, Qt::ControlModifier);
-    QTRY_VERIFY(app->m_name->hasFocus());
+    QTRY_VERIFY(named<QLineEdit>(*app, "m_name")->hasFocus());
     type_keys(QStringLiteral("Tea"));
     press_key(Qt::Key_Tab);
     type_keys(QStringLiteral("10"));
     press_key(Qt::Key_S, Qt::ControlModifier);
     QTRY_COMPARE(count_rows("menu"), 1);
-    QCOMPARE(app->m_name->text(), QString());
-    QCOMPARE(app->menu_model->rowCount(), 1);
+    QCOMPARE(named<QLineEdit>(*app, "m_name")->text(), QString());
+    QCOMPARE(model_of(*app, "menu_tree")->rowCount(), 1);
 
     // History has nothing to save.
     press_key(Qt::Key_3, Qt::ControlModifier);
-    QTRY_VERIFY(app->history_frame->isVisible());
+    QTRY_VERIFY(named<QWidget>(*app, "history_frame")->isVisible());
     {
         StderrCapture errors;
         MessageBoxWatcher dialog;
@@ -202,7 +204,7 @@ void TestKeyboard::save_shortcut_presses_the_screen_save_button()
         // Keys are handled in the order they are pressed: once the next one has shown
         // Settings, Ctrl+S on History has had its effect, or none.
         press_key(Qt::Key_4, Qt::ControlModifier);
-        QTRY_VERIFY(app->s_name->hasFocus());
+        QTRY_VERIFY(named<QLineEdit>(*app, "s_name")->hasFocus());
         QCOMPARE(dialog.shown, 0);
         QCOMPARE(errors.text(), QString());
     }
@@ -220,13 +222,13 @@ void TestKeyboard::save_shortcut_presses_the_screen_save_button()
 
     // Billing: an empty bill saves nothing, as a click would.
     press_key(Qt::Key_1, Qt::ControlModifier);
-    QTRY_VERIFY(app->billing_frame->isVisible());
+    QTRY_VERIFY(named<QWidget>(*app, "billing_frame")->isVisible());
     {
         MessageBoxWatcher dialog;
         press_key(Qt::Key_S, Qt::ControlModifier);
         // Handled once the next key, in its turn, has shown Items.
         press_key(Qt::Key_2, Qt::ControlModifier);
-        QTRY_VERIFY(app->menu_frame->isVisible());
+        QTRY_VERIFY(named<QWidget>(*app, "menu_frame")->isVisible());
         QCOMPARE(dialog.shown, 0);
     }
     QCOMPARE(count_rows("bills"), 0);
@@ -300,7 +302,7 @@ void TestKeyboard::keyboard_focus_is_always_visible()
         click(screen_button(*app, screen));
         const QWidget* frame = shown_screen(*app);
         QList<QPushButton*> buttons = frame->findChildren<QPushButton*>();
-        buttons += app->sidebar_frame->findChildren<QPushButton*>();
+        buttons += named<QFrame>(*app, "sidebar_frame")->findChildren<QPushButton*>();
         for (QPushButton* pushed : buttons) {
             // Reached by Tab, the way keyboard focus is seen; then left again.
             for (int press = 0; press < 20 && QApplication::focusWidget() != pushed; ++press)

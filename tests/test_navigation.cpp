@@ -40,23 +40,24 @@ void TestNavigation::window_sidebar_and_first_preview()
     QCOMPARE(app->windowTitle(), QStringLiteral("Tillvane"));
     QCOMPARE(app->size(), QSize(1150, 800));
 
-    const auto* heading = app->sidebar_frame->findChild<QLabel*>();
+    const auto* heading = named<QFrame>(*app, "sidebar_frame")->findChild<QLabel*>();
     QCOMPARE(heading->text(), QStringLiteral("TILLVANE"));
     QCOMPARE(heading->font().pointSize(), 20);
     QVERIFY(heading->font().bold());
     QStringList buttons;
-    for (const auto* nav : app->sidebar_frame->findChildren<QPushButton*>())
+    for (const auto* nav : named<QFrame>(*app, "sidebar_frame")->findChildren<QPushButton*>())
         buttons << nav->text();
     QCOMPARE(buttons, (QStringList{"Billing", "Items", "History", "Settings"}));
 
-    QVERIFY(app->billing_frame->isVisible());
-    QVERIFY(!app->menu_frame->isVisible());
-    QVERIFY(app->preview_box->isReadOnly());
-    QVERIFY(QFontInfo(app->preview_box->font()).fixedPitch());
-    const QStringList preview = app->preview_box->toPlainText().split(QLatin1Char('\n'));
+    QVERIFY(named<QWidget>(*app, "billing_frame")->isVisible());
+    QVERIFY(!named<QWidget>(*app, "menu_frame")->isVisible());
+    QVERIFY(named<ReceiptPreview>(*app, "preview_box")->isReadOnly());
+    QVERIFY(QFontInfo(named<ReceiptPreview>(*app, "preview_box")->font()).fixedPitch());
+    const QStringList preview =
+        named<ReceiptPreview>(*app, "preview_box")->toPlainText().split(QLatin1Char('\n'));
     QCOMPARE(preview.first(), QStringLiteral("MY BUSINESS"));
     QCOMPARE(preview.at(preview.size() - 2), QStringLiteral("TOTAL: ₹0.00"));
-    QCOMPARE(app->total_label->text(), QStringLiteral("Total: ₹0.00"));
+    QCOMPARE(named<QLabel>(*app, "total_label")->text(), QStringLiteral("Total: ₹0.00"));
 
     // Every input and table is announced by name.
     for (const auto& [name, accessible] :
@@ -84,9 +85,9 @@ void TestNavigation::preview_waits_for_the_timer()
     TempHome home;
     BillingApp app;
     app.show();
-    QVERIFY(app.preview_box->toPlainText().isEmpty());
-    QCOMPARE(app.total_label->text(), QStringLiteral("Total: 0.00"));
-    QTRY_VERIFY(!app.preview_box->toPlainText().isEmpty());
+    QVERIFY(named<ReceiptPreview>(app, "preview_box")->toPlainText().isEmpty());
+    QCOMPARE(named<QLabel>(app, "total_label")->text(), QStringLiteral("Total: 0.00"));
+    QTRY_VERIFY(!named<ReceiptPreview>(app, "preview_box")->toPlainText().isEmpty());
 }
 
 void TestNavigation::items_and_history_reload_on_every_showing()
@@ -98,19 +99,19 @@ void TestNavigation::items_and_history_reload_on_every_showing()
     db.exec("INSERT INTO menu (item_name, price) VALUES ('Tea', 10)");
     db.exec("INSERT INTO bills (date, time, total) VALUES ('2026-01-02', '10:00:00', 5)");
     click(app.get(), QStringLiteral("Items"));
-    QVERIFY(app->menu_frame->isVisible());
-    QCOMPARE(app->menu_model->rowCount(), 1);
+    QVERIFY(named<QWidget>(*app, "menu_frame")->isVisible());
+    QCOMPARE(model_of(*app, "menu_tree")->rowCount(), 1);
     click(app.get(), QStringLiteral("History"));
-    QCOMPARE(app->history_model->rowCount(), 1);
+    QCOMPARE(model_of(*app, "history_tree")->rowCount(), 1);
 
     db.exec("INSERT INTO menu (item_name, price) VALUES ('Coffee', 20)");
     db.exec("INSERT INTO bills (date, time, total) VALUES ('2026-01-02', '11:00:00', 6)");
     click(app.get(), QStringLiteral("History")); // the screen already shown
-    QCOMPARE(app->history_model->rowCount(), 2);
+    QCOMPARE(model_of(*app, "history_tree")->rowCount(), 2);
     click(app.get(), QStringLiteral("Items"));
-    QCOMPARE(app->menu_model->rowCount(), 2);
+    QCOMPARE(model_of(*app, "menu_tree")->rowCount(), 2);
     click(app.get(), QStringLiteral("Items"));
-    QCOMPARE(app->menu_model->rowCount(), 2);
+    QCOMPARE(model_of(*app, "menu_tree")->rowCount(), 2);
 }
 
 void TestNavigation::billing_and_settings_reload_nothing()
@@ -122,34 +123,34 @@ void TestNavigation::billing_and_settings_reload_nothing()
         db.exec("INSERT INTO menu (item_name, price) VALUES ('Tea', 10)");
         db.exec("UPDATE settings SET name = 'Other Name' WHERE id = 1");
     }
-    const QString preview = app->preview_box->toPlainText();
+    const QString preview = named<ReceiptPreview>(*app, "preview_box")->toPlainText();
     click(app.get(), QStringLiteral("Settings"));
-    QVERIFY(app->settings_frame->isVisible());
-    QCOMPARE(app->s_name->text(), QString());
+    QVERIFY(named<QWidget>(*app, "settings_frame")->isVisible());
+    QCOMPARE(named<QLineEdit>(*app, "s_name")->text(), QString());
     click(app.get(), QStringLiteral("Billing"));
-    QVERIFY(app->billing_frame->isVisible());
-    QCOMPARE(app->item_dropdown->count(), 0);
-    QCOMPARE(app->preview_box->toPlainText(), preview);
+    QVERIFY(named<QWidget>(*app, "billing_frame")->isVisible());
+    QCOMPARE(named<QComboBox>(*app, "item_dropdown")->count(), 0);
+    QCOMPARE(named<ReceiptPreview>(*app, "preview_box")->toPlainText(), preview);
 }
 
 void TestNavigation::typed_text_survives_switching_screens()
 {
     TempHome home;
     auto app = start_app();
-    type_into(app->bill_qty_entry, QStringLiteral("42"));
-    type_into(app->item_dropdown, QStringLiteral("Masala Dosa"));
+    type_into(named<QLineEdit>(*app, "bill_qty_entry"), QStringLiteral("42"));
+    type_into(named<QComboBox>(*app, "item_dropdown"), QStringLiteral("Masala Dosa"));
     click(app.get(), QStringLiteral("Items"));
-    type_into(app->m_name, QStringLiteral("Samosa"));
+    type_into(named<QLineEdit>(*app, "m_name"), QStringLiteral("Samosa"));
     click(app.get(), QStringLiteral("Settings"));
-    type_into(app->s_gst, QStringLiteral("29ABCDE"));
+    type_into(named<QLineEdit>(*app, "s_gst"), QStringLiteral("29ABCDE"));
     click(app.get(), QStringLiteral("History"));
     click(app.get(), QStringLiteral("Billing"));
-    QCOMPARE(app->bill_qty_entry->text(), QStringLiteral("42"));
+    QCOMPARE(named<QLineEdit>(*app, "bill_qty_entry")->text(), QStringLiteral("42"));
     QCOMPARE(app->bill_item_var(), QStringLiteral("Masala Dosa"));
     click(app.get(), QStringLiteral("Items"));
-    QCOMPARE(app->m_name->text(), QStringLiteral("Samosa"));
+    QCOMPARE(named<QLineEdit>(*app, "m_name")->text(), QStringLiteral("Samosa"));
     click(app.get(), QStringLiteral("Settings"));
-    QCOMPARE(app->s_gst->text(), QStringLiteral("29ABCDE"));
+    QCOMPARE(named<QLineEdit>(*app, "s_gst")->text(), QStringLiteral("29ABCDE"));
 }
 
 void TestNavigation::unknown_screen_leaves_the_column_empty()
@@ -158,7 +159,8 @@ void TestNavigation::unknown_screen_leaves_the_column_empty()
     auto app = start_app();
     app->select_frame(QStringLiteral("reports"));
     for (QWidget* frame :
-         {app->billing_frame, app->menu_frame, app->history_frame, app->settings_frame})
+         {named<QWidget>(*app, "billing_frame"), named<QWidget>(*app, "menu_frame"),
+          named<QWidget>(*app, "history_frame"), named<QWidget>(*app, "settings_frame")})
         QVERIFY(!frame->isVisible());
 }
 
@@ -178,11 +180,11 @@ void TestNavigation::failing_handler_reports_one_line_and_the_program_goes_on()
     QVERIFY2(lines.first().contains(QStringLiteral("select_frame")), qPrintable(lines.first()));
     QVERIFY2(lines.first().contains(QStringLiteral("no such table: menu")),
              qPrintable(lines.first()));
-    QVERIFY(app->menu_frame->isVisible());
-    QCOMPARE(app->menu_model->rowCount(), 0);
+    QVERIFY(named<QWidget>(*app, "menu_frame")->isVisible());
+    QCOMPARE(model_of(*app, "menu_tree")->rowCount(), 0);
 
     click(app.get(), QStringLiteral("History"));
-    QCOMPARE(app->history_model->rowCount(), 1);
+    QCOMPARE(model_of(*app, "history_tree")->rowCount(), 1);
 }
 
 void TestNavigation::closing_the_window_discards_the_bill()
@@ -196,7 +198,7 @@ void TestNavigation::closing_the_window_discards_the_bill()
         db.exec("INSERT INTO menu (item_name, price) VALUES ('Tea', 10)");
     }
     auto app = start_app();
-    type_into(app->item_dropdown, QStringLiteral("Tea"));
+    type_into(named<QComboBox>(*app, "item_dropdown"), QStringLiteral("Tea"));
     click(app.get(), QStringLiteral("Add"));
     QCOMPARE(app->current_bill_items.size(), 1u);
 
@@ -223,11 +225,13 @@ void TestNavigation::failing_first_load_leaves_the_preview_for_the_next_rebuild(
     QTRY_VERIFY2(
         errors.text().contains(QStringLiteral("delayed_init failed: no such column: item_name")),
         qPrintable(errors.text()));
-    QVERIFY(app.preview_box->toPlainText().isEmpty());
-    QCOMPARE(app.item_dropdown->count(), 0);
+    QVERIFY(named<ReceiptPreview>(app, "preview_box")->toPlainText().isEmpty());
+    QCOMPARE(named<QComboBox>(app, "item_dropdown")->count(), 0);
 
     click(&app, QStringLiteral("Clear"));
-    QVERIFY(app.preview_box->toPlainText().startsWith(QStringLiteral("MY BUSINESS\n")));
+    QVERIFY(named<ReceiptPreview>(app, "preview_box")
+                ->toPlainText()
+                .startsWith(QStringLiteral("MY BUSINESS\n")));
 }
 
 void TestNavigation::table_models_keep_qt_model_rules()
@@ -236,9 +240,9 @@ void TestNavigation::table_models_keep_qt_model_rules()
     seed_menu({{"Tea", 10}, {"Coffee", 20}});
     auto app = start_app();
     const auto mode = QAbstractItemModelTester::FailureReportingMode::QtTest;
-    QAbstractItemModelTester bill_tester(app->bill_model, mode);
-    QAbstractItemModelTester menu_tester(app->menu_model, mode);
-    QAbstractItemModelTester history_tester(app->history_model, mode);
+    QAbstractItemModelTester bill_tester(model_of(*app, "bill_tree"), mode);
+    QAbstractItemModelTester menu_tester(model_of(*app, "menu_tree"), mode);
+    QAbstractItemModelTester history_tester(model_of(*app, "history_tree"), mode);
 
     ring_up(*app, QStringLiteral("Tea"), QStringLiteral("2"));
     ring_up(*app, QStringLiteral("Coffee"), QStringLiteral("1"));
@@ -251,8 +255,8 @@ void TestNavigation::table_models_keep_qt_model_rules()
     click(app.get(), QStringLiteral("Items"));
     click(app.get(), QStringLiteral("History"));
     click(app.get(), QStringLiteral("History"));
-    QCOMPARE(app->history_model->rowCount(), 1);
-    QCOMPARE(app->menu_model->rowCount(), 2);
+    QCOMPARE(model_of(*app, "history_tree")->rowCount(), 1);
+    QCOMPARE(model_of(*app, "menu_tree")->rowCount(), 2);
 }
 
 void TestNavigation::numbers_stand_right_aligned()
@@ -283,9 +287,9 @@ void TestNavigation::numbers_stand_right_aligned()
         return columns;
     };
     for (const int role : {int(Qt::TextAlignmentRole), int(Qt::DisplayRole)}) {
-        QCOMPARE(alignments(app->bill_model, role), QStringLiteral("LRRR"));
-        QCOMPARE(alignments(app->menu_model, role), QStringLiteral("RLR"));
-        QCOMPARE(alignments(app->history_model, role), QStringLiteral("RLR"));
+        QCOMPARE(alignments(model_of(*app, "bill_tree"), role), QStringLiteral("LRRR"));
+        QCOMPARE(alignments(model_of(*app, "menu_tree"), role), QStringLiteral("RLR"));
+        QCOMPARE(alignments(model_of(*app, "history_tree"), role), QStringLiteral("RLR"));
     }
 }
 
@@ -294,13 +298,13 @@ void TestNavigation::failure_line_escapes_control_characters()
     TempHome home;
     auto app = start_app();
     click(app.get(), QStringLiteral("Items"));
-    type_into(app->m_name, QStringLiteral("Tea"));
+    type_into(named<QLineEdit>(*app, "m_name"), QStringLiteral("Tea"));
     // A price no one types, as it arrives from the clipboard: escape sequences, a bell, a
     // carriage return, a C1 control (U+009B, the one-character escape) and DEL.
     QGuiApplication::clipboard()->setText(
         QStringLiteral("1\x1b]0;owned\x07\x1b[2J\r\n\u009b31m\x7f\u00e9"));
-    app->m_price->setFocus();
-    QTest::keyClick(app->m_price, Qt::Key_V, Qt::ControlModifier);
+    named<QLineEdit>(*app, "m_price")->setFocus();
+    QTest::keyClick(named<QLineEdit>(*app, "m_price"), Qt::Key_V, Qt::ControlModifier);
 
     StderrCapture errors;
     click(app.get(), QStringLiteral("Save"));

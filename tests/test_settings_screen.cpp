@@ -28,7 +28,7 @@ std::vector<StoredSettings> stored_settings()
 
 QStringList preview_lines(const BillingApp& app)
 {
-    return app.preview_box->toPlainText().split(QLatin1Char('\n'));
+    return named<ReceiptPreview>(app, "preview_box")->toPlainText().split(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -54,12 +54,12 @@ void TestSettingsScreen::saved_settings_show_at_once()
     ring_up(*app, QStringLiteral("Tea"), QStringLiteral("2"));
 
     click(app.get(), QStringLiteral("Settings"));
-    type_into(app->s_name, QStringLiteral("  Corner café "));
-    type_into(app->s_phone, QStringLiteral("+91 98450 12345"));
-    type_into(app->s_gst, QStringLiteral("29ABCDE1234F1Z5"));
-    app->s_curr->setFocus();
-    QTest::keyClick(app->s_curr, Qt::Key_Down); // "$", the second value
-    QCOMPARE(app->s_curr->currentText(), QStringLiteral("$"));
+    type_into(named<QLineEdit>(*app, "s_name"), QStringLiteral("  Corner café "));
+    type_into(named<QLineEdit>(*app, "s_phone"), QStringLiteral("+91 98450 12345"));
+    type_into(named<QLineEdit>(*app, "s_gst"), QStringLiteral("29ABCDE1234F1Z5"));
+    named<QComboBox>(*app, "s_curr")->setFocus();
+    QTest::keyClick(named<QComboBox>(*app, "s_curr"), Qt::Key_Down); // "$", the second value
+    QCOMPARE(named<QComboBox>(*app, "s_curr")->currentText(), QStringLiteral("$"));
 
     QStringList preview_while_up;
     MessageBoxWatcher dialog([&] { preview_while_up = preview_lines(*app); });
@@ -81,7 +81,7 @@ void TestSettingsScreen::saved_settings_show_at_once()
              (QStringList{"  CORNER CAFÉ ", "Ph: +91 98450 12345", "GST: 29ABCDE1234F1Z5"}));
     QCOMPARE(preview_while_up.at(7), QStringLiteral("Tea            2    $20.00     "));
     QCOMPARE(preview_while_up.at(9), QStringLiteral("TOTAL: $20.00"));
-    QCOMPARE(app->total_label->text(), QStringLiteral("Total: $20.00"));
+    QCOMPARE(named<QLabel>(*app, "total_label")->text(), QStringLiteral("Total: $20.00"));
 }
 
 void TestSettingsScreen::choosing_without_saving_changes_nothing()
@@ -89,10 +89,10 @@ void TestSettingsScreen::choosing_without_saving_changes_nothing()
     TempHome home;
     auto app = start_app();
     click(app.get(), QStringLiteral("Settings"));
-    type_into(app->s_curr, QStringLiteral("€"));
-    type_into(app->s_name, QStringLiteral("Unsaved"));
+    type_into(named<QComboBox>(*app, "s_curr"), QStringLiteral("€"));
+    type_into(named<QLineEdit>(*app, "s_name"), QStringLiteral("Unsaved"));
     click(app.get(), QStringLiteral("Billing"));
-    QCOMPARE(app->total_label->text(), QStringLiteral("Total: ₹0.00"));
+    QCOMPARE(named<QLabel>(*app, "total_label")->text(), QStringLiteral("Total: ₹0.00"));
     QCOMPARE(preview_lines(*app).first(), QStringLiteral("MY BUSINESS"));
     QCOMPARE(stored_settings()[0].name, QStringLiteral("My Business"));
 }
@@ -102,7 +102,7 @@ void TestSettingsScreen::saving_untouched_form_stores_empty_texts()
     TempHome home;
     auto app = start_app();
     click(app.get(), QStringLiteral("Settings"));
-    QCOMPARE(app->s_curr->currentText(), QStringLiteral("₹"));
+    QCOMPARE(named<QComboBox>(*app, "s_curr")->currentText(), QStringLiteral("₹"));
     MessageBoxWatcher dialog;
     click(app.get(), QStringLiteral("Save Settings"));
     QCOMPARE(dialog.shown, 1);
@@ -126,8 +126,8 @@ void TestSettingsScreen::missing_row_is_created_by_saving()
     auto app = start_app();
     QCOMPARE(app->business_info, BusinessInfo{});
     click(app.get(), QStringLiteral("Settings"));
-    type_into(app->s_name, QStringLiteral("New Name"));
-    type_into(app->s_curr, QStringLiteral("Rs."));
+    type_into(named<QLineEdit>(*app, "s_name"), QStringLiteral("New Name"));
+    type_into(named<QComboBox>(*app, "s_curr"), QStringLiteral("Rs."));
     MessageBoxWatcher dialog;
     click(app.get(), QStringLiteral("Save Settings"));
     QCOMPARE(dialog.text, QStringLiteral("Settings Saved"));
@@ -140,7 +140,7 @@ void TestSettingsScreen::missing_row_is_created_by_saving()
     QCOMPARE(rows[1].id, 7);
     QCOMPARE(rows[1].name, QStringLiteral("Old Row"));
     QCOMPARE(preview_lines(*app).first(), QStringLiteral("NEW NAME"));
-    QCOMPARE(app->total_label->text(), QStringLiteral("Total: Rs.0.00"));
+    QCOMPARE(named<QLabel>(*app, "total_label")->text(), QStringLiteral("Total: Rs.0.00"));
 }
 
 void TestSettingsScreen::table_whose_id_is_no_primary_key_is_saved_to()
@@ -156,7 +156,7 @@ void TestSettingsScreen::table_whose_id_is_no_primary_key_is_saved_to()
     auto app = start_app();
     click(app.get(), QStringLiteral("Settings"));
     for (const QString& name : {QStringLiteral("First"), QStringLiteral("Second")}) {
-        type_into(app->s_name, name);
+        type_into(named<QLineEdit>(*app, "s_name"), name);
         MessageBoxWatcher dialog;
         click(app.get(), QStringLiteral("Save Settings"));
         QCOMPARE(dialog.shown, 1);
@@ -174,8 +174,8 @@ void TestSettingsScreen::failed_save_changes_nothing()
     TempHome home;
     auto app = start_app();
     click(app.get(), QStringLiteral("Settings"));
-    type_into(app->s_name, QStringLiteral("Blocked"));
-    const QString preview = app->preview_box->toPlainText();
+    type_into(named<QLineEdit>(*app, "s_name"), QStringLiteral("Blocked"));
+    const QString preview = named<ReceiptPreview>(*app, "preview_box")->toPlainText();
     {
         SQLite::Database other_program(DB_PATH, SQLite::OPEN_READWRITE);
         other_program.exec("BEGIN IMMEDIATE");
@@ -187,7 +187,7 @@ void TestSettingsScreen::failed_save_changes_nothing()
             errors.text().contains(QStringLiteral("update_settings failed: database is locked")));
     }
     QCOMPARE(app->business_info, BusinessInfo{});
-    QCOMPARE(app->preview_box->toPlainText(), preview);
+    QCOMPARE(named<ReceiptPreview>(*app, "preview_box")->toPlainText(), preview);
     QCOMPARE(stored_settings()[0].name, QStringLiteral("My Business"));
 }
 
@@ -196,19 +196,20 @@ void TestSettingsScreen::markup_in_the_currency_is_shown_as_typed()
     TempHome home;
     auto app = start_app();
     click(app.get(), QStringLiteral("Settings"));
-    type_into(app->s_curr, QStringLiteral("<b>Rs</b>&nbsp;"));
+    type_into(named<QComboBox>(*app, "s_curr"), QStringLiteral("<b>Rs</b>&nbsp;"));
     MessageBoxWatcher dialog;
     click(app.get(), QStringLiteral("Save Settings"));
     QCOMPARE(dialog.shown, 1);
 
     const QString shown = QStringLiteral("Total: <b>Rs</b>&nbsp;0.00");
-    QCOMPARE(app->total_label->text(), shown);
+    QCOMPARE(named<QLabel>(*app, "total_label")->text(), shown);
     // Drawn character for character: as markup the tags would vanish and the label shrink.
-    const int drawn_width = QFontMetrics(app->total_label->font()).horizontalAdvance(shown);
-    QVERIFY2(
-        app->total_label->sizeHint().width() >= drawn_width,
-        qPrintable(
-            QStringLiteral("%1 < %2").arg(app->total_label->sizeHint().width()).arg(drawn_width)));
+    const int drawn_width =
+        QFontMetrics(named<QLabel>(*app, "total_label")->font()).horizontalAdvance(shown);
+    QVERIFY2(named<QLabel>(*app, "total_label")->sizeHint().width() >= drawn_width,
+             qPrintable(QStringLiteral("%1 < %2")
+                            .arg(named<QLabel>(*app, "total_label")->sizeHint().width())
+                            .arg(drawn_width)));
 }
 
 QTEST_MAIN(TestSettingsScreen)

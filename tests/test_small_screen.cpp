@@ -24,8 +24,8 @@ void TestSmallScreen::window_and_every_control_fit_the_screen()
 
     const QRect window = app->rect();
     for (const char* screen : {"billing", "menu", "history", "settings"}) {
-        click(app->sidebar_frame->findChild<QPushButton*>(QStringLiteral("nav_") +
-                                                          QLatin1String(screen)));
+        click(named<QFrame>(*app, "sidebar_frame")
+                  ->findChild<QPushButton*>(QStringLiteral("nav_") + QLatin1String(screen)));
         QApplication::processEvents();
         int checked = 0;
         for (QWidget* control : app->findChildren<QWidget*>()) {

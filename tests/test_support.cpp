@@ -43,6 +43,11 @@ TempHome::~TempHome()
     DB_PATH.clear();
 }
 
+QAbstractItemModel* model_of(const QWidget& window, const char* table)
+{
+    return named<QTableView>(window, table)->model();
+}
+
 PaletteGuard::PaletteGuard()
     : saved_(QApplication::palette())
 {
@@ -72,7 +77,9 @@ std::unique_ptr<BillingApp> start_app()
 {
     auto app = std::make_unique<BillingApp>();
     app->show();
-    if (!QTest::qWaitFor([&] { return !app->preview_box->toPlainText().isEmpty(); }, 5000))
+    if (!QTest::qWaitFor(
+            [&] { return !named<ReceiptPreview>(*app, "preview_box")->toPlainText().isEmpty(); },
+            5000))
         qWarning("the first receipt preview was not drawn");
     return app;
 }
@@ -395,7 +402,7 @@ void seed_menu(const std::vector<std::pair<QString, double>>& items)
 
 void ring_up(BillingApp& app, const QString& name, const QString& qty)
 {
-    type_into(app.item_dropdown, name);
-    type_into(app.bill_qty_entry, qty);
+    type_into(named<QComboBox>(app, "item_dropdown"), name);
+    type_into(named<QLineEdit>(app, "bill_qty_entry"), qty);
     click(&app, QStringLiteral("Add"));
 }

@@ -73,6 +73,19 @@ private:
     QByteArray value_;
 };
 
+// The widget of the window named `name`, found by its object name as a tool finds it, so that
+// the tests do not depend on how BillingApp keeps its widgets. Stops the test when there is none.
+template <typename Widget> Widget* named(const QWidget& window, const char* name)
+{
+    auto* found = window.findChild<Widget*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("the window has no %s named %s", Widget::staticMetaObject.className(), name);
+    return found;
+}
+
+// The model of the table view named `table`.
+QAbstractItemModel* model_of(const QWidget& window, const char* table);
+
 // The program as a user starts it: constructed, shown, and its first preview drawn.
 std::unique_ptr<BillingApp> start_app();
 

@@ -23,7 +23,8 @@ const QStringList screen_names{"billing", "menu", "history", "settings"};
 
 QPushButton* screen_button(const BillingApp& app, const QString& screen)
 {
-    return app.sidebar_frame->findChild<QPushButton*>(QStringLiteral("nav_") + screen);
+    return named<QFrame>(app, "sidebar_frame")
+        ->findChild<QPushButton*>(QStringLiteral("nav_") + screen);
 }
 
 QWidget* frame_of(const BillingApp& app, const QString& screen)
@@ -91,10 +92,10 @@ bool tab_to(XDesktop& desktop, const QWidget* widget)
 void ring_up_by_keys(XDesktop& desktop, BillingApp& app, const QString& name, const QString& qty)
 {
     const std::size_t lines = app.current_bill_items.size();
-    QTRY_VERIFY(app.item_dropdown->hasFocus());
+    QTRY_VERIFY(named<QComboBox>(app, "item_dropdown")->hasFocus());
     desktop.type(name);
     desktop.key("Return");
-    QTRY_VERIFY(app.bill_qty_entry->hasFocus());
+    QTRY_VERIFY(named<QLineEdit>(app, "bill_qty_entry")->hasFocus());
     desktop.type(qty);
     desktop.key("Return");
     QTRY_COMPARE(app.current_bill_items.size(), lines + 1);
@@ -187,9 +188,9 @@ void TestDesktop::one_click_acts_while_suggestions_are_open()
     TempHome home;
     seed_menu({{"Tea", 10}, {"Tea Special", 15}});
     auto app = start_on_desktop();
-    QAbstractItemView* suggestions = app->item_suggestions->popup();
+    QAbstractItemView* suggestions = named<QAbstractItemView>(*app, "item_suggestions");
 
-    desktop_->click(app->item_dropdown->lineEdit());
+    desktop_->click(named<QComboBox>(*app, "item_dropdown")->lineEdit());
     desktop_->type(QStringLiteral("Tea"));
     QTRY_VERIFY(suggestions->isVisible());
     desktop_->click(button(app.get(), QStringLiteral("Add")));
@@ -197,11 +198,11 @@ void TestDesktop::one_click_acts_while_suggestions_are_open()
     QCOMPARE(app->current_bill_items.front().name, QStringLiteral("Tea"));
     QVERIFY(!suggestions->isVisible());
 
-    desktop_->click(app->item_dropdown->lineEdit());
+    desktop_->click(named<QComboBox>(*app, "item_dropdown")->lineEdit());
     desktop_->type(QStringLiteral(" S"));
     QTRY_VERIFY(suggestions->isVisible());
     desktop_->click(screen_button(*app, QStringLiteral("menu")));
-    QTRY_VERIFY(app->menu_frame->isVisible());
+    QTRY_VERIFY(named<QWidget>(*app, "menu_frame")->isVisible());
     QVERIFY(!suggestions->isVisible());
 }
 
@@ -210,8 +211,8 @@ void TestDesktop::suggestions_keep_their_keys()
     TempHome home;
     seed_menu({{"Masala Dosa Special", 120.5}, {"Tea", 10}, {"Plain Dosa", 60}});
     auto app = start_on_desktop();
-    QAbstractItemView* suggestions = app->item_suggestions->popup();
-    QTRY_VERIFY(app->item_dropdown->hasFocus());
+    QAbstractItemView* suggestions = named<QAbstractItemView>(*app, "item_suggestions");
+    QTRY_VERIFY(named<QComboBox>(*app, "item_dropdown")->hasFocus());
 
     desktop_->type(QStringLiteral("dos"));
     QTRY_COMPARE(suggestions->model()->rowCount(), 2);
@@ -230,7 +231,7 @@ void TestDesktop::suggestions_keep_their_keys()
     QCOMPARE(app->bill_item_var(), QStringLiteral("dosa"));
     desktop_->key("Return");
     QTRY_COMPARE(app->bill_item_var(), QStringLiteral("Plain Dosa"));
-    QTRY_VERIFY(app->bill_qty_entry->hasFocus());
+    QTRY_VERIFY(named<QLineEdit>(*app, "bill_qty_entry")->hasFocus());
     desktop_->type(QStringLiteral("2"));
     desktop_->key("Return");
     QTRY_COMPARE(app->current_bill_items.size(), std::size_t{1});
@@ -243,8 +244,8 @@ void TestDesktop::suggestions_show_long_names_whole()
     const QString long_name = QStringLiteral("Masala Dosa Special with Extra Chutney");
     seed_menu({{"Masala Dosa Special with Extra Chutney", 150}, {"Masala Tea", 20}});
     auto app = start_on_desktop();
-    QAbstractItemView* suggestions = app->item_suggestions->popup();
-    QTRY_VERIFY(app->item_dropdown->hasFocus());
+    QAbstractItemView* suggestions = named<QAbstractItemView>(*app, "item_suggestions");
+    QTRY_VERIFY(named<QComboBox>(*app, "item_dropdown")->hasFocus());
 
     desktop_->type(QStringLiteral("masala"));
     QTRY_VERIFY(suggestions->isVisible());
@@ -255,7 +256,7 @@ void TestDesktop::suggestions_show_long_names_whole()
     QVERIFY(desktop_->on_screen(app.get()).contains(desktop_->on_screen(suggestions)));
     // It starts under the box.
     QCOMPARE(desktop_->on_screen(suggestions).top(),
-             desktop_->on_screen(app->item_dropdown).bottom() + 1);
+             desktop_->on_screen(named<QComboBox>(*app, "item_dropdown")).bottom() + 1);
 }
 
 void TestDesktop::long_bill_shows_its_newest_line_and_total()
@@ -263,14 +264,14 @@ void TestDesktop::long_bill_shows_its_newest_line_and_total()
     TempHome home;
     seed_menu({{"Tea", 10}});
     auto app = start_on_desktop();
-    QAbstractItemView* table = app->bill_tree;
+    QAbstractItemView* table = named<QTableView>(*app, "bill_tree");
     for (int line = 1; line <= 30; ++line) {
         ring_up_by_keys(*desktop_, *app, QStringLiteral("Tea"), QString::number(line));
         const QModelIndex newest = table->model()->index(line - 1, 0);
         QTRY_VERIFY2(table->viewport()->rect().contains(table->visualRect(newest)),
                      qPrintable(QStringLiteral("line %1 is out of view").arg(line)));
         // The preview's last lines, the newest bill line and the total, are in view.
-        QPlainTextEdit* preview = app->preview_box;
+        QPlainTextEdit* preview = named<ReceiptPreview>(*app, "preview_box");
         const QTextBlock total_line = preview->document()->lastBlock().previous();
         QVERIFY(total_line.text().startsWith(QStringLiteral("TOTAL: ")));
         const QRect where = preview->cursorRect(QTextCursor(total_line));
@@ -286,7 +287,7 @@ void TestDesktop::preview_never_scrolls_sideways_and_lines_share_one_height()
     auto app = start_on_desktop();
     for (int line = 1; line <= 40; ++line)
         ring_up(*app, QStringLiteral("Masala Dosa Special"), QStringLiteral("999"));
-    QPlainTextEdit* preview = app->preview_box;
+    QPlainTextEdit* preview = named<ReceiptPreview>(*app, "preview_box");
     QTRY_VERIFY(preview->verticalScrollBar()->isVisible());
     QVERIFY(!preview->horizontalScrollBar()->isVisible());
     QCOMPARE(preview->horizontalScrollBar()->maximum(), 0);
@@ -320,7 +321,7 @@ void TestDesktop::next_sale_replaces_the_old_name()
     desktop_->click(button(app.get(), ended_by));
     QTRY_VERIFY(app->current_bill_items.empty());
     QTRY_VERIFY(app->isActiveWindow());
-    QTRY_VERIFY(app->item_dropdown->hasFocus());
+    QTRY_VERIFY(named<QComboBox>(*app, "item_dropdown")->hasFocus());
     desktop_->type(QStringLiteral("Coffee"));
     QTRY_COMPARE(app->bill_item_var(), QStringLiteral("Coffee"));
     desktop_->key("Return");
@@ -388,7 +389,7 @@ void TestDesktop::enter_presses_the_focused_button()
     } else if (pushed == QLatin1String("settings_save_button")) {
         QTRY_COMPARE(confirmations.text, QStringLiteral("Settings Saved"));
     } else {
-        QTRY_VERIFY(app->history_frame->isVisible());
+        QTRY_VERIFY(named<QWidget>(*app, "history_frame")->isVisible());
     }
 }
 
@@ -451,19 +452,20 @@ void TestDesktop::name_columns_take_the_spare_width()
             QVERIFY(table->rowHeight(row) < 2 * table->fontMetrics().height());
         QVERIFY(!table->wordWrap());
     };
-    QTRY_VERIFY(app->bill_tree->isVisible());
-    check_columns(app->bill_tree, 0);
+    QTRY_VERIFY(named<QTableView>(*app, "bill_tree")->isVisible());
+    check_columns(named<QTableView>(*app, "bill_tree"), 0);
     // The longest name is shown whole where the screen leaves room.
-    const int name_width = app->bill_tree->horizontalHeader()->sectionSize(0);
-    QVERIFY(name_width >=
-            app->bill_tree->fontMetrics().horizontalAdvance(QStringLiteral("Masala Dosa Special")));
+    const int name_width = named<QTableView>(*app, "bill_tree")->horizontalHeader()->sectionSize(0);
+    QVERIFY(name_width >= named<QTableView>(*app, "bill_tree")
+                              ->fontMetrics()
+                              .horizontalAdvance(QStringLiteral("Masala Dosa Special")));
 
     desktop_->click(screen_button(*app, QStringLiteral("menu")));
-    QTRY_VERIFY(app->menu_tree->isVisible());
-    check_columns(app->menu_tree, 1);
+    QTRY_VERIFY(named<QTableView>(*app, "menu_tree")->isVisible());
+    check_columns(named<QTableView>(*app, "menu_tree"), 1);
     desktop_->click(screen_button(*app, QStringLiteral("history")));
-    QTRY_VERIFY(app->history_tree->isVisible());
-    check_columns(app->history_tree, -1);
+    QTRY_VERIFY(named<QTableView>(*app, "history_tree")->isVisible());
+    check_columns(named<QTableView>(*app, "history_tree"), -1);
 }
 
 void TestDesktop::confirmation_shows_its_title_whole()
