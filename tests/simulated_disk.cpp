@@ -10,11 +10,39 @@ struct SimulatedDisk::File {
     sqlite3_file base; // SQLite's part, first, so that SQLite's pointer is ours
     sqlite3_file* real;
     SimulatedDisk* disk;
-    std::string* path; // empty for files the disk does not follow
-    bool syncs_folder; // a new journal's first sync also syncs its folder, as Unix does
+    const std::string* path; // empty for files the disk does not follow; the disk's own
+    bool syncs_folder;       // a new journal's first sync also syncs its folder, as Unix does
+};
+
+struct SimulatedDiskAccess {
+    static int on_call(SimulatedDisk& disk, SimulatedDisk::Call call) { return disk.on_call(call); }
+    static void opened(SimulatedDisk& disk, SimulatedDisk::File& file, bool created)
+    {
+        disk.opened(file, created);
+    }
+    static void written(SimulatedDisk& disk, const SimulatedDisk::File& file, const void* data,
+                        int bytes, long long offset)
+    {
+        disk.written(file, data, bytes, offset);
+    }
+    static void truncated(SimulatedDisk& disk, const SimulatedDisk::File& file, long long size)
+    {
+        disk.truncated(file, size);
+    }
+    static void synced(SimulatedDisk& disk, SimulatedDisk::File& file) { disk.synced(file); }
+    static void removed(SimulatedDisk& disk, const std::string& path, bool sync_folder)
+    {
+        disk.removed(path, sync_folder);
+    }
+    static const std::string* path_for(SimulatedDisk& disk, const char* name, bool follow)
+    {
+        return disk.path_for(name, follow);
+    }
 };
 
 namespace {
+
+using Access = SimulatedDiskAccess;
 
 sqlite3_vfs* ordinary_vfs = nullptr;
 sqlite3_io_methods file_methods{};
@@ -37,14 +65,13 @@ bool followed(sqlite3_file* file)
 // The call goes ahead unless the disk fails it.
 int check(sqlite3_file* file, SimulatedDisk::Call call)
 {
-    return followed(file) ? as_file(file)->disk->on_call(call) : SQLITE_OK;
+    return followed(file) ? Access::on_call(*as_file(file)->disk, call) : SQLITE_OK;
 }
 
 int file_close(sqlite3_file* file)
 {
     const int fault = check(file, SimulatedDisk::Call::close);
     const int result = real_of(file)->pMethods->xClose(real_of(file));
-    delete as_file(file)->path;
     return fault != SQLITE_OK ? fault : result;
 }
 
@@ -61,7 +88,7 @@ int file_write(sqlite3_file* file, const void* data, int bytes, sqlite3_int64 of
         return fault;
     const int result = real_of(file)->pMethods->xWrite(real_of(file), data, bytes, offset);
     if (result == SQLITE_OK && followed(file))
-        as_file(file)->disk->written(*as_file(file), data, bytes, offset);
+        Access::written(*as_file(file)->disk, *as_file(file), data, bytes, offset);
     return result;
 }
 
@@ -71,7 +98,7 @@ int file_truncate(sqlite3_file* file, sqlite3_int64 size)
         return fault;
     const int result = real_of(file)->pMethods->xTruncate(real_of(file), size);
     if (result == SQLITE_OK && followed(file))
-        as_file(file)->disk->truncated(*as_file(file), size);
+        Access::truncated(*as_file(file)->disk, *as_file(file), size);
     return result;
 }
 
@@ -81,7 +108,7 @@ int file_sync(sqlite3_file* file, int flags)
         return fault;
     const int result = real_of(file)->pMethods->xSync(real_of(file), flags);
     if (result == SQLITE_OK && followed(file))
-        as_file(file)->disk->synced(*as_file(file));
+        Access::synced(*as_file(file)->disk, *as_file(file));
     return result;
 }
 
@@ -175,7 +202,8 @@ int vfs_open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, 
     ours->disk = &disk_of(vfs);
     const bool follow = name && is_followed_kind(flags);
     if (follow) {
-        if (const int fault = ours->disk->on_call(SimulatedDisk::Call::open); fault != SQLITE_OK)
+        if (const int fault = Access::on_call(*ours->disk, SimulatedDisk::Call::open);
+            fault != SQLITE_OK)
             return fault;
     }
     const bool existed = follow && std::filesystem::exists(name);
@@ -183,24 +211,25 @@ int vfs_open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, 
     if (result != SQLITE_OK)
         return result;
 
-    ours->path = new std::string(follow ? name : "");
+    ours->path = Access::path_for(*ours->disk, name, follow);
     const int kind =
         flags & (SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_SUPER_JOURNAL | SQLITE_OPEN_WAL);
     ours->syncs_folder = follow && (flags & SQLITE_OPEN_CREATE) != 0 && kind != 0;
     file_methods.iVersion = ours->real->pMethods->iVersion;
     ours->base.pMethods = &file_methods;
     if (follow)
-        ours->disk->opened(*ours, !existed);
+        Access::opened(*ours->disk, *ours, !existed);
     return SQLITE_OK;
 }
 
 int vfs_delete(sqlite3_vfs* vfs, const char* name, int sync_folder)
 {
-    if (const int fault = disk_of(vfs).on_call(SimulatedDisk::Call::remove); fault != SQLITE_OK)
+    if (const int fault = Access::on_call(disk_of(vfs), SimulatedDisk::Call::remove);
+        fault != SQLITE_OK)
         return fault;
     const int result = ordinary_vfs->xDelete(ordinary_vfs, name, sync_folder);
     if (result == SQLITE_OK)
-        disk_of(vfs).removed(name, sync_folder != 0);
+        Access::removed(disk_of(vfs), name, sync_folder != 0);
     return result;
 }
 
@@ -426,6 +455,11 @@ void SimulatedDisk::removed(const std::string& path, bool sync_folder_too)
     live_.erase(path);
     if (sync_folder_too)
         sync_folder();
+}
+
+const std::string* SimulatedDisk::path_for(const char* name, bool follow)
+{
+    return &*paths_.insert(follow ? std::string(name) : std::string()).first;
 }
 
 void SimulatedDisk::sync_folder()

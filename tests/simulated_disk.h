@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,17 +55,24 @@ public:
     bool fault_hit() const { return fault_hit_; }
     Call failed_call() const { return log_.at(fail_at_ - 1); }
 
-    // Bookkeeping of the VFS callbacks; not for tests.
+    // SQLite's handle of a file on this disk; its insides belong to simulated_disk.cpp.
     struct File;
+
+private:
+    // The VFS callbacks reach the bookkeeping below through it, and nothing else does.
+    friend struct SimulatedDiskAccess;
+
+    SimulatedDisk() = default;
+
     int on_call(Call call); // the SQLite result the call must give, SQLITE_OK to go ahead
     void opened(File& file, bool created);
     void written(const File& file, const void* data, int bytes, long long offset);
     void truncated(const File& file, long long size);
     void synced(File& file);
     void removed(const std::string& path, bool sync_folder);
-
-private:
-    SimulatedDisk() = default;
+    // The path a file is followed under, kept by the disk for as long as it lives; the empty
+    // path for a file it does not follow.
+    const std::string* path_for(const char* name, bool follow);
 
     struct Contents {
         unsigned generation = 0; // a new file at the same path is a new generation
@@ -74,6 +82,7 @@ private:
     void sync_folder();
     void keep_image_if_changed();
 
+    std::set<std::string> paths_;
     std::vector<Call> log_;
     std::map<std::string, Contents> live_;
     std::map<std::string, Contents> durable_;
