@@ -22,8 +22,8 @@ Run run_program(const QString& home)
 {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The program runs on this test's Qt platform, which it inherits.
     environment.insert(QStringLiteral("HOME"), home);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(TILLVANE_BINARY), {});
     if (!program.waitForFinished(10000)) {
@@ -124,7 +124,6 @@ void TestStartup::qt_options_on_the_command_line_change_nothing()
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(TILLVANE_BINARY),
                   {QStringLiteral("-platform"), QStringLiteral("no-such-platform"),
