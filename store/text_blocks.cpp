@@ -21,6 +21,5 @@ TextBlocks::Place TextBlocks::append(const char* bytes, std::size_t size)
     const Place place{static_cast<std::uint32_t>(blocks_.size() - 1),
                       static_cast<std::uint32_t>(block.size()), static_cast<std::uint32_t>(size)};
     block.append(bytes, size);
-    total_bytes_ += size;
     return place;
 }

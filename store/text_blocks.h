@@ -22,9 +22,7 @@ public:
     {
         return std::string_view(blocks_[place.block]).substr(place.offset, place.bytes);
     }
-    std::size_t total_bytes() const { return total_bytes_; }
 
 private:
     std::vector<std::string> blocks_;
-    std::size_t total_bytes_ = 0;
 };

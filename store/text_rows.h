@@ -18,8 +18,6 @@ public:
     }
 
     std::size_t size() const { return places_.size(); }
-    bool empty() const { return places_.empty(); }
-    std::size_t total_bytes() const { return texts_.total_bytes(); }
     // The row's stored bytes, as SQLite gave them.
     std::string_view bytes(std::size_t row) const { return texts_.at(places_[row]); }
     QString text(std::size_t row) const;
