@@ -77,15 +77,18 @@ private:
     QPointer<QMessageBox> answered_;
 };
 
-// Presses Tab until `widget` has the keyboard focus.
+// Presses Tab until `widget` has the keyboard focus. Focus still on its way, as after a dialog,
+// is waited for first; a Tab has moved the focus by the time its key release arrives.
 bool tab_to(XDesktop& desktop, const QWidget* widget)
 {
+    if (wait_until([&] { return widget->hasFocus(); }, 200))
+        return true;
     for (int press = 0; press < 30; ++press) {
-        if (QTest::qWaitFor([&] { return widget->hasFocus(); }, 200))
-            return true;
         desktop.key("Tab");
+        if (widget->hasFocus())
+            return true;
     }
-    return widget->hasFocus();
+    return false;
 }
 
 // Types an item and a quantity, each ended with Enter, as at the counter.

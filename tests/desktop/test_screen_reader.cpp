@@ -30,7 +30,7 @@ public:
     // Waits until Orca has spoken a line that contains `words`.
     bool hears(const QString& words, int milliseconds = 20000)
     {
-        const bool heard = QTest::qWaitFor(
+        const bool heard = wait_until(
             [&] {
                 read_new_lines();
                 return heard_.join(u'\n').contains(words);

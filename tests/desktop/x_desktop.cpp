@@ -1,8 +1,10 @@
 #include "x_desktop.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
-#include <QTest>
+#include <QEventLoop>
+#include <QTimer>
 #include <QWidget>
 
 #include <X11/XKBlib.h>
@@ -14,6 +16,23 @@
 #undef KeyRelease
 #include <cstdlib>
 #include <stdexcept>
+
+bool wait_until(const std::function<bool()>& ready, int milliseconds)
+{
+    if (ready())
+        return true;
+    const QDeadlineTimer deadline(milliseconds);
+    QEventLoop loop;
+    QTimer check;
+    check.setInterval(5);
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (ready() || deadline.hasExpired())
+            loop.quit();
+    });
+    check.start();
+    loop.exec();
+    return ready();
+}
 
 XDesktop::XDesktop()
     : display_(XOpenDisplay(nullptr))
@@ -39,7 +58,7 @@ bool XDesktop::eventFilter(QObject* /*watched*/, QEvent* event)
 
 void XDesktop::await_release(int releases_before)
 {
-    if (!QTest::qWaitFor([&] { return releases_ > releases_before; }, 5000))
+    if (!wait_until([&] { return releases_ > releases_before; }, 5000))
         qWarning("the program did not receive the input sent to it");
 }
 

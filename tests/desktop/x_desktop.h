@@ -5,8 +5,16 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 struct _XDisplay;
+
+// Waits until `ready` holds, or `milliseconds` have passed, and says whether it holds. The event
+// loop runs all the while, unlike in QTest::qWaitFor, which sleeps 10 ms between its rounds: a
+// screen reader asks the program about each change in many calls, one after another, and each of
+// them would wait out such a sleep.
+bool wait_until(const std::function<bool()>& ready, int milliseconds);
 
 // The desktop as the X server has it: input sent through the XTEST extension, as a mouse and a
 // keyboard would send it (so window-manager focus and Qt's mouse grabs take part), and windows'
