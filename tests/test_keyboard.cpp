@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QShortcut>
 #include <QTest>
 
 // Everything here is done the way someone at the counter does it without a mouse: keys go to
@@ -240,9 +241,11 @@ void TestKeyboard::only_the_save_and_screen_buttons_have_shortcuts()
     auto app = start_app();
     QStringList shortcuts;
     for (const QPushButton* button : app->findChildren<QPushButton*>()) {
-        if (button->shortcut().isEmpty())
+        QVERIFY(button->shortcut().isEmpty()); // a button's own would click late
+        const auto* shortcut = button->findChild<QShortcut*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!shortcut)
             continue;
-        const QString keys = button->shortcut().toString(QKeySequence::NativeText);
+        const QString keys = shortcut->key().toString(QKeySequence::NativeText);
         shortcuts << QStringLiteral("%1: %2").arg(button->accessibleName(), keys);
         // Named in the tooltip.
         QVERIFY2(button->toolTip().contains(keys), qPrintable(button->toolTip()));

@@ -2,6 +2,7 @@
 
 #include <QKeySequence>
 #include <QPushButton>
+#include <QShortcut>
 
 QPushButton* new_button(const QString& text, QWidget* parent, std::function<void()> on_click)
 {
@@ -17,7 +18,12 @@ QPushButton* new_button(const QString& text, QWidget* parent, std::function<void
 void give_shortcut(QAbstractButton* button, const QString& label, const QKeySequence& keys)
 {
     const QString key_text = keys.toString(QKeySequence::NativeText);
-    button->setShortcut(keys);
+    // The keys click the button at once, as the mouse does. A button's own shortcut presses it
+    // and clicks only a tenth of a second later, and what was typed meanwhile went to the screen
+    // being left. Like a button's own, the shortcut acts only while its button is on show, so
+    // buttons on different screens can share keys.
+    auto* shortcut = new QShortcut(keys, button);
+    QObject::connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
     button->setToolTip(QStringLiteral("%1 (%2)").arg(label, key_text));
     // A screen reader reads the name already; the description adds only the keys.
     button->setAccessibleDescription(key_text);
