@@ -100,17 +100,22 @@ void BillingApp::run_guarded(const char* handler_name, Handler handler)
 
 void BillingApp::run_action(const char* handler_name, const std::function<void()>& handler)
 {
+    refusal_.clear();
     const std::optional<std::string> failure = run_handler(handler_name, handler);
-    show_failure(failure ? QString::fromStdString(*failure) : QString());
+    show_status(failure ? QString::fromStdString(*failure) : refusal_);
 }
 
-void BillingApp::show_failure(const QString& line)
+void BillingApp::refuse(const QString& reason)
 {
-    if (line == status_line->text())
-        return;
+    refusal_ = reason;
+}
+
+void BillingApp::show_status(const QString& line)
+{
     status_line->setText(line);
     // A long line is cut at the window's edge; its whole text stays at hand.
     status_line->setToolTip(line);
+    // Heard each time, also when the same action fails the same way again.
     if (!line.isEmpty())
         announcer->announce(line);
 }

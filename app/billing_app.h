@@ -13,6 +13,7 @@ class CatalogueNamesModel;
 class ItemSuggestions;
 class ReceiptPreview;
 class RecordTableModel;
+class SuggestionsModel;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -75,8 +76,11 @@ public:
 
     QComboBox* item_dropdown = nullptr;
     CatalogueNamesModel* catalogue_names = nullptr;
+    SuggestionsModel* suggestions = nullptr;
     ItemSuggestions* item_suggestions = nullptr;
     QLineEdit* bill_qty_entry = nullptr;
+    // Says under the item row why the last Add added nothing.
+    QLabel* bill_message = nullptr;
     QTableView* bill_tree = nullptr;
     BillLinesModel* bill_model = nullptr;
     ReceiptPreview* preview_box = nullptr;
@@ -95,6 +99,10 @@ public:
     QLineEdit* s_gst = nullptr;
     QComboBox* s_curr = nullptr;
 
+signals:
+    // An item was stored on the Items screen.
+    void menu_item_saved(const QString& name);
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -107,6 +115,13 @@ private:
     QWidget* build_item_row(QWidget* parent);
     void build_item_box(QWidget* parent);
     QWidget* build_receipt_side(QWidget* parent);
+    // Says why a line was not added (or a bill not saved), under the item row, and puts the
+    // cursor into `field` with its text selected, so that the cashier can mend it.
+    void refuse_line(const QString& reason, QWidget* field);
+    void show_bill_message(const QString& text);
+    void select_item_text();
+    // Reads how often each item was sold lately, so that the suggestions put those first.
+    void count_recent_sales();
 
     // What a button runs: `handler` through the handler guard.
     std::function<void()> guarded(const char* handler_name, Handler handler);
@@ -114,7 +129,10 @@ private:
     // Runs a handler through the handler guard. Its failure line stays in the status line until
     // an action succeeds or another screen is shown.
     void run_action(const char* handler_name, const std::function<void()>& handler);
-    void show_failure(const QString& line);
+    // Says why the running action did nothing, as its failure line would: in the status line
+    // and to a screen reader. Not written to standard error: nothing failed.
+    void refuse(const QString& reason);
+    void show_status(const QString& line);
     // 1150 by 800, or maximised where that does not fit the screen's available area with the
     // window's frame.
     void size_to_screen();
@@ -122,5 +140,6 @@ private:
     static constexpr QSize wanted_size{1150, 800};
     QWidget* screen_area = nullptr;
     QLabel* status_line = nullptr;
+    QString refusal_;
     bool placed_on_screen_ = false;
 };

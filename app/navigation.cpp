@@ -96,7 +96,7 @@ void BillingApp::setup_layout()
 
 void BillingApp::select_frame(const QString& name)
 {
-    show_failure({});
+    show_status({});
     for (QWidget* frame : {billing_frame, menu_frame, history_frame, settings_frame})
         frame->hide();
     for (QPushButton* button : sidebar_frame->findChildren<QPushButton*>())

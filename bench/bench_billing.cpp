@@ -2,7 +2,6 @@
 // a long preview, and storing a 100-line bill beside the same inserts through plain SQLite.
 
 #include "bench_support.h"
-#include "billing/item_suggestions.h"
 #include "store/bill_store.h"
 #include "store/menu_store.h"
 
@@ -15,6 +14,10 @@
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
 
 namespace {
 
@@ -48,7 +51,21 @@ void press_key(QLineEdit* box, QChar key)
     QApplication::sendEvent(box, &release);
 }
 
-// One key press into the item box, its suggestions filtered and the popup laid out and drawn.
+QAbstractItemView* suggestion_list(const BillingApp& app)
+{
+    return app.findChild<QAbstractItemView*>(QStringLiteral("item_suggestions"));
+}
+
+// Empties the box as the cashier would, which closes the suggestions.
+void empty_item_box(QLineEdit* box)
+{
+    box->selectAll();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(box, &press);
+    settle();
+}
+
+// One key press into the item box, its suggestions ranked and the list laid out and drawn.
 // `keys` is how much of the name each round types.
 void suggest_while_typing(benchmark::State& state, qsizetype keys)
 {
@@ -59,20 +76,16 @@ void suggest_while_typing(benchmark::State& state, qsizetype keys)
     for (auto _ : state) {
         if (typed == keys) {
             state.PauseTiming();
-            box->clear();
-            app.item_suggestions->popup()->hide();
-            settle();
+            empty_item_box(box);
             typed = 0;
             state.ResumeTiming();
         }
         press_key(box, typed_name.at(typed++));
         settle();
     }
-    if (!app.item_suggestions->popup()->isVisible())
+    if (!suggestion_list(app)->isVisible())
         state.SkipWithError("no suggestions were shown");
-    box->clear();
-    app.item_suggestions->popup()->hide();
-    settle();
+    empty_item_box(box);
 }
 
 void BM_Suggest_first_key(benchmark::State& state)
@@ -83,6 +96,36 @@ void BM_Suggest_first_key(benchmark::State& state)
 void BM_Suggest_typing(benchmark::State& state)
 {
     suggest_while_typing(state, typed_name.size());
+}
+
+// A ten-letter name typed again and again, a key at a time: the median and the worst of the
+// keys, each timed from the press until its ranked list is laid out and drawn.
+void BM_Suggest_keys(benchmark::State& state)
+{
+    BillingApp& app = billing_screen();
+    QLineEdit* box = app.item_dropdown->lineEdit();
+    box->setFocus();
+    const QString name = QStringLiteral("Item %1").arg(catalogue_size - 1);
+    std::vector<double> key_ms;
+    qsizetype typed = name.size();
+    for (auto _ : state) {
+        if (typed == name.size()) {
+            state.PauseTiming();
+            empty_item_box(box);
+            typed = 0;
+            state.ResumeTiming();
+        }
+        const auto pressed = std::chrono::steady_clock::now();
+        press_key(box, name.at(typed++));
+        settle();
+        key_ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - pressed)
+                .count());
+    }
+    empty_item_box(box);
+    std::sort(key_ms.begin(), key_ms.end());
+    state.counters["suggest_key_median_ms"] = key_ms[key_ms.size() / 2];
+    state.counters["suggest_key_worst_ms"] = key_ms.back();
 }
 
 // The floor: a plain case-insensitive substring scan of the same names for the same texts.
@@ -227,6 +270,7 @@ BENCHMARK(BM_Suggest_first_key)->Unit(benchmark::kMillisecond)->MinTime(min_time
 BENCHMARK(BM_Suggest_first_key_floor)->Unit(benchmark::kMillisecond)->MinTime(min_time(1.0));
 BENCHMARK(BM_Suggest_typing)->Unit(benchmark::kMillisecond)->MinTime(min_time(1.0));
 BENCHMARK(BM_Suggest_typing_floor)->Unit(benchmark::kMillisecond)->MinTime(min_time(1.0));
+BENCHMARK(BM_Suggest_keys)->Unit(benchmark::kMillisecond)->MinTime(min_time(2.0));
 BENCHMARK(BM_Add_line_100k_catalogue)->Unit(benchmark::kMillisecond)->MinTime(min_time(1.0));
 BENCHMARK(BM_Preview_1000_lines)->Unit(benchmark::kMillisecond)->MinTime(min_time(1.0));
 BENCHMARK(BM_Save_100_lines)->Unit(benchmark::kMillisecond)->MinTime(min_time(2.0));

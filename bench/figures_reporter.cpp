@@ -38,6 +38,9 @@ constexpr Figure figures[] = {
     {"Drop-down list opened, 100,000 items", "BM_Dropdown_open/items_100k", "", 0, 100},
     {"Drop-down list opened, 1,000,000 items", "BM_Dropdown_open/items_1m", "", 0, 100},
     {"Input waits at most, after first paint, 1,000,000 items", "BM_Startup_catalogue", "", 0, 500},
+    {"Ranked key, 1,000,000 names (floor: unranked scan)", "BM_Rank_1m", "BM_Rank_1m_unranked", 1.2,
+     0},
+    {"Recent sales read, 5,000,000 bill lines", "BM_Recent_sales_5m", "", 0, 20},
 };
 
 struct MemoryFigure {
@@ -52,6 +55,8 @@ constexpr MemoryFigure memory_figures[] = {
     {"Memory growth, 1,000,000 items listed and searched", "catalogue_rss_growth_MB", "MB", 150},
     {"History of 5,000,000 bills, settled memory", "history_settled_MB", "MB", 0},
     {"History of 5,000,000 bills, peak memory", "history_peak_MB", "MB", 0},
+    {"Suggestions, median key, ten letters, 100,000 items", "suggest_key_median_ms", "ms", 16},
+    {"Suggestions, worst key, ten letters, 100,000 items", "suggest_key_worst_ms", "ms", 16},
 };
 
 } // namespace

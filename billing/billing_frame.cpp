@@ -4,6 +4,8 @@
 #include "billing/item_suggestions.h"
 #include "billing/receipt_preview.h"
 #include "billing/receipt_text.h"
+#include "billing/suggestions_model.h"
+#include "store/bill_store.h"
 #include "store/menu_store.h"
 #include "widgets/buttons.h"
 #include "widgets/entries.h"
@@ -46,6 +48,15 @@ QWidget* BillingApp::build_bill_side(QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(build_item_row(side));
 
+    bill_message = new QLabel(side);
+    bill_message->setObjectName(QStringLiteral("bill_message"));
+    // It quotes what the cashier typed: shown as it is, never read as markup.
+    bill_message->setTextFormat(Qt::PlainText);
+    bill_message->setWordWrap(true);
+    make_bold(bill_message, bill_message->font().pointSize());
+    bill_message->hide();
+    layout->addWidget(padded(side, bill_message, {15, 0, 15, 0}));
+
     bill_tree = new QTableView(side);
     name_widget(bill_tree, "bill_tree", QStringLiteral("Bill lines"));
     bill_model = new BillLinesModel(bill_tree);
@@ -82,10 +93,12 @@ QWidget* BillingApp::build_item_row(QWidget* parent)
         bill_qty_entry->setFocus(Qt::OtherFocusReason);
         bill_qty_entry->selectAll();
     });
+    // A line not added leaves the cursor where the mistake is.
     connect(bill_qty_entry, &QLineEdit::returnPressed, this, [this, add_button] {
+        const std::size_t lines = current_bill_items.size();
         add_button->click();
-        item_dropdown->setFocus(Qt::OtherFocusReason);
-        item_dropdown->lineEdit()->selectAll();
+        if (current_bill_items.size() > lines)
+            select_item_text();
     });
     return row;
 }
@@ -96,7 +109,7 @@ void BillingApp::build_item_box(QWidget* parent)
     name_widget(item_dropdown, "item_dropdown", QStringLiteral("Item"));
     item_dropdown->setEditable(true);
     keep_text_exact(item_dropdown);
-    select_text_when_focused_by_program(item_dropdown->lineEdit());
+    select_text_when_focused_by_program(item_dropdown);
     catalogue_names = new CatalogueNamesModel(item_dropdown);
     item_dropdown->setModel(catalogue_names);
     // The drop-down lists the whole catalogue: its rows are all one height, and the box's width
@@ -104,7 +117,10 @@ void BillingApp::build_item_box(QWidget* parent)
     if (auto* list = qobject_cast<QListView*>(item_dropdown->view()))
         list->setUniformItemSizes(true);
     item_dropdown->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    item_suggestions = new ItemSuggestions(item_dropdown, announcer);
+    suggestions = new SuggestionsModel(catalogue_names, item_dropdown);
+    item_suggestions = new ItemSuggestions(item_dropdown, suggestions, announcer);
+    // The suggestions follow the catalogue; the drop-down's list is read once, at start-up.
+    connect(this, &BillingApp::menu_item_saved, suggestions, &SuggestionsModel::add_name);
     // 250 pixels, and down to 200 where a small screen leaves no more room.
     item_dropdown->setMinimumWidth(200);
     item_dropdown->setMaximumWidth(250);
@@ -160,18 +176,24 @@ void BillingApp::refresh_dropdown()
     // Replacing the list must not change what the cashier has typed.
     const QString typed = item_dropdown->currentText();
     // The old names go before the new ones are read, so that the two are never held at once.
-    item_suggestions->set_names(nullptr);
     catalogue_names->set_names({});
     catalogue_names->set_names(load_menu_names());
     item_dropdown->setCurrentIndex(-1);
     item_dropdown->setEditText(typed);
-    item_suggestions->set_names(&catalogue_names->names());
 }
 
 void BillingApp::delayed_init()
 {
     refresh_dropdown();
     update_bill_preview();
+    count_recent_sales();
+}
+
+void BillingApp::count_recent_sales()
+{
+    // The newest lines tell what sells now; a few thousand bills' worth.
+    constexpr int recent_lines = 20'000;
+    suggestions->count_sales(load_recent_sales(recent_lines));
 }
 
 void BillingApp::update_bill_preview()

@@ -1,5 +1,6 @@
 #include "billing/item_suggestions.h"
 
+#include "billing/suggestions_model.h"
 #include "widgets/announcer.h"
 
 #include <QApplication>
@@ -9,31 +10,41 @@
 #include <QListView>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTimer>
 
 #include <algorithm>
 
 namespace {
 
 constexpr int visible_rows = 12;
-// Names indexed at a time while the event loop is idle: a few milliseconds' work.
-constexpr std::size_t names_per_slice = 20'000;
+
+// The list never has the keyboard focus, and must not tell a screen reader it has: Qt's list
+// reports its current row as focused whenever it changes, and Orca then took the box's
+// keystrokes and the next field's focus for the list's. The highlight is announced instead.
+class SuggestionList : public QListView {
+public:
+    using QListView::QListView;
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override
+    {
+        QAbstractItemView::currentChanged(current, previous);
+    }
+};
 
 } // namespace
 
-ItemSuggestions::ItemSuggestions(QComboBox* box, Announcer* announcer)
-    : QAbstractListModel(box)
+ItemSuggestions::ItemSuggestions(QComboBox* box, SuggestionsModel* suggestions,
+                                 Announcer* announcer)
+    : QObject(box)
     , box_(box)
     , box_text_(box->lineEdit())
-    , list_(new QListView(box->window()))
+    , suggestions_(suggestions)
+    , list_(new SuggestionList(box->window()))
     , announcer_(announcer)
-    , indexing_(new QTimer(this))
 {
-    connect(indexing_, &QTimer::timeout, this, &ItemSuggestions::index_some_names);
-
     list_->setObjectName(QStringLiteral("item_suggestions"));
     list_->setAccessibleName(QStringLiteral("Item suggestions"));
-    list_->setModel(this);
+    list_->setModel(suggestions_);
     list_->hide();
     // The keyboard stays in the box, which hands the list its arrow keys.
     list_->setFocusPolicy(Qt::NoFocus);
@@ -50,51 +61,44 @@ ItemSuggestions::ItemSuggestions(QComboBox* box, Announcer* announcer)
     connect(list_, &QListView::clicked, this, &ItemSuggestions::choose);
     connect(list_->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &ItemSuggestions::place_list);
+    // Names read anew close the list: what it showed is gone.
+    connect(suggestions_, &QAbstractItemModel::modelReset, this, [this] {
+        if (count() == 0)
+            close_list();
+    });
     box_->installEventFilter(this);
     box_text_->installEventFilter(this);
 }
 
-void ItemSuggestions::set_names(const TextRows* catalogue)
+int ItemSuggestions::count() const
 {
-    close_list();
-    beginResetModel();
-    names_ = catalogue ? NameMatcher(catalogue) : NameMatcher();
-    offered_.clear();
-    endResetModel();
-    if (catalogue)
-        indexing_->start(0);
-    else
-        indexing_->stop();
+    return suggestions_->rowCount();
 }
 
-void ItemSuggestions::index_some_names()
+QString ItemSuggestions::name_at(int row) const
 {
-    if (names_.index_more(names_per_slice))
-        indexing_->stop();
-}
-
-QAbstractItemView* ItemSuggestions::popup() const
-{
-    return list_;
+    return suggestions_->data(suggestions_->index(row), Qt::DisplayRole).toString();
 }
 
 void ItemSuggestions::offer(const QString& typed)
 {
-    beginResetModel();
-    offered_ = typed.isEmpty() ? std::vector<qsizetype>() : names_.containing(typed);
-    endResetModel();
-    if (offered_.empty()) {
+    suggestions_->offer(typed);
+    if (count() == 0) {
         close_list();
         return;
     }
     widest_shown_ = 0;
     list_->scrollToTop();
-    const bool was_open = list_->isVisible();
     open_list();
-    if (!was_open || offered_.size() != previous_count_)
-        announcer_->announce(offered_.size() == 1 ? tr("1 suggestion")
-                                                  : tr("%1 suggestions").arg(offered_.size()));
-    previous_count_ = offered_.size();
+    // The best suggestion is the one Enter takes.
+    list_->setCurrentIndex(suggestions_->index(0));
+    const QString best = name_at(0);
+    if (best != previous_best_ || count() != previous_count_) {
+        announcer_->announce(count() == 1 ? best + tr(", 1 suggestion")
+                                          : best + tr(", 1 of %1 suggestions").arg(count()));
+    }
+    previous_best_ = best;
+    previous_count_ = count();
 }
 
 void ItemSuggestions::open_list()
@@ -109,6 +113,7 @@ void ItemSuggestions::open_list()
 
 void ItemSuggestions::close_list()
 {
+    previous_best_.clear();
     previous_count_ = 0;
     qApp->removeEventFilter(this);
     list_->hide();
@@ -117,7 +122,7 @@ void ItemSuggestions::close_list()
 
 void ItemSuggestions::choose(const QModelIndex& suggestion)
 {
-    const QString name = data(suggestion, Qt::DisplayRole).toString();
+    const QString name = suggestion.data(Qt::DisplayRole).toString();
     close_list();
     box_text_->setText(name);
     announcer_->announce(name);
@@ -126,17 +131,17 @@ void ItemSuggestions::choose(const QModelIndex& suggestion)
 void ItemSuggestions::move_highlight(int rows)
 {
     const int current = list_->currentIndex().isValid() ? list_->currentIndex().row() : -1;
-    const int wanted = std::clamp(current + rows, -1, rowCount() - 1);
+    const int wanted = std::clamp(current + rows, -1, count() - 1);
+    if (wanted == current)
+        return;
     if (wanted < 0) {
         list_->setCurrentIndex({});
         list_->clearSelection();
+        announcer_->announce(box_text_->text() + tr(", as typed"));
         return;
     }
-    list_->setCurrentIndex(index(wanted));
-    announcer_->announce(tr("%1, %2 of %3")
-                             .arg(data(index(wanted), Qt::DisplayRole).toString())
-                             .arg(wanted + 1)
-                             .arg(rowCount()));
+    list_->setCurrentIndex(suggestions_->index(wanted));
+    announcer_->announce(name_at(wanted) + tr(", %1 of %2").arg(wanted + 1).arg(count()));
 }
 
 bool ItemSuggestions::handle_key(int key)
@@ -159,8 +164,8 @@ bool ItemSuggestions::handle_key(int key)
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // A highlighted suggestion goes into the box; either way Enter goes on to the box, which
-        // moves on to the quantity.
+        // The highlighted suggestion goes into the box; either way Enter goes on to the box,
+        // which moves on to the quantity.
         if (list_->currentIndex().isValid())
             choose(list_->currentIndex());
         else
@@ -204,19 +209,17 @@ void ItemSuggestions::place_list()
     QWidget* window = list_->parentWidget();
     const int frame = 2 * list_->frameWidth();
     const int row_height = std::max(1, list_->sizeHintForRow(0));
-    const int rows = std::min(rowCount(), visible_rows);
+    const int rows = std::min(count(), visible_rows);
 
     // The names in view decide the width, which only grows while the list is open, so that the
     // list does not jump while it scrolls.
     const int first = list_->verticalScrollBar()->value();
     const QFontMetrics metrics = list_->fontMetrics();
-    for (int row = first; row < std::min(rowCount(), first + visible_rows); ++row) {
-        widest_shown_ = std::max(
-            widest_shown_, metrics.horizontalAdvance(data(index(row), Qt::DisplayRole).toString()));
-    }
+    for (int row = first; row < std::min(count(), first + visible_rows); ++row)
+        widest_shown_ = std::max(widest_shown_, metrics.horizontalAdvance(name_at(row)));
     const int text_margins = 2 * (list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 4);
     const int scroll_bar =
-        rowCount() > visible_rows ? list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+        count() > visible_rows ? list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
     const int width =
         std::min(window->width(),
                  std::max(box_->width(), widest_shown_ + text_margins + scroll_bar + frame));
@@ -225,17 +228,4 @@ void ItemSuggestions::place_list()
     corner.setX(std::clamp(corner.x(), 0, window->width() - width));
     const int height = std::min(rows * row_height + frame, window->height() - corner.y());
     list_->setGeometry(corner.x(), corner.y(), width, height);
-}
-
-int ItemSuggestions::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : static_cast<int>(offered_.size());
-}
-
-QVariant ItemSuggestions::data(const QModelIndex& index, int role) const
-{
-    if ((role != Qt::DisplayRole && role != Qt::EditRole) ||
-        !checkIndex(index, CheckIndexOption::IndexIsValid))
-        return {};
-    return names_.name(offered_[static_cast<std::size_t>(index.row())]);
 }

@@ -1,49 +1,35 @@
 #pragma once
 
-#include "billing/name_matcher.h"
-
-#include <QAbstractListModel>
-
-#include <vector>
+#include <QObject>
 
 class Announcer;
-class QAbstractItemView;
 class QComboBox;
 class QLineEdit;
 class QListView;
-class QTimer;
-class TextRows;
+class QModelIndex;
+class SuggestionsModel;
 
-// The catalogue names offered in a list under the item box while the cashier types: every name
-// that contains the typed text. Suggestions only suggest: the box keeps exactly what was typed
-// until one is chosen with the arrow keys and Enter or with a click, and Escape closes them.
+// The list of suggestions under the item box while the cashier types. The best suggestion is
+// highlighted as the list opens and as typing goes on; Enter takes the highlighted one into the
+// box and Escape closes the list, keeping exactly what was typed. Nothing else changes the box:
+// what stands in it is what is billed.
 //
 // The list lies inside the window, over the screen, and never takes the keyboard or the mouse:
 // the keys stay with the box, and a click anywhere else closes the list and acts at once, as it
 // would with the list closed.
-class ItemSuggestions : public QAbstractListModel {
+class ItemSuggestions : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ItemSuggestions)
 
 public:
-    // Offers suggestions for what is typed into `box`, to which it belongs, and tells a screen
+    // Offers `suggestions` for what is typed into `box`, to which it belongs, and tells a screen
     // reader of them through `announcer`.
-    ItemSuggestions(QComboBox* box, Announcer* announcer);
-
-    // Suggests from `catalogue`, which must stay unchanged until the next call, or from no names
-    // when it is null. The names are indexed while the event loop is idle.
-    void set_names(const TextRows* catalogue);
-
-    QAbstractItemView* popup() const;
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
+    ItemSuggestions(QComboBox* box, SuggestionsModel* suggestions, Announcer* announcer);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void index_some_names();
     void offer(const QString& typed);
     void open_list();
     void close_list();
@@ -51,19 +37,20 @@ private:
     // Moves the highlight by `rows`; above the first suggestion nothing is highlighted.
     void move_highlight(int rows);
     bool handle_key(int key);
+    int count() const;
+    QString name_at(int row) const;
     // Places the list under the box, as wide as the longest name it shows needs, within the
     // window.
     void place_list();
 
     QComboBox* box_;
     QLineEdit* box_text_;
+    SuggestionsModel* suggestions_;
     QListView* list_;
     Announcer* announcer_;
-    NameMatcher names_;
-    QTimer* indexing_;
-    std::vector<qsizetype> offered_;
     int widest_shown_ = 0;
-    // How many suggestions were last announced, so that typing on says a number only when it
-    // changes.
-    std::size_t previous_count_ = 0;
+    // What was last announced of the list as it opened or changed, so that typing on is heard
+    // only when the best suggestion or their number changes.
+    QString previous_best_;
+    int previous_count_ = 0;
 };

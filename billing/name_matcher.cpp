@@ -1,90 +1,251 @@
 #include "billing/name_matcher.h"
 
-#include "store/text_rows.h"
-
 #include <QHashFunctions>
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <limits>
 
 namespace {
 
-std::size_t hash_of(std::string_view bytes)
+// How a name matches the typed text, best first.
+enum Group { is_the_text, starts_with_it, a_word_starts_with_it, holds_it, group_count };
+
+bool starts_a_word(QStringView name, qsizetype at)
 {
-    return qHash(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (at == 0)
+        return true;
+    const QChar before = name[at - 1];
+    return !(before.isLetterOrNumber() || before.isMark() || before.isSurrogate());
+}
+
+// Whether words of `name` start with each of `words`, one after another.
+bool words_start_in_order(QStringView name, const std::vector<QStringView>& words)
+{
+    qsizetype from = 0;
+    for (const QStringView word : words) {
+        qsizetype at = name.indexOf(word, from);
+        while (at >= 0 && !starts_a_word(name, at))
+            at = name.indexOf(word, at + 1);
+        if (at < 0)
+            return false;
+        // A word start at or past the end of this match lies in a later word.
+        from = at + word.size();
+    }
+    return true;
+}
+
+std::vector<QStringView> words_of(QStringView text)
+{
+    std::vector<QStringView> words;
+    qsizetype start = -1;
+    for (qsizetype at = 0; at <= text.size(); ++at) {
+        const bool space = at == text.size() || text[at].isSpace();
+        if (space && start >= 0) {
+            words.push_back(text.sliced(start, at - start));
+            start = -1;
+        } else if (!space && start < 0) {
+            start = at;
+        }
+    }
+    return words;
+}
+
+// `typed` is case-folded, and `words` are its words; `spaced` tells whether the words are
+// anything but `typed` whole.
+std::optional<Group> group_of(QStringView name, QStringView typed,
+                              const std::vector<QStringView>& words, bool spaced)
+{
+    qsizetype at = name.indexOf(typed);
+    if (at == 0)
+        return name.size() == typed.size() ? is_the_text : starts_with_it;
+    const bool holds = at > 0;
+    for (; at > 0; at = name.indexOf(typed, at + 1)) {
+        if (starts_a_word(name, at))
+            return a_word_starts_with_it;
+    }
+    if (spaced && !words.empty() && words_start_in_order(name, words))
+        return a_word_starts_with_it;
+    if (holds)
+        return holds_it;
+    return std::nullopt;
+}
+
+bool same_but_spaces(QStringView a, QStringView b)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    for (;;) {
+        while (i < a.size() && a[i].isSpace())
+            ++i;
+        while (j < b.size() && b[j].isSpace())
+            ++j;
+        if (i == a.size() || j == b.size())
+            return i == a.size() && j == b.size();
+        if (a[i++] != b[j++])
+            return false;
+    }
 }
 
 } // namespace
 
-NameMatcher::NameMatcher(const TextRows* catalogue)
-    : catalogue_(catalogue)
+std::size_t NameMatcher::BytesHash::operator()(std::string_view bytes) const
+{
+    return qHash(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+void NameMatcher::follow(const TextRows* catalogue)
+{
+    catalogue_ = catalogue;
     // Rows are kept as 32-bit numbers; a list view shows no more than that anyway.
-    , rows_(std::min<std::size_t>(catalogue->size(), std::numeric_limits<std::int32_t>::max()))
-{
-    // At most half full, so that a lookup ends after a slot or two.
-    seen_.assign(std::bit_ceil(2 * rows_ + 1), 0);
+    catalogue_rows_ = catalogue ? std::min<std::size_t>(catalogue->size(),
+                                                        std::numeric_limits<std::int32_t>::max())
+                                : 0;
+    added_ = {};
+    indexed_rows_ = 0;
+    distinct_rows_ = {};
+    sold_ = {};
+    folded_ = {};
+    folded_ends_ = {};
+    seen_.assign(std::bit_ceil(2 * catalogue_rows_ + 1), 0);
 }
 
-bool NameMatcher::seen_before(std::size_t row) const
+std::string_view NameMatcher::bytes_of_row(std::size_t row) const
 {
-    const std::string_view bytes = catalogue_->bytes(row);
+    return row < catalogue_rows_ ? catalogue_->bytes(row) : added_.bytes(row - catalogue_rows_);
+}
+
+QString NameMatcher::text_of_row(std::size_t row) const
+{
+    return row < catalogue_rows_ ? catalogue_->text(row) : added_.text(row - catalogue_rows_);
+}
+
+std::optional<std::uint32_t> NameMatcher::position_of(std::string_view bytes) const
+{
     const std::size_t mask = seen_.size() - 1;
-    for (std::size_t slot = hash_of(bytes) & mask; seen_[slot] != 0; slot = (slot + 1) & mask) {
-        if (catalogue_->bytes(seen_[slot] - 1) == bytes)
-            return true;
+    for (std::size_t slot = BytesHash{}(bytes)&mask; seen_[slot] != 0; slot = (slot + 1) & mask) {
+        const std::uint32_t position = seen_[slot] - 1;
+        if (bytes_of_row(distinct_rows_[position]) == bytes)
+            return position;
     }
-    return false;
+    return std::nullopt;
 }
 
-void NameMatcher::remember(std::size_t row)
+void NameMatcher::remember(std::uint32_t position)
 {
     const std::size_t mask = seen_.size() - 1;
-    std::size_t slot = hash_of(catalogue_->bytes(row)) & mask;
+    std::size_t slot = BytesHash{}(bytes_of_row(distinct_rows_[position])) & mask;
     while (seen_[slot] != 0)
         slot = (slot + 1) & mask;
-    seen_[slot] = static_cast<std::uint32_t>(row + 1);
+    seen_[slot] = position + 1;
+}
+
+void NameMatcher::make_room_to_remember()
+{
+    if (2 * (distinct_rows_.size() + 1) < seen_.size())
+        return;
+    seen_.assign(2 * seen_.size(), 0);
+    for (std::uint32_t position = 0; position < distinct_rows_.size(); ++position)
+        remember(position);
 }
 
 bool NameMatcher::index_more(std::size_t count)
 {
-    if (!catalogue_)
-        return true;
-    const std::size_t end = indexed_ + std::min(count, rows_ - indexed_);
-    for (; indexed_ < end; ++indexed_) {
-        if (seen_before(indexed_))
+    const std::size_t end = indexed_rows_ + std::min(count, rows() - indexed_rows_);
+    for (; indexed_rows_ < end; ++indexed_rows_) {
+        const std::string_view bytes = bytes_of_row(indexed_rows_);
+        if (position_of(bytes))
             continue;
-        remember(indexed_);
-        distinct_rows_.push_back(static_cast<std::uint32_t>(indexed_));
-        folded_.append(catalogue_->text(indexed_).toCaseFolded());
+        const auto position = static_cast<std::uint32_t>(distinct_rows_.size());
+        distinct_rows_.push_back(static_cast<std::uint32_t>(indexed_rows_));
+        const auto sales = sales_.find(bytes);
+        sold_.push_back(sales == sales_.end() ? 0 : sales->second);
+        make_room_to_remember();
+        remember(position);
+        folded_.append(text_of_row(indexed_rows_).toCaseFolded());
         folded_ends_.push_back(folded_.size());
     }
-    const bool complete = indexed_ == rows_;
-    if (complete) {
-        seen_ = {};
-        distinct_rows_.shrink_to_fit();
-        folded_ends_.shrink_to_fit();
-    }
-    return complete;
+    return indexed_rows_ == rows();
 }
 
-std::vector<qsizetype> NameMatcher::containing(const QString& typed)
+void NameMatcher::add_name(const QString& name)
 {
-    index_more(std::numeric_limits<std::size_t>::max());
+    const QByteArray utf8 = name.toUtf8();
+    added_.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+}
+
+void NameMatcher::count_sales(std::string_view name_utf8, std::uint32_t count)
+{
+    auto sales = sales_.find(name_utf8);
+    if (sales == sales_.end())
+        sales = sales_.emplace(std::string(name_utf8), 0).first;
+    sales->second += count;
+    if (const auto position = position_of(name_utf8))
+        sold_[*position] = sales->second;
+}
+
+std::vector<std::uint32_t> NameMatcher::ranked(const QString& typed) const
+{
     // Qt::CaseInsensitive compares by the same simple case folding, one character at a time.
     const QString needle = typed.toCaseFolded();
+    const std::vector<QStringView> words = words_of(needle);
+    const bool spaced = words.size() != 1 || words.front().size() != needle.size();
+
+    // Per group, the names sold recently (with their sales) and the rest, each in catalogue
+    // order.
+    struct Bucket {
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> sold;
+        std::vector<std::uint32_t> rest;
+    };
+    std::array<Bucket, group_count> buckets;
     const QStringView folded(folded_);
-    std::vector<qsizetype> positions;
     qsizetype begin = 0;
-    for (std::size_t position = 0; position < folded_ends_.size(); ++position) {
+    for (std::uint32_t position = 0; position < folded_ends_.size(); ++position) {
         const qsizetype end = folded_ends_[position];
-        if (folded.sliced(begin, end - begin).contains(needle))
-            positions.push_back(static_cast<qsizetype>(position));
+        const auto group = group_of(folded.sliced(begin, end - begin), needle, words, spaced);
         begin = end;
+        if (!group)
+            continue;
+        if (sold_[position] == 0)
+            buckets[*group].rest.push_back(position);
+        else
+            buckets[*group].sold.emplace_back(sold_[position], position);
+    }
+
+    std::size_t matches = 0;
+    for (const Bucket& bucket : buckets)
+        matches += bucket.sold.size() + bucket.rest.size();
+    std::vector<std::uint32_t> positions;
+    positions.reserve(matches);
+    for (Bucket& bucket : buckets) {
+        std::stable_sort(bucket.sold.begin(), bucket.sold.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (const auto& [sales, position] : bucket.sold)
+            positions.push_back(position);
+        positions.insert(positions.end(), bucket.rest.begin(), bucket.rest.end());
     }
     return positions;
 }
 
-QString NameMatcher::name(qsizetype position) const
+std::optional<QString> NameMatcher::alike(const QString& typed) const
 {
-    return catalogue_->text(distinct_rows_[static_cast<std::size_t>(position)]);
+    const QString needle = typed.toCaseFolded();
+    const QStringView folded(folded_);
+    qsizetype begin = 0;
+    for (std::uint32_t position = 0; position < folded_ends_.size(); ++position) {
+        const qsizetype end = folded_ends_[position];
+        if (same_but_spaces(folded.sliced(begin, end - begin), needle)) {
+            const QString candidate = name(position);
+            if (candidate != typed)
+                return candidate;
+        }
+        begin = end;
+    }
+    return std::nullopt;
+}
+
+QString NameMatcher::name(std::uint32_t position) const
+{
+    return text_of_row(distinct_rows_[position]);
 }

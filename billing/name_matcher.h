@@ -1,46 +1,82 @@
 #pragma once
 
+#include "store/text_rows.h"
+
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
-class TextRows;
-
-// The catalogue names searched while the cashier types: each distinct name once, in catalogue
-// order, found by any part of it regardless of case.
+// The names offered while the cashier types: each distinct catalogue name once, found by what
+// was typed regardless of case, best first.
+//
+// Best is by how a name matches the typed text: it is the text; it starts with it; one of its
+// words starts with it, or its words start with the typed words in order ("g r d" finds "Ghee
+// Roast Dosa"); it holds it anywhere. Among names that match alike, those sold more often come
+// first, then catalogue order.
 //
 // The names are indexed a slice at a time, so that a large catalogue can be indexed while the
-// window goes on answering; a search first finishes the index.
+// window goes on answering.
 class NameMatcher {
 public:
-    NameMatcher() = default;
-    // The catalogue must outlive the matcher, unchanged.
-    explicit NameMatcher(const TextRows* catalogue);
+    // Starts over on `catalogue`'s names, or on none. The names added since the last start are
+    // dropped; the sales counted are kept.
+    void follow(const TextRows* catalogue);
 
-    // Indexes up to `count` more catalogue rows and answers whether every row is indexed.
+    // Indexes up to `count` more names and answers whether every name is indexed.
     bool index_more(std::size_t count);
 
-    // The positions, in catalogue order, of the distinct names that contain `typed` ignoring
-    // case.
-    std::vector<qsizetype> containing(const QString& typed);
+    // A name stored after the catalogue was read; indexed after it.
+    void add_name(const QString& name);
 
-    QString name(qsizetype position) const;
+    // `count` more sales of the item whose stored name is `name_utf8`.
+    void count_sales(std::string_view name_utf8, std::uint32_t count);
+
+    // The positions of the indexed names that match `typed`, best first.
+    std::vector<std::uint32_t> ranked(const QString& typed) const;
+
+    // The first indexed name other than `typed` that differs from it only in case and white
+    // space.
+    std::optional<QString> alike(const QString& typed) const;
+
+    QString name(std::uint32_t position) const;
 
 private:
-    bool seen_before(std::size_t row) const;
-    void remember(std::size_t row);
+    struct BytesHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view bytes) const;
+    };
+
+    std::size_t rows() const { return catalogue_rows_ + added_.size(); }
+    std::string_view bytes_of_row(std::size_t row) const;
+    QString text_of_row(std::size_t row) const;
+    // The position of the indexed name stored as `bytes`, if there is one.
+    std::optional<std::uint32_t> position_of(std::string_view bytes) const;
+    void remember(std::uint32_t position);
+    void make_room_to_remember();
 
     const TextRows* catalogue_ = nullptr;
-    std::size_t rows_ = 0;
-    std::size_t indexed_ = 0;
-    // The catalogue row of each distinct name.
+    std::size_t catalogue_rows_ = 0;
+    TextRows added_;
+    std::size_t indexed_rows_ = 0;
+
+    // Per distinct name, by its position: the row it was first found in (catalogue rows, then
+    // added ones), its sales, and its case-folded text in one string, so that a key press
+    // compares plain UTF-16 and not case by case.
     std::vector<std::uint32_t> distinct_rows_;
-    // Each distinct name case-folded once, one after the other, so that a key press compares
-    // plain UTF-16 and not case by case.
+    std::vector<std::uint32_t> sold_;
     QString folded_;
     std::vector<qsizetype> folded_ends_;
-    // While indexing: an open-addressed set of the distinct names' catalogue rows, hashed by
-    // their bytes. Each slot holds a row plus one, 0 when empty.
-    std::vector<std::uint32_t> seen_;
+
+    // An open-addressed set of the distinct names, hashed by their bytes: each slot holds a
+    // position plus one, 0 when empty. At most half full, so that a lookup ends after a slot
+    // or two.
+    std::vector<std::uint32_t> seen_ = std::vector<std::uint32_t>(1);
+
+    std::unordered_map<std::string, std::uint32_t, BytesHash, std::equal_to<>> sales_;
 };

@@ -76,6 +76,7 @@ void BillingApp::save_menu_item()
     if (!price)
         throw std::invalid_argument("price \"" + price_text.toStdString() + "\" is not a number");
     insert_menu_item(name, *price);
+    emit menu_item_saved(name);
     // Stored: the form empties even if the reload below fails, so that the item is not saved
     // twice.
     m_name->clear();

@@ -38,3 +38,24 @@ RecordRows load_bill_rows()
 {
     return load_record_rows("SELECT bill_id, date, total FROM bills ORDER BY bill_id DESC");
 }
+
+std::vector<NameSales> load_recent_sales(int lines)
+{
+    auto db = open_db();
+    // The newest lines are the highest ids, read backwards along the primary key: no more than
+    // `lines` rows are visited however many are stored.
+    SQLite::Statement query(db, "SELECT item_name, COUNT(*) FROM (SELECT item_name FROM "
+                                "bill_items ORDER BY id DESC LIMIT ?) GROUP BY item_name");
+    query.bind(1, lines);
+    std::vector<NameSales> sales;
+    while (query.executeStep()) {
+        const SQLite::Column name = query.getColumn(0);
+        if (name.isNull())
+            continue;
+        // The text first: SQLite counts its bytes once it has made it.
+        const char* utf8 = name.getText();
+        sales.push_back({std::string(utf8, static_cast<std::size_t>(name.getBytes())),
+                         static_cast<std::uint32_t>(query.getColumn(1).getInt64())});
+    }
+    return sales;
+}

@@ -6,6 +6,8 @@
 #include <QDateTime>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 // Stores the bill and all its lines in one transaction, dated by `moment`, and returns its
 // bill number. Either the bill and every line become visible together, or nothing is stored.
@@ -13,3 +15,11 @@ std::int64_t store_bill(const BillLines& lines, const QDateTime& moment);
 
 // Every stored bill as number, date and total, newest first.
 RecordRows load_bill_rows();
+
+// How many of the newest `lines` stored bill lines bear each item name: the name's stored bytes
+// and its count, in no particular order.
+struct NameSales {
+    std::string name;
+    std::uint32_t count = 0;
+};
+std::vector<NameSales> load_recent_sales(int lines);

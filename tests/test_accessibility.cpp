@@ -184,19 +184,21 @@ void TestAccessibility::changes_away_from_the_focus_are_announced()
     ring_up(*app, QStringLiteral("Tea"), QStringLiteral("2"));
     QCOMPARE(notice->text(QAccessible::Name),
              QStringLiteral("Tea, quantity 2, ₹20.00. Total: ₹20.00"));
-    // A line not added is not announced: the last word is of the suggestions for "tea".
+    // A line not added says why.
     ring_up(*app, QStringLiteral("tea"), QStringLiteral("2"));
-    QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("2 suggestions"));
+    QCOMPARE(notice->text(QAccessible::Name),
+             QStringLiteral("Not added: no item is named \"tea\". Did you mean \"Tea\"?"));
     click(app.get(), QStringLiteral("Clear"));
     QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("Total: ₹0.00"));
 
+    // The suggestions as they open, with the best highlighted, and as the highlight moves.
     type_into(named<QComboBox>(*app, "item_dropdown"), QStringLiteral("Te"));
-    QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("2 suggestions"));
+    QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("Tea, 1 of 2 suggestions"));
     named<QComboBox>(*app, "item_dropdown")->setFocus();
     press_key(Qt::Key_Down);
-    QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("Tea, 1 of 2"));
+    QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("Tea Special, 2 of 2"));
     press_key(Qt::Key_Return);
-    QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("Tea"));
+    QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("Tea Special"));
 
     for (const auto& [screen, name] : {std::pair{"History", "History"},
                                        {"Items", "Items"},

@@ -37,6 +37,7 @@ private slots:
     void duplicate_names_use_the_lowest_id();
     void item_saved_after_start_is_added_when_typed();
     void keyboard_rings_up_a_bill();
+    void line_refused_by_keys_keeps_the_place();
     void item_box_never_changes_the_typed_name();
     void clear_full_and_empty_bill();
     void line_that_would_make_the_total_infinite_is_not_added();
@@ -50,55 +51,61 @@ void TestBillEditing::add_line_data()
     QTest::addColumn<QString>("qty");
     QTest::addColumn<QString>("row");     // the bill table's row, empty when nothing is added
     QTest::addColumn<QString>("preview"); // the preview's line for it
-    QTest::addColumn<bool>("reports_failure");
+    QTest::addColumn<QString>("message"); // why nothing was added
+    QTest::addColumn<QString>("mend");    // the entry the cursor goes to then
 
-    QTest::newRow("one") << "Masala Dosa Special"
-                         << "1"
-                         << "Masala Dosa Special|120.50|1|120.50"
-                         << "Masala Dosa Sp 1    ₹120.50    " << false;
-    QTest::newRow("zero") << "Tea"
-                          << "0"
-                          << "Tea|10.00|0|0.00"
-                          << "Tea            0    ₹0.00      " << false;
-    QTest::newRow("leading zeros") << "Tea"
-                                   << "007"
-                                   << "Tea|10.00|7|70.00"
-                                   << "Tea            7    ₹70.00     " << false;
-    QTest::newRow("Devanagari") << "Tea"
-                                << "१२"
-                                << "Tea|10.00|12|120.00"
-                                << "Tea            12   ₹120.00    " << false;
-    QTest::newRow("Arabic-Indic") << "Tea"
-                                  << "٣"
-                                  << "Tea|10.00|3|30.00"
-                                  << "Tea            3    ₹30.00     " << false;
-    QTest::newRow("exact tie rounds to even") << "Mint"
-                                              << "1"
-                                              << "Mint|0.12|1|0.12"
-                                              << "Mint           1    ₹0.12      " << false;
-    QTest::newRow("largest 64-bit quantity")
-        << "Tea"
-        << "9223372036854775807"
-        << "Tea|10.00|9223372036854775807|92233720368547758080.00"
-        << "Tea            9223372036854775807₹92233720368547758080.00" << false;
-
-    const auto nothing = [](const char* label, const char* name, const char* qty, bool reported) {
-        QTest::newRow(label) << name << qty << ""
-                             << "" << reported;
+    const auto added = [](const char* label, const char* name, const char* qty, const char* row,
+                          const char* preview) {
+        QTest::newRow(label) << name << qty << row << preview << QString() << QString();
     };
-    nothing("empty quantity", "Tea", "", false);
-    nothing("leading space", "Tea", " 1", false);
-    nothing("decimal point", "Tea", "1.5", false);
-    nothing("minus sign", "Tea", "-1", false);
-    nothing("empty name", "", "1", false);
-    nothing("unknown name", "Cola", "1", false);
-    nothing("name differing in case", "tea", "1", false);
-    nothing("name with a trailing space", "Tea ", "1", false);
-    nothing("superscript digits do not convert", "Tea", "²", true);
-    nothing("circled digit does not convert", "Tea", "①", true);
-    nothing("superscript with an unknown name is just ignored", "Cola", "²", false);
-    nothing("beyond the 64-bit range", "Tea", "9223372036854775808", false);
-    nothing("subtotal that is no finite number", "Gold", "10", false);
+    added("one", "Masala Dosa Special", "1", "Masala Dosa Special|120.50|1|120.50",
+          "Masala Dosa Sp 1    ₹120.50    ");
+    added("zero", "Tea", "0", "Tea|10.00|0|0.00", "Tea            0    ₹0.00      ");
+    added("leading zeros", "Tea", "007", "Tea|10.00|7|70.00", "Tea            7    ₹70.00     ");
+    added("Devanagari", "Tea", "१२", "Tea|10.00|12|120.00", "Tea            12   ₹120.00    ");
+    added("Arabic-Indic", "Tea", "٣", "Tea|10.00|3|30.00", "Tea            3    ₹30.00     ");
+    added("exact tie rounds to even", "Mint", "1", "Mint|0.12|1|0.12",
+          "Mint           1    ₹0.12      ");
+    added("largest 64-bit quantity", "Tea", "9223372036854775807",
+          "Tea|10.00|9223372036854775807|92233720368547758080.00",
+          "Tea            9223372036854775807₹92233720368547758080.00");
+
+    const auto refused = [](const char* label, const char* name, const char* qty,
+                            const char* message, const char* mend) {
+        QTest::newRow(label) << name << qty << ""
+                             << "" << message << mend;
+    };
+    refused("empty quantity", "Tea", "", "Not added: no quantity typed.", "qty");
+    refused("leading space", "Tea", " 1", "Not added: the quantity \" 1\" is not a whole number.",
+            "qty");
+    refused("decimal point", "Tea", "1.5", "Not added: the quantity \"1.5\" is not a whole number.",
+            "qty");
+    refused("minus sign", "Tea", "-1", "Not added: the quantity \"-1\" is not a whole number.",
+            "qty");
+    refused("a word", "Tea", "two", "Not added: the quantity \"two\" is not a whole number.",
+            "qty");
+    refused("empty name", "", "1", "Not added: no item name typed.", "item");
+    refused("unknown name", "Cola", "1", "Not added: no item is named \"Cola\".", "item");
+    refused("name differing in case", "masala dosa special", "1",
+            "Not added: no item is named \"masala dosa special\". Did you mean \"Masala Dosa "
+            "Special\"?",
+            "item");
+    refused("name with a trailing space", "Tea ", "1",
+            "Not added: no item is named \"Tea \". Did you mean \"Tea\"?", "item");
+    refused("name with a space doubled", "Masala  Dosa Special", "1",
+            "Not added: no item is named \"Masala  Dosa Special\". Did you mean \"Masala Dosa "
+            "Special\"?",
+            "item");
+    refused("superscript digits do not convert", "Tea", "²",
+            "Not added: the quantity \"²\" is not a whole number.", "qty");
+    refused("circled digit does not convert", "Tea", "①",
+            "Not added: the quantity \"①\" is not a whole number.", "qty");
+    refused("superscript with an unknown name is the name's fault", "Cola", "²",
+            "Not added: no item is named \"Cola\".", "item");
+    refused("beyond the 64-bit range", "Tea", "9223372036854775808",
+            "Not added: the quantity \"9223372036854775808\" is too large.", "qty");
+    refused("subtotal that is no finite number", "Gold", "10",
+            "Not added: the amount would be too large.", "qty");
 }
 
 void TestBillEditing::add_line()
@@ -107,7 +114,8 @@ void TestBillEditing::add_line()
     QFETCH(QString, qty);
     QFETCH(QString, row);
     QFETCH(QString, preview);
-    QFETCH(bool, reports_failure);
+    QFETCH(QString, message);
+    QFETCH(QString, mend);
 
     TempHome home;
     seed_menu({{"Masala Dosa Special", 120.5}, {"Tea", 10}, {"Mint", 0.125}, {"Gold", 1e308}});
@@ -117,18 +125,33 @@ void TestBillEditing::add_line()
 
     StderrCapture errors;
     click(app.get(), QStringLiteral("Add"));
-    const QString reported = errors.text();
-    QCOMPARE(!reported.isEmpty(), reports_failure);
-    if (reports_failure)
-        QVERIFY2(reported.count(QLatin1Char('\n')) == 1 && reported.contains("add_item_to_bill"),
-                 qPrintable(reported));
+    // A line not added is the cashier's to mend, not a failure of the program.
+    QCOMPARE(errors.text(), QString());
 
     if (row.isEmpty()) {
         QVERIFY(app->current_bill_items.empty());
         QCOMPARE(bill_rows(*app), QStringList());
         QCOMPARE(named<QLabel>(*app, "total_label")->text(), QStringLiteral("Total: ₹0.00"));
+        // Said under the item row, in the status line and to a screen reader.
+        QVERIFY(named<QLabel>(*app, "bill_message")->isVisible());
+        QCOMPARE(named<QLabel>(*app, "bill_message")->text(), message);
+        QCOMPARE(status_line_text(*app), message);
+        QCOMPARE(named<QWidget>(*app, "announcer")->accessibleName(), message);
+        // The cursor is in the entry to mend, its text selected, so that typing replaces it.
+        const bool mend_item = mend == QLatin1String("item");
+        QWidget* field = mend_item ? static_cast<QWidget*>(named<QComboBox>(*app, "item_dropdown"))
+                                   : named<QLineEdit>(*app, "bill_qty_entry");
+        QLineEdit* text = mend_item ? named<QComboBox>(*app, "item_dropdown")->lineEdit()
+                                    : named<QLineEdit>(*app, "bill_qty_entry");
+        keyboard_focus();
+        QVERIFY(field->hasFocus());
+        QCOMPARE(text->selectedText(), mend_item ? name : qty);
+        QCOMPARE(app->bill_item_var(), name);
+        QCOMPARE(named<QLineEdit>(*app, "bill_qty_entry")->text(), qty);
         return;
     }
+    QVERIFY(named<QLabel>(*app, "bill_message")->isHidden());
+    QCOMPARE(status_line_text(*app), QString());
     QCOMPARE(app->current_bill_items.size(), 1u);
     const BillLine& line = app->current_bill_items.front();
     QCOMPARE(line.name, name);
@@ -211,6 +234,60 @@ void TestBillEditing::keyboard_rings_up_a_bill()
     QCOMPARE(named<QComboBox>(*app, "item_dropdown")->count(), 2);
 }
 
+void TestBillEditing::line_refused_by_keys_keeps_the_place()
+{
+    TempHome home;
+    seed_menu({{"Tea", 10}, {"Masala Dosa", 60}});
+    auto app = start_app();
+    auto* box = named<QComboBox>(*app, "item_dropdown");
+    auto* qty = named<QLineEdit>(*app, "bill_qty_entry");
+    auto* message = named<QLabel>(*app, "bill_message");
+    box->setFocus(Qt::OtherFocusReason);
+
+    // A name kept as typed, in the wrong case: back to the name, which typing then replaces.
+    type_keys(QStringLiteral("masala dosa"));
+    press_key(Qt::Key_Escape);
+    press_key(Qt::Key_Return);
+    QVERIFY(qty->hasFocus());
+    press_key(Qt::Key_Return);
+    QVERIFY(app->current_bill_items.empty());
+    QCOMPARE(message->text(), QStringLiteral("Not added: no item is named \"masala dosa\". Did "
+                                             "you mean \"Masala Dosa\"?"));
+    QVERIFY(box->hasFocus());
+    QCOMPARE(box->lineEdit()->selectedText(), QStringLiteral("masala dosa"));
+
+    // A quantity in words: the cursor stays in the quantity, not where a good line sends it.
+    type_keys(QStringLiteral("Tea"));
+    press_key(Qt::Key_Return);
+    type_keys(QStringLiteral("two"));
+    press_key(Qt::Key_Return);
+    QVERIFY(app->current_bill_items.empty());
+    QCOMPARE(message->text(),
+             QStringLiteral("Not added: the quantity \"two\" is not a whole number."));
+    QVERIFY(qty->hasFocus());
+    QCOMPARE(qty->selectedText(), QStringLiteral("two"));
+
+    // Clearing the bill takes the message away too.
+    click(app.get(), QStringLiteral("Clear"));
+    QVERIFY(message->isHidden());
+    box->setFocus(Qt::OtherFocusReason);
+    type_keys(QStringLiteral("Tea"));
+    press_key(Qt::Key_Return);
+    type_keys(QStringLiteral("two"));
+    press_key(Qt::Key_Return);
+    QVERIFY(message->isVisible());
+
+    // Mended, the line goes in and the message goes away.
+    type_keys(QStringLiteral("2"));
+    press_key(Qt::Key_Return);
+    QCOMPARE(app->current_bill_items.size(), 1u);
+    QCOMPARE(app->current_bill_items.front().qty, 2);
+    QVERIFY(message->isHidden());
+    QCOMPARE(status_line_text(*app), QString());
+    QVERIFY(box->hasFocus());
+    QCOMPARE(box->lineEdit()->selectedText(), QStringLiteral("Tea"));
+}
+
 void TestBillEditing::item_box_never_changes_the_typed_name()
 {
     TempHome home;
@@ -220,8 +297,10 @@ void TestBillEditing::item_box_never_changes_the_typed_name()
         auto db = fresh_connection(SQLite::OPEN_READWRITE);
         db.exec("INSERT INTO menu (item_name, price) VALUES ('tea', 20)");
     }
-    // The drop-down lists "Tea" only; the box must not turn "tea" into it on Enter or focus loss.
+    // The drop-down lists "Tea" only; the box must not turn "tea" into it on Enter or focus loss
+    // once the suggestions are closed.
     type_into(named<QComboBox>(*app, "item_dropdown"), QStringLiteral("tea"));
+    QTest::keyClick(named<QComboBox>(*app, "item_dropdown")->lineEdit(), Qt::Key_Escape);
     QTest::keyClick(named<QComboBox>(*app, "item_dropdown")->lineEdit(), Qt::Key_Return);
     QCOMPARE(app->bill_item_var(), QStringLiteral("tea"));
     QCOMPARE(named<QComboBox>(*app, "item_dropdown")->count(), 1);

@@ -162,12 +162,19 @@ void TestBillSaving::all_zero_bill_is_stored()
 
 void TestBillSaving::empty_bill_and_second_press_store_nothing()
 {
+    const QString no_lines = QStringLiteral("Not saved: the bill has no lines.");
     QVERIFY(!print_and_save(*app_));
     QCOMPARE(count_rows("bills"), 0);
+    // Said beside the item row and in the status line, and the cursor goes where a line is made.
+    QCOMPARE(named<QLabel>(*app_, "bill_message")->text(), no_lines);
+    QCOMPARE(status_line_text(*app_), no_lines);
+    QVERIFY(named<QComboBox>(*app_, "item_dropdown")->hasFocus());
 
     ring_up(*app_, QStringLiteral("Tea"), QStringLiteral("2"));
+    QVERIFY(named<QLabel>(*app_, "bill_message")->isHidden());
     QVERIFY(print_and_save(*app_));
     QVERIFY(!print_and_save(*app_));
+    QCOMPARE(status_line_text(*app_), no_lines);
     QCOMPARE(count_rows("bills"), 1);
     QCOMPARE(count_rows("bill_items"), 1);
 }

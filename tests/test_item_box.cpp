@@ -23,6 +23,26 @@ QStringList offered(const BillingApp& app)
     return names;
 }
 
+// The row of the highlighted suggestion, -1 when none is.
+int highlighted(const BillingApp& app)
+{
+    const QModelIndex current = named<QAbstractItemView>(app, "item_suggestions")->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+// Earlier bills, one line a name, stored before the program starts.
+void store_bill_lines(const QStringList& names)
+{
+    auto db = fresh_connection(SQLite::OPEN_READWRITE);
+    SQLite::Statement insert(db, "INSERT INTO bill_items (bill_id, item_name, price, qty, "
+                                 "subtotal) VALUES (1, ?, 10, 1, 10)");
+    for (const QString& name : names) {
+        insert.bind(1, name.toStdString());
+        insert.exec();
+        insert.reset();
+    }
+}
+
 bool suggestions_shown(const BillingApp& app)
 {
     return named<QAbstractItemView>(app, "item_suggestions")->isVisible();
@@ -39,6 +59,7 @@ QStringList billed(const BillingApp& app)
 // Puts the cursor into an empty item box, as a cashier starting a line.
 void start_typing_item(BillingApp& app)
 {
+    keyboard_focus(); // the window the keyboard types into is active again, as after a dialog
     named<QComboBox>(app, "item_dropdown")->lineEdit()->setFocus(Qt::MouseFocusReason);
     named<QComboBox>(app, "item_dropdown")->lineEdit()->clear();
     QTRY_VERIFY(named<QComboBox>(app, "item_dropdown")->lineEdit()->hasFocus());
@@ -52,7 +73,10 @@ class TestItemBox : public QObject {
 private slots:
     void typed_name_is_billed_data();
     void typed_name_is_billed();
-    void suggestions_contain_the_typed_text_in_catalogue_order();
+    void suggestions_are_ranked_data();
+    void suggestions_are_ranked();
+    void suggestions_follow_typing_and_sales();
+    void item_saved_on_the_items_screen_is_suggested_at_once();
     void suggestion_chosen_by_keyboard();
     void suggestion_chosen_by_mouse();
     void escape_closes_the_suggestions_and_keeps_the_text();
@@ -65,21 +89,30 @@ private slots:
 void TestItemBox::typed_name_is_billed_data()
 {
     QTest::addColumn<QStringList>("catalogue"); // stored before start-up, so listed
-    QTest::addColumn<QString>("saved_later");   // stored after start-up, so not listed
+    QTest::addColumn<QString>("saved_later");   // stored by another program after start-up
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("escape");   // Escape closes the suggestions before Enter
+    QTest::addColumn<QString>("boxed"); // the box's text after Enter
     QTest::addColumn<QStringList>("bill");
 
+    const QStringList tea{"Tea Special", "Tea"};
+    const QStringList coffee{"Coffee Large"};
     QTest::newRow("a name that starts another listed before it")
-        << QStringList{"Tea Special", "Tea"} << QString() << "Tea" << QStringList{"Tea|2|1"};
-    QTest::newRow("the longer name typed whole") << QStringList{"Tea Special", "Tea"} << QString()
+        << tea << QString() << "Tea" << false << "Tea" << QStringList{"Tea|2|1"};
+    QTest::newRow("the longer name typed whole") << tea << QString() << "Tea Special" << false
                                                  << "Tea Special" << QStringList{"Tea Special|1|1"};
-    QTest::newRow("a name saved after start-up that starts a listed one")
-        << QStringList{"Coffee Large"} << "Coffee"
-        << "Coffee" << QStringList{"Coffee|2|1"};
-    QTest::newRow("a trailing space bills nothing") << QStringList{"Coffee Large"} << "Coffee"
-                                                    << "Coffee " << QStringList{};
-    QTest::newRow("other case bills nothing")
-        << QStringList{"Tea Special", "Tea"} << QString() << "tea" << QStringList{};
+    QTest::newRow("other case: Enter takes the listed name")
+        << tea << QString() << "tea" << false << "Tea" << QStringList{"Tea|2|1"};
+    QTest::newRow("other case kept with Escape bills nothing")
+        << tea << QString() << "tea" << true << "tea" << QStringList{};
+    QTest::newRow("a trailing space: Enter takes the best name")
+        << coffee << QString() << "Coffee " << false << "Coffee Large"
+        << QStringList{"Coffee Large|1|1"};
+    QTest::newRow("a trailing space kept with Escape bills nothing")
+        << coffee << QString() << "Coffee " << true << "Coffee " << QStringList{};
+    QTest::newRow("a name stored elsewhere since start-up, kept with Escape")
+        << coffee << "Coffee"
+        << "Coffee" << true << "Coffee" << QStringList{"Coffee|2|1"};
 }
 
 void TestItemBox::typed_name_is_billed()
@@ -87,6 +120,8 @@ void TestItemBox::typed_name_is_billed()
     QFETCH(QStringList, catalogue);
     QFETCH(QString, saved_later);
     QFETCH(QString, typed);
+    QFETCH(bool, escape);
+    QFETCH(QString, boxed);
     QFETCH(QStringList, bill);
 
     TempHome home;
@@ -104,43 +139,131 @@ void TestItemBox::typed_name_is_billed()
 
     start_typing_item(*app);
     type_keys(typed);
+    // Typing never changes the text by itself.
     QCOMPARE(app->bill_item_var(), typed);
+    if (escape) {
+        press_key(Qt::Key_Escape);
+        QVERIFY(!suggestions_shown(*app));
+        QCOMPARE(app->bill_item_var(), typed);
+    }
     press_key(Qt::Key_Return);
-    QCOMPARE(app->bill_item_var(), typed);
+    QCOMPARE(app->bill_item_var(), boxed);
     QVERIFY(named<QLineEdit>(*app, "bill_qty_entry")->hasFocus());
     press_key(Qt::Key_Return); // the quantity "1", as it stands
     QCOMPARE(billed(*app), bill);
-    QCOMPARE(app->bill_item_var(), typed);
+    QCOMPARE(app->bill_item_var(), boxed);
 }
 
-void TestItemBox::suggestions_contain_the_typed_text_in_catalogue_order()
+void TestItemBox::suggestions_are_ranked_data()
 {
+    QTest::addColumn<QStringList>("catalogue");
+    QTest::addColumn<QStringList>("sold"); // one name a line of earlier bills
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("the typed name itself first, in any case")
+        << QStringList{"Masala Tea", "Tea Special", "TEA"} << QStringList{} << "tea"
+        << QStringList{"TEA", "Tea Special", "Masala Tea"};
+    QTest::newRow("names that start with it, then names with a word that does, then the rest")
+        << QStringList{"Rava Idli", "Medu Vada", "Vada", "Dahi Vada"} << QStringList{} << "v"
+        << QStringList{"Vada", "Medu Vada", "Dahi Vada", "Rava Idli"};
+    QTest::newRow("each group in catalogue order")
+        << QStringList{"Plain Dosa", "DOSA Batter 1kg", "Masala Dosa Special", "Dosai", "Mudosa"}
+        << QStringList{} << "dosa"
+        << QStringList{"DOSA Batter 1kg", "Dosai", "Plain Dosa", "Masala Dosa Special", "Mudosa"};
+    QTest::newRow("words started by the typed words in order")
+        << QStringList{"Masala Dosa", "Tea Masala", "Masala Tea", "Lemon Tea"} << QStringList{}
+        << "mas te" << QStringList{"Masala Tea"};
+    QTest::newRow("initials") << QStringList{"Ghee Idli", "Ghee Roast Dosa", "Rava Dosa"}
+                              << QStringList{} << "g r d" << QStringList{"Ghee Roast Dosa"};
+    QTest::newRow("names sold more often first within a group")
+        << QStringList{"Masala Vada", "Masala Dosa", "Mango Lassi", "Masala Tea"}
+        << QStringList{"Masala Tea", "Masala Dosa", "Masala Dosa", "Masala Dosa"} << "ma"
+        << QStringList{"Masala Dosa", "Masala Tea", "Masala Vada", "Mango Lassi"};
+    QTest::newRow("sales never lift a name into a better group")
+        << QStringList{"Masala Tea", "Tea"} << QStringList{"Masala Tea", "Masala Tea"} << "tea"
+        << QStringList{"Tea", "Masala Tea"};
+    QTest::newRow("each name once") << QStringList{"Tea", "Masala Tea", "Tea"} << QStringList{}
+                                    << "tea" << QStringList{"Tea", "Masala Tea"};
+}
+
+void TestItemBox::suggestions_are_ranked()
+{
+    QFETCH(QStringList, catalogue);
+    QFETCH(QStringList, sold);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, expected);
+
     TempHome home;
-    seed_menu({{"Masala Dosa Special", 120.5},
-               {"Tea", 10},
-               {"Plain Dosa", 60},
-               {"DOSA Batter 1kg", 80},
-               {"Plain Dosa", 65}});
+    std::vector<std::pair<QString, double>> items;
+    for (const QString& name : catalogue)
+        items.emplace_back(name, 10);
+    seed_menu(items);
+    store_bill_lines(sold);
     auto app = start_app();
     start_typing_item(*app);
 
-    type_keys(QStringLiteral("dosa"));
+    type_keys(typed);
     QVERIFY(suggestions_shown(*app));
-    QCOMPARE(offered(*app), (QStringList{"Masala Dosa Special", "Plain Dosa", "DOSA Batter 1kg"}));
-    QCOMPARE(app->bill_item_var(), QStringLiteral("dosa"));
+    QCOMPARE(offered(*app), expected);
+    // The best is highlighted, and the box keeps what was typed.
+    QCOMPARE(highlighted(*app), 0);
+    QCOMPARE(app->bill_item_var(), typed);
+}
 
-    type_keys(QStringLiteral(" s"));
-    QCOMPARE(offered(*app), QStringList{"Masala Dosa Special"});
-    QCOMPARE(app->bill_item_var(), QStringLiteral("dosa s"));
+void TestItemBox::suggestions_follow_typing_and_sales()
+{
+    TempHome home;
+    seed_menu({{"Masala Vada", 30}, {"Masala Dosa", 60}, {"Tea", 10}});
+    auto app = start_app();
+    start_typing_item(*app);
 
+    type_keys(QStringLiteral("ma"));
+    QCOMPARE(offered(*app), (QStringList{"Masala Vada", "Masala Dosa"}));
+    type_keys(QStringLiteral("sala d"));
+    QCOMPARE(offered(*app), QStringList{"Masala Dosa"});
+    QCOMPARE(highlighted(*app), 0);
     type_keys(QStringLiteral("x"));
     QVERIFY(!suggestions_shown(*app));
-    QCOMPARE(app->bill_item_var(), QStringLiteral("dosa sx"));
-
+    QCOMPARE(app->bill_item_var(), QStringLiteral("masala dx"));
     // Emptying the box closes the suggestions too.
     named<QComboBox>(*app, "item_dropdown")->lineEdit()->selectAll();
     press_key(Qt::Key_Backspace);
     QVERIFY(!suggestions_shown(*app));
+
+    // A bill saved just now counts at once.
+    ring_up(*app, QStringLiteral("Masala Dosa"), QStringLiteral("1"));
+    MessageBoxWatcher confirmation;
+    click(app.get(), QStringLiteral("Print & Save"));
+    QCOMPARE(confirmation.shown, 1);
+    start_typing_item(*app);
+    type_keys(QStringLiteral("ma"));
+    QCOMPARE(offered(*app), (QStringList{"Masala Dosa", "Masala Vada"}));
+}
+
+void TestItemBox::item_saved_on_the_items_screen_is_suggested_at_once()
+{
+    TempHome home;
+    seed_menu({{"Tea", 10}});
+    auto app = start_app();
+    click(app.get(), QStringLiteral("Items"));
+    for (const char* name : {"Samosa", "Tea", "Sambar Vada"}) {
+        type_into(named<QLineEdit>(*app, "m_name"), QString::fromUtf8(name));
+        type_into(named<QLineEdit>(*app, "m_price"), QStringLiteral("15"));
+        click(app.get(), QStringLiteral("Save"));
+    }
+    click(app.get(), QStringLiteral("Billing"));
+
+    start_typing_item(*app);
+    type_keys(QStringLiteral("sa"));
+    QCOMPARE(offered(*app), (QStringList{"Samosa", "Sambar Vada"}));
+    press_key(Qt::Key_Escape);
+    type_keys(QStringLiteral("\bt")); // backspaces are typed as keys of their own below
+    start_typing_item(*app);
+    type_keys(QStringLiteral("tea"));
+    QCOMPARE(offered(*app), QStringList{"Tea"});
+    // The drop-down's own list is the catalogue as it stood at start-up.
+    QCOMPARE(named<QComboBox>(*app, "item_dropdown")->count(), 1);
 }
 
 void TestItemBox::suggestion_chosen_by_keyboard()
@@ -193,18 +316,31 @@ void TestItemBox::escape_closes_the_suggestions_and_keeps_the_text()
     start_typing_item(*app);
 
     type_keys(QStringLiteral("Te"));
-    press_key(Qt::Key_Down); // "Tea Special" highlighted, not chosen
+    QCOMPARE(highlighted(*app), 0); // "Tea Special", highlighted, not chosen
     press_key(Qt::Key_Escape);
     QVERIFY(!suggestions_shown(*app));
     QCOMPARE(app->bill_item_var(), QStringLiteral("Te"));
     QVERIFY(named<QComboBox>(*app, "item_dropdown")->lineEdit()->hasFocus());
 
+    // Typing on opens them again, the best highlighted anew.
     type_keys(QStringLiteral("a"));
-    QCOMPARE(offered(*app), (QStringList{"Tea Special", "Tea"}));
+    QCOMPARE(offered(*app), (QStringList{"Tea", "Tea Special"}));
+    QCOMPARE(highlighted(*app), 0);
+    press_key(Qt::Key_Escape);
+    // Enter then moves on with the text as typed.
     press_key(Qt::Key_Return);
     QCOMPARE(app->bill_item_var(), QStringLiteral("Tea"));
+    QVERIFY(named<QLineEdit>(*app, "bill_qty_entry")->hasFocus());
     press_key(Qt::Key_Return);
     QCOMPARE(billed(*app), QStringList{"Tea|10|1"});
+
+    // Up from the best leaves nothing highlighted, and Enter keeps the text as typed.
+    start_typing_item(*app);
+    type_keys(QStringLiteral("te"));
+    press_key(Qt::Key_Up);
+    QCOMPARE(highlighted(*app), -1);
+    press_key(Qt::Key_Return);
+    QCOMPARE(app->bill_item_var(), QStringLiteral("te"));
 }
 
 void TestItemBox::drop_down_list_keeps_every_name_in_id_order()

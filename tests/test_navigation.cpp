@@ -24,6 +24,8 @@ private slots:
     void items_and_history_reload_on_every_showing();
     void billing_and_settings_reload_nothing();
     void typed_text_survives_switching_screens();
+    void item_text_is_selected_back_on_billing_data();
+    void item_text_is_selected_back_on_billing();
     void unknown_screen_leaves_the_column_empty();
     void failing_handler_reports_one_line_and_the_program_goes_on();
     void closing_the_window_discards_the_bill();
@@ -151,6 +153,33 @@ void TestNavigation::typed_text_survives_switching_screens()
     QCOMPARE(named<QLineEdit>(*app, "m_name")->text(), QStringLiteral("Samosa"));
     click(app.get(), QStringLiteral("Settings"));
     QCOMPARE(named<QLineEdit>(*app, "s_gst")->text(), QStringLiteral("29ABCDE"));
+}
+
+void TestNavigation::item_text_is_selected_back_on_billing_data()
+{
+    QTest::addColumn<bool>("by_shortcut");
+    QTest::newRow("Ctrl+2, Ctrl+1") << true;
+    QTest::newRow("the sidebar") << false;
+}
+
+void TestNavigation::item_text_is_selected_back_on_billing()
+{
+    QFETCH(bool, by_shortcut);
+    TempHome home;
+    auto app = start_app();
+    named<QComboBox>(*app, "item_dropdown")->setFocus(Qt::MouseFocusReason);
+    type_keys(QStringLiteral("Tea"));
+    press_key(Qt::Key_Escape);
+    for (const auto& [screen, key] : {std::pair{"Items", Qt::Key_2}, {"Billing", Qt::Key_1}}) {
+        if (by_shortcut)
+            press_key(key, Qt::ControlModifier);
+        else
+            click(app.get(), QLatin1String(screen));
+    }
+    // What is typed next replaces the old name.
+    QVERIFY(named<QComboBox>(*app, "item_dropdown")->hasFocus());
+    type_keys(QStringLiteral("Coffee"));
+    QCOMPARE(app->bill_item_var(), QStringLiteral("Coffee"));
 }
 
 void TestNavigation::unknown_screen_leaves_the_column_empty()

@@ -29,23 +29,32 @@ namespace {
 
 class SelectOnProgramFocus : public QObject {
 public:
-    using QObject::QObject;
+    SelectOnProgramFocus(QWidget* control, QLineEdit* text)
+        : QObject(control)
+        , text_(text)
+    {
+        control->installEventFilter(this);
+    }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
     {
         if (event->type() == QEvent::FocusIn &&
             static_cast<QFocusEvent*>(event)->reason() == Qt::OtherFocusReason)
-            static_cast<QLineEdit*>(watched)->selectAll();
+            text_->selectAll();
         return false;
     }
+
+private:
+    QLineEdit* text_;
 };
 
 } // namespace
 
-void select_text_when_focused_by_program(QLineEdit* entry)
+void select_text_when_focused_by_program(QComboBox* box)
 {
-    entry->installEventFilter(new SelectOnProgramFocus(entry));
+    // The box takes the focus and hands its events to its text field, past the field's filters.
+    new SelectOnProgramFocus(box, box->lineEdit());
 }
 
 void keep_text_exact(QComboBox* box)

@@ -310,6 +310,8 @@ void TestDesktop::next_sale_replaces_the_old_name_data()
     QTest::addColumn<QString>("ended_by");
     QTest::newRow("Bill Saved dismissed") << "Print & Save";
     QTest::newRow("Clear") << "Clear";
+    QTest::newRow("Ctrl+2, then Ctrl+1 back") << "Ctrl+2 Ctrl+1";
+    QTest::newRow("Items, then Billing in the sidebar") << "sidebar";
 }
 
 void TestDesktop::next_sale_replaces_the_old_name()
@@ -321,16 +323,27 @@ void TestDesktop::next_sale_replaces_the_old_name()
     ConfirmationWatcher confirmations(*desktop_);
     ring_up_by_keys(*desktop_, *app, QStringLiteral("Tea"), QStringLiteral("1"));
 
-    desktop_->click(button(app.get(), ended_by));
-    QTRY_VERIFY(app->current_bill_items.empty());
+    if (ended_by == QLatin1String("Ctrl+2 Ctrl+1")) {
+        desktop_->key("2", false, true);
+        QTRY_VERIFY(named<QWidget>(*app, "menu_frame")->isVisible());
+        desktop_->key("1", false, true);
+    } else if (ended_by == QLatin1String("sidebar")) {
+        desktop_->click(screen_button(*app, QStringLiteral("menu")));
+        QTRY_VERIFY(named<QWidget>(*app, "menu_frame")->isVisible());
+        desktop_->click(screen_button(*app, QStringLiteral("billing")));
+    } else {
+        desktop_->click(button(app.get(), ended_by));
+        QTRY_VERIFY(app->current_bill_items.empty());
+    }
     QTRY_VERIFY(app->isActiveWindow());
     QTRY_VERIFY(named<QComboBox>(*app, "item_dropdown")->hasFocus());
     desktop_->type(QStringLiteral("Coffee"));
     QTRY_COMPARE(app->bill_item_var(), QStringLiteral("Coffee"));
+    const std::size_t lines = app->current_bill_items.size();
     desktop_->key("Return");
     desktop_->key("Return");
-    QTRY_COMPARE(app->current_bill_items.size(), std::size_t{1});
-    QCOMPARE(app->current_bill_items.front().name, QStringLiteral("Coffee"));
+    QTRY_COMPARE(app->current_bill_items.size(), lines + 1);
+    QCOMPARE(app->current_bill_items.back().name, QStringLiteral("Coffee"));
 }
 
 void TestDesktop::enter_presses_the_focused_button_data()

@@ -106,12 +106,11 @@ void TestScreenReader::keyboard_sale_is_heard_whole()
 
     orca.mark("T e");
     desktop.type(QStringLiteral("Te"));
-    QVERIFY(orca.hears(QStringLiteral("2 suggestions")));
+    // The best suggestion is highlighted as the list opens: Enter would take it.
+    QVERIFY(orca.hears(QStringLiteral("Tea, 1 of 2 suggestions")));
     orca.print();
 
-    orca.mark("Down Down");
-    desktop.key("Down");
-    QVERIFY(orca.hears(QStringLiteral("Tea, 1 of 2")));
+    orca.mark("Down");
     desktop.key("Down");
     QVERIFY(orca.hears(QStringLiteral("Tea Special, 2 of 2")));
     orca.print();
@@ -133,18 +132,21 @@ void TestScreenReader::keyboard_sale_is_heard_whole()
     QVERIFY(orca.hears(QStringLiteral("Tea, quantity 2, \u20B920.00. Total: \u20B920.00")));
     orca.print();
 
-    // A name that differs in case adds nothing, and nothing is announced.
+    // A name kept in the wrong case adds nothing, and says so and why; the cursor goes back to
+    // the name.
     orca.mark("t e a Escape Enter");
     desktop.type(QStringLiteral("tea"));
-    QVERIFY(orca.hears(QStringLiteral("2 suggestions")));
+    QVERIFY(orca.hears(QStringLiteral("Tea, 1 of 2 suggestions")));
     desktop.key("Escape");
     desktop.key("Return");
     QVERIFY(orca.hears(QStringLiteral("Qty text")));
     orca.print();
     orca.mark("Enter (nothing added)");
     desktop.key("Return");
+    QVERIFY(orca.hears(QStringLiteral("Not added: no item is named \"tea\". Did you mean "
+                                      "\"Tea\"?")));
     QVERIFY(orca.hears(QStringLiteral("Item editable combo box.")));
-    QVERIFY(orca.hears(QStringLiteral("tea.")));
+    QVERIFY(orca.hears(QStringLiteral("tea")));
     QVERIFY(!orca.heard(QStringLiteral("quantity")));
     QCOMPARE(app->current_bill_items.size(), std::size_t{1});
     orca.print();

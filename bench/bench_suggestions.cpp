@@ -1,0 +1,134 @@
+// The suggestions' ranking at a million names, beside the plain search it replaced, and reading
+// the recent sales that the ranking puts first.
+
+#include "bench_support.h"
+#include "billing/name_matcher.h"
+#include "store/bill_store.h"
+#include "store/data_path.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+namespace {
+
+// A million names as the catalogue benchmarks store them, held as the drop-down holds them.
+const TextRows& million_names()
+{
+    static const TextRows rows = [] {
+        TextRows names;
+        for (std::int64_t item = 0; item < sized(1'000'000); ++item) {
+            const std::string name = "Item " + std::to_string(item) + " special";
+            names.append(name.data(), name.size());
+        }
+        return names;
+    }();
+    return rows;
+}
+
+// A ten-letter name, typed a key at a time: the first key matches every name, the last a few.
+const QString typed_name = QStringLiteral("Item 12345");
+
+// The search the suggestions made before they were ranked: each distinct name case-folded once
+// into one string, scanned for the typed text in catalogue order.
+class UnrankedSearch {
+public:
+    explicit UnrankedSearch(const TextRows& names)
+    {
+        for (std::size_t row = 0; row < names.size(); ++row) {
+            folded_.append(names.text(row).toCaseFolded());
+            ends_.push_back(folded_.size());
+        }
+    }
+
+    std::vector<qsizetype> containing(const QString& typed) const
+    {
+        const QString needle = typed.toCaseFolded();
+        const QStringView folded(folded_);
+        std::vector<qsizetype> positions;
+        qsizetype begin = 0;
+        for (std::size_t position = 0; position < ends_.size(); ++position) {
+            const qsizetype end = ends_[position];
+            if (folded.sliced(begin, end - begin).contains(needle))
+                positions.push_back(static_cast<qsizetype>(position));
+            begin = end;
+        }
+        return positions;
+    }
+
+private:
+    QString folded_;
+    std::vector<qsizetype> ends_;
+};
+
+void BM_Rank_1m(benchmark::State& state)
+{
+    static const NameMatcher matcher = [] {
+        NameMatcher indexed;
+        indexed.follow(&million_names());
+        indexed.index_more(million_names().size());
+        // A few hundred names sold lately, as a shop's last bills would have them.
+        std::mt19937 random(11);
+        std::uniform_int_distribution<std::int64_t> item(0, sized(1'000'000) - 1);
+        for (int sold = 0; sold < 500; ++sold) {
+            const std::string name = "Item " + std::to_string(item(random)) + " special";
+            indexed.count_sales(name, 1 + static_cast<std::uint32_t>(sold % 7));
+        }
+        return indexed;
+    }();
+    qsizetype keys = 0;
+    for (auto _ : state) {
+        keys = keys % typed_name.size() + 1;
+        benchmark::DoNotOptimize(matcher.ranked(typed_name.left(keys)));
+    }
+}
+
+void BM_Rank_1m_unranked(benchmark::State& state)
+{
+    static const UnrankedSearch search(million_names());
+    qsizetype keys = 0;
+    for (auto _ : state) {
+        keys = keys % typed_name.size() + 1;
+        benchmark::DoNotOptimize(search.containing(typed_name.left(keys)));
+    }
+}
+
+// Five million stored bill lines, of which the suggestions read the newest 20,000 at start-up.
+void BM_Recent_sales_5m(benchmark::State& state)
+{
+    const std::filesystem::path kept = DB_PATH;
+    static const BenchHome home;
+    static const bool filled = [] {
+        PlainSqlite db;
+        db.exec("BEGIN");
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(db.handle(),
+                           "INSERT INTO bill_items (bill_id, item_name, price, qty, subtotal) "
+                           "VALUES (?, ?, 10, 1, 10)",
+                           -1, &insert, nullptr);
+        std::mt19937 random(5);
+        std::uniform_int_distribution<int> item(0, 299);
+        const std::int64_t lines = sized(5'000'000);
+        for (std::int64_t line = 0; line < lines; ++line) {
+            const std::string name = "Item " + std::to_string(item(random)) + " special";
+            sqlite3_bind_int64(insert, 1, 1 + line / 4);
+            sqlite3_bind_text(insert, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+        sqlite3_finalize(insert);
+        db.exec("COMMIT");
+        return true;
+    }();
+    (void)filled;
+    DB_PATH = std::filesystem::path(home.path().toStdString()) / ".tillvane" / "business_data.db";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(load_recent_sales(20'000));
+    DB_PATH = kept;
+}
+
+} // namespace
+
+BENCHMARK(BM_Rank_1m)->Unit(benchmark::kMillisecond)->MinTime(min_time(2.0));
+BENCHMARK(BM_Rank_1m_unranked)->Unit(benchmark::kMillisecond)->MinTime(min_time(2.0));
+BENCHMARK(BM_Recent_sales_5m)->Unit(benchmark::kMillisecond)->MinTime(min_time(1.0));
