@@ -63,7 +63,7 @@ private:
 
 void BM_Rank_1m(benchmark::State& state)
 {
-    static const NameMatcher matcher = [] {
+    static NameMatcher matcher = [] {
         NameMatcher indexed;
         indexed.follow(&million_names());
         indexed.index_more(million_names().size());

@@ -106,6 +106,8 @@ void NameMatcher::follow(const TextRows* catalogue)
     indexed_rows_ = 0;
     distinct_rows_ = {};
     sold_ = {};
+    sold_positions_ = {};
+    groups_ = {};
     folded_ = {};
     folded_ends_ = {};
     seen_.assign(std::bit_ceil(2 * catalogue_rows_ + 1), 0);
@@ -161,6 +163,8 @@ bool NameMatcher::index_more(std::size_t count)
         distinct_rows_.push_back(static_cast<std::uint32_t>(indexed_rows_));
         const auto sales = sales_.find(bytes);
         sold_.push_back(sales == sales_.end() ? 0 : sales->second);
+        if (sold_.back() > 0)
+            sold_positions_.push_back(position);
         make_room_to_remember();
         remember(position);
         folded_.append(text_of_row(indexed_rows_).toCaseFolded());
@@ -181,49 +185,62 @@ void NameMatcher::count_sales(std::string_view name_utf8, std::uint32_t count)
     if (sales == sales_.end())
         sales = sales_.emplace(std::string(name_utf8), 0).first;
     sales->second += count;
-    if (const auto position = position_of(name_utf8))
+    if (const auto position = position_of(name_utf8)) {
+        if (sold_[*position] == 0)
+            sold_positions_.push_back(*position);
         sold_[*position] = sales->second;
+    }
 }
 
-std::vector<std::uint32_t> NameMatcher::ranked(const QString& typed) const
+std::vector<std::uint32_t> NameMatcher::ranked(const QString& typed)
 {
     // Qt::CaseInsensitive compares by the same simple case folding, one character at a time.
     const QString needle = typed.toCaseFolded();
     const std::vector<QStringView> words = words_of(needle);
     const bool spaced = words.size() != 1 || words.front().size() != needle.size();
 
-    // Per group, the names sold recently (with their sales) and the rest, each in catalogue
-    // order.
-    struct Bucket {
-        std::vector<std::pair<std::uint32_t, std::uint32_t>> sold;
-        std::vector<std::uint32_t> rest;
-    };
-    std::array<Bucket, group_count> buckets;
+    // First each name's group, then the names put in their places, so that the answer is
+    // written once, however many names match: a key's ranking costs little more than a plain
+    // scan.
+    constexpr std::uint8_t unmatched = group_count;
+    constexpr std::uint8_t placed = group_count + 1;
+    const std::size_t count = folded_ends_.size();
+    groups_.resize(count);
+    std::array<std::size_t, group_count> in_group{};
     const QStringView folded(folded_);
     qsizetype begin = 0;
-    for (std::uint32_t position = 0; position < folded_ends_.size(); ++position) {
+    for (std::size_t position = 0; position < count; ++position) {
         const qsizetype end = folded_ends_[position];
         const auto group = group_of(folded.sliced(begin, end - begin), needle, words, spaced);
         begin = end;
-        if (!group)
-            continue;
-        if (sold_[position] == 0)
-            buckets[*group].rest.push_back(position);
-        else
-            buckets[*group].sold.emplace_back(sold_[position], position);
+        groups_[position] = group ? static_cast<std::uint8_t>(*group) : unmatched;
+        if (group)
+            ++in_group[*group];
     }
 
-    std::size_t matches = 0;
-    for (const Bucket& bucket : buckets)
-        matches += bucket.sold.size() + bucket.rest.size();
-    std::vector<std::uint32_t> positions;
-    positions.reserve(matches);
-    for (Bucket& bucket : buckets) {
-        std::stable_sort(bucket.sold.begin(), bucket.sold.end(),
-                         [](const auto& a, const auto& b) { return a.first > b.first; });
-        for (const auto& [sales, position] : bucket.sold)
-            positions.push_back(position);
-        positions.insert(positions.end(), bucket.rest.begin(), bucket.rest.end());
+    // The names sold lately lead their groups, the best sellers first.
+    std::array<std::vector<std::uint32_t>, group_count> sold_first;
+    for (const std::uint32_t position : sold_positions_) {
+        if (groups_[position] == unmatched)
+            continue;
+        sold_first[groups_[position]].push_back(position);
+        groups_[position] = placed;
+    }
+    std::vector<std::uint32_t> positions(in_group[0] + in_group[1] + in_group[2] + in_group[3]);
+    std::array<std::size_t, group_count> next{};
+    std::size_t start = 0;
+    for (std::size_t group = 0; group < group_count; ++group) {
+        std::vector<std::uint32_t>& sold = sold_first[group];
+        std::sort(sold.begin(), sold.end(), [this](std::uint32_t a, std::uint32_t b) {
+            return sold_[a] != sold_[b] ? sold_[a] > sold_[b] : a < b;
+        });
+        std::copy(sold.begin(), sold.end(), positions.begin() + static_cast<std::ptrdiff_t>(start));
+        next[group] = start + sold.size();
+        start += in_group[group];
+    }
+    for (std::size_t position = 0; position < count; ++position) {
+        if (groups_[position] < group_count)
+            positions[next[groups_[position]]++] = static_cast<std::uint32_t>(position);
     }
     return positions;
 }

@@ -38,7 +38,7 @@ public:
     void count_sales(std::string_view name_utf8, std::uint32_t count);
 
     // The positions of the indexed names that match `typed`, best first.
-    std::vector<std::uint32_t> ranked(const QString& typed) const;
+    std::vector<std::uint32_t> ranked(const QString& typed);
 
     // The first indexed name other than `typed` that differs from it only in case and white
     // space.
@@ -70,6 +70,7 @@ private:
     // compares plain UTF-16 and not case by case.
     std::vector<std::uint32_t> distinct_rows_;
     std::vector<std::uint32_t> sold_;
+    std::vector<std::uint32_t> sold_positions_;
     QString folded_;
     std::vector<qsizetype> folded_ends_;
 
@@ -79,4 +80,7 @@ private:
     std::vector<std::uint32_t> seen_ = std::vector<std::uint32_t>(1);
 
     std::unordered_map<std::string, std::uint32_t, BytesHash, std::equal_to<>> sales_;
+
+    // Each name's group while a ranking is made, kept from key to key.
+    std::vector<std::uint8_t> groups_;
 };
