@@ -80,7 +80,27 @@ void XDesktop::click(const QWidget* widget, QPoint local)
     XTestFakeButtonEvent(display_, 1, True, CurrentTime);
     XTestFakeButtonEvent(display_, 1, False, CurrentTime);
     sync();
-    await_release(releases_before);
+    if (at_once_)
+        ++sent_at_once_;
+    else
+        await_release(releases_before);
+}
+
+int XDesktop::send_at_once(const std::function<void()>& send)
+{
+    at_once_ = true;
+    sent_at_once_ = 0;
+    send();
+    at_once_ = false;
+    return sent_at_once_;
+}
+
+void XDesktop::at_once(const std::function<void()>& send)
+{
+    const int releases_before = releases_;
+    const int sent = send_at_once(send);
+    if (!wait_until([&] { return releases_ >= releases_before + sent; }, 20000))
+        qWarning("the program did not receive the input sent to it");
 }
 
 void XDesktop::key(const char* name, bool shift, bool control)
@@ -121,7 +141,10 @@ void XDesktop::press_keysym(unsigned long keysym, bool shift, bool control)
     if (shift)
         XTestFakeKeyEvent(display_, shift_key, False, CurrentTime);
     sync();
-    await_release(releases_before);
+    if (at_once_)
+        sent_at_once_ += 1 + shift + control;
+    else
+        await_release(releases_before);
 }
 
 QPoint XDesktop::client_origin(const QWidget* window)

@@ -36,6 +36,13 @@ public:
     // Printable ASCII, a key press a character.
     void type(const QString& text);
 
+    // Sends the clicks and keys that `send` makes at once, as a quick typist's keys come, without
+    // waiting for the program between them; returns once the program has received them all.
+    void at_once(const std::function<void()>& send);
+    // The same, returning at once: for input sent from within a handler, such as while a modal
+    // dialog waits, which must return before the program can go on.
+    int send_at_once(const std::function<void()>& send);
+
     // Where `widget` lies on the screen, by the server.
     QRect on_screen(const QWidget* widget);
     // The top-level window of `widget` with the window manager's frame round it.
@@ -53,4 +60,6 @@ private:
 
     _XDisplay* display_;
     int releases_ = 0;
+    bool at_once_ = false;
+    int sent_at_once_ = 0;
 };
