@@ -6,6 +6,14 @@
 #include "store/bill_store.h"
 #include "store/data_path.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -127,8 +135,59 @@ void BM_Recent_sales_5m(benchmark::State& state)
     DB_PATH = kept;
 }
 
+void send_key(QLineEdit* box, Qt::Key key, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(box, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(box, &release);
+}
+
+// A ten-letter name typed again and again, a key every 100 ms as a quick typist types, from the
+// moment a million names are read until they are indexed: the longest a key waited, from when it
+// was due until it was answered, its list laid out.
+void BM_Key_wait_while_indexing_1m(benchmark::State& state)
+{
+    BillingApp& app = *bench_program("catalogue 1000000", [] { fill_menu(sized(1'000'000)); }).app;
+    QLineEdit* box = app.item_dropdown->lineEdit();
+    box->setFocus();
+    constexpr int key_every_ms = 100;
+    double worst_ms = 0;
+    for (auto _ : state) {
+        box->clear();
+        app.refresh_dropdown();
+        QElapsedTimer clock;
+        clock.start();
+        double due_ms = key_every_ms;
+        qsizetype typed = 0;
+        QTimer keys;
+        keys.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&keys, &QTimer::timeout, &keys, [&] {
+            if (typed == typed_name.size()) {
+                box->selectAll();
+                send_key(box, Qt::Key_Backspace, {});
+                typed = 0;
+            } else {
+                send_key(box, Qt::Key_unknown, typed_name.at(typed++));
+            }
+            QApplication::sendPostedEvents();
+            worst_ms = std::max(worst_ms, static_cast<double>(clock.nsecsElapsed()) / 1e6 - due_ms);
+            due_ms += key_every_ms;
+            const double now_ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+            keys.start(static_cast<int>(std::max(0.0, due_ms - now_ms)));
+        });
+        keys.start(key_every_ms);
+        QEventLoop loop;
+        QTimer::singleShot(quick_run() ? 200 : 2000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    box->clear();
+    state.counters["indexing_key_wait_ms"] = worst_ms;
+}
+
 } // namespace
 
+BENCHMARK(BM_Key_wait_while_indexing_1m)->Unit(benchmark::kMillisecond)->Iterations(iterations(3));
 BENCHMARK(BM_Rank_1m)->Unit(benchmark::kMillisecond)->MinTime(min_time(2.0));
 BENCHMARK(BM_Rank_1m_unranked)->Unit(benchmark::kMillisecond)->MinTime(min_time(2.0));
 BENCHMARK(BM_Recent_sales_5m)->Unit(benchmark::kMillisecond)->MinTime(min_time(1.0));

@@ -57,6 +57,7 @@ constexpr MemoryFigure memory_figures[] = {
     {"History of 5,000,000 bills, peak memory", "history_peak_MB", "MB", 0},
     {"Suggestions, median key, ten letters, 100,000 items", "suggest_key_median_ms", "ms", 16},
     {"Suggestions, worst key, ten letters, 100,000 items", "suggest_key_worst_ms", "ms", 16},
+    {"Longest key wait while indexing 1,000,000 names", "indexing_key_wait_ms", "ms", 50},
 };
 
 } // namespace

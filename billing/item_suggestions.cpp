@@ -16,6 +16,8 @@
 namespace {
 
 constexpr int visible_rows = 12;
+// A highlight moved down the list is looked for this far when the list is ranked anew.
+constexpr int rows_searched_for_highlight = 1000;
 
 // The list never has the keyboard focus, and must not tell a screen reader it has: Qt's list
 // reports its current row as focused whenever it changes, and Orca then took the box's
@@ -61,11 +63,15 @@ ItemSuggestions::ItemSuggestions(QComboBox* box, SuggestionsModel* suggestions,
     connect(list_, &QListView::clicked, this, &ItemSuggestions::choose);
     connect(list_->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &ItemSuggestions::place_list);
-    // Names read anew close the list: what it showed is gone.
-    connect(suggestions_, &QAbstractItemModel::modelReset, this, [this] {
-        if (count() == 0)
-            close_list();
+    // The highlight is kept across a new ranking of the same text.
+    connect(suggestions_, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        const QModelIndex current = list_->currentIndex();
+        const bool shown = list_->isVisible();
+        no_highlight_ = shown && !current.isValid();
+        kept_highlight_ =
+            shown && current.isValid() && current.row() > 0 ? name_at(current.row()) : QString();
     });
+    connect(suggestions_, &SuggestionsModel::more_offered, this, [this] { show_offered(false); });
     box_->installEventFilter(this);
     box_text_->installEventFilter(this);
 }
@@ -82,18 +88,48 @@ QString ItemSuggestions::name_at(int row) const
 
 void ItemSuggestions::offer(const QString& typed)
 {
+    wanted_ = !typed.isEmpty();
     suggestions_->offer(typed);
+    show_offered(true);
+}
+
+void ItemSuggestions::show_offered(bool typed_anew)
+{
+    if (!wanted_)
+        return;
     if (count() == 0) {
-        close_list();
+        hide_list();
         return;
     }
-    widest_shown_ = 0;
-    list_->scrollToTop();
+    const bool was_open = list_->isVisible();
+    if (typed_anew) {
+        widest_shown_ = 0;
+        list_->scrollToTop();
+    }
     open_list();
-    // The best suggestion is the one Enter takes.
-    list_->setCurrentIndex(suggestions_->index(0));
+    // The best suggestion is the one Enter takes, unless the cashier has moved the highlight
+    // and the same text is only ranked anew.
+    int highlight = 0;
+    if (!typed_anew && no_highlight_) {
+        highlight = -1;
+    } else if (!typed_anew && !kept_highlight_.isEmpty()) {
+        for (int row = 0; row < std::min(count(), rows_searched_for_highlight); ++row) {
+            if (name_at(row) == kept_highlight_) {
+                highlight = row;
+                break;
+            }
+        }
+    }
+    list_->setCurrentIndex(highlight < 0 ? QModelIndex() : suggestions_->index(highlight));
+    if (highlight > 0)
+        list_->scrollTo(list_->currentIndex());
+
+    // Heard as the list opens and as typing changes the best or the number; names joining
+    // later are worth an interruption only when the best changes.
     const QString best = name_at(0);
-    if (best != previous_best_ || count() != previous_count_) {
+    const bool news = typed_anew || !was_open ? best != previous_best_ || count() != previous_count_
+                                              : best != previous_best_;
+    if (news) {
         announcer_->announce(count() == 1 ? best + tr(", 1 suggestion")
                                           : best + tr(", 1 of %1 suggestions").arg(count()));
     }
@@ -112,6 +148,12 @@ void ItemSuggestions::open_list()
 }
 
 void ItemSuggestions::close_list()
+{
+    wanted_ = false;
+    hide_list();
+}
+
+void ItemSuggestions::hide_list()
 {
     previous_best_.clear();
     previous_count_ = 0;
@@ -180,10 +222,13 @@ bool ItemSuggestions::eventFilter(QObject* watched, QEvent* event)
 {
     const bool from_box = watched == box_ || watched == box_text_;
     switch (event->type()) {
-    case QEvent::KeyPress:
-        if (from_box && list_->isVisible())
-            return handle_key(static_cast<QKeyEvent*>(event)->key());
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        // Escape also stops a list still waiting for names to be indexed from opening.
+        if (from_box && (list_->isVisible() || (wanted_ && key == Qt::Key_Escape)))
+            return handle_key(key);
         break;
+    }
     case QEvent::FocusOut:
         if (from_box)
             close_list();

@@ -31,8 +31,13 @@ protected:
 
 private:
     void offer(const QString& typed);
+    // Shows what is offered now: with the best highlighted when `typed_anew`, or else with the
+    // highlight kept on the name it was on.
+    void show_offered(bool typed_anew);
     void open_list();
+    // Closes the list until the cashier types again.
     void close_list();
+    void hide_list();
     void choose(const QModelIndex& suggestion);
     // Moves the highlight by `rows`; above the first suggestion nothing is highlighted.
     void move_highlight(int rows);
@@ -49,6 +54,13 @@ private:
     QListView* list_;
     Announcer* announcer_;
     int widest_shown_ = 0;
+    // Whether the cashier is typing a name the list is for: closing it by Escape, a choice or a
+    // click ends that, and names indexed later do not open it again.
+    bool wanted_ = false;
+    // The highlighted name, kept while what is offered is ranked anew; empty when the best is
+    // highlighted, and no_highlight_ when none is.
+    QString kept_highlight_;
+    bool no_highlight_ = false;
     // What was last announced of the list as it opened or changed, so that typing on is heard
     // only when the best suggestion or their number changes.
     QString previous_best_;

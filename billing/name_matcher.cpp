@@ -10,7 +10,17 @@
 namespace {
 
 // How a name matches the typed text, best first.
-enum Group { is_the_text, starts_with_it, a_word_starts_with_it, holds_it, group_count };
+enum Group : std::uint8_t {
+    is_the_text,
+    starts_with_it,
+    a_word_starts_with_it,
+    holds_it,
+    group_count
+};
+constexpr std::uint8_t unmatched = group_count;
+// A name's group, and whether it is placed among the names sold lately.
+constexpr std::uint8_t group_bits = 0x7f;
+constexpr std::uint8_t sold_mark = 0x80;
 
 bool starts_a_word(QStringView name, qsizetype at)
 {
@@ -108,6 +118,9 @@ void NameMatcher::follow(const TextRows* catalogue)
     sold_ = {};
     sold_positions_ = {};
     groups_ = {};
+    grouped_names_ = 0;
+    narrowed_names_ = 0;
+    needle_.clear();
     folded_ = {};
     folded_ends_ = {};
     seen_.assign(std::bit_ceil(2 * catalogue_rows_ + 1), 0);
@@ -194,39 +207,66 @@ void NameMatcher::count_sales(std::string_view name_utf8, std::uint32_t count)
 
 std::vector<std::uint32_t> NameMatcher::ranked(const QString& typed)
 {
+    start_ranking(typed);
+    rank_more(std::numeric_limits<std::size_t>::max());
+    std::vector<std::uint32_t> positions;
+    ranking(positions);
+    return positions;
+}
+
+void NameMatcher::start_ranking(const QString& typed)
+{
     // Qt::CaseInsensitive compares by the same simple case folding, one character at a time.
     const QString needle = typed.toCaseFolded();
-    const std::vector<QStringView> words = words_of(needle);
-    const bool spaced = words.size() != 1 || words.front().size() != needle.size();
+    // The groups found for the last text hold for the same text, where only names indexed
+    // since need a look, and they narrow a longer one: a name that matches it matched the
+    // shorter text too.
+    if (needle == needle_)
+        return;
+    const bool narrower = !needle_.isEmpty() && needle.startsWith(needle_);
+    narrowed_names_ = narrower ? grouped_names_ : 0;
+    grouped_names_ = 0;
+    in_group_.fill(0);
+    needle_ = needle;
+}
 
-    // First each name's group, then the names put in their places, so that the answer is
-    // written once, however many names match: a key's ranking costs little more than a plain
-    // scan.
-    constexpr std::uint8_t unmatched = group_count;
-    constexpr std::uint8_t placed = group_count + 1;
-    const std::size_t count = folded_ends_.size();
-    groups_.resize(count);
-    std::array<std::size_t, group_count> in_group{};
+bool NameMatcher::rank_more(std::size_t count)
+{
+    const std::size_t indexed = folded_ends_.size();
+    groups_.resize(indexed);
+    const std::size_t end = grouped_names_ + std::min(count, indexed - grouped_names_);
+    const std::vector<QStringView> words = words_of(needle_);
+    const bool spaced = words.size() != 1 || words.front().size() != needle_.size();
     const QStringView folded(folded_);
-    qsizetype begin = 0;
-    for (std::size_t position = 0; position < count; ++position) {
-        const qsizetype end = folded_ends_[position];
-        const auto group = group_of(folded.sliced(begin, end - begin), needle, words, spaced);
-        begin = end;
+    for (std::size_t position = grouped_names_; position < end; ++position) {
+        if (position < narrowed_names_ && (groups_[position] & group_bits) == unmatched)
+            continue;
+        const qsizetype begin = position == 0 ? 0 : folded_ends_[position - 1];
+        const auto group =
+            group_of(folded.sliced(begin, folded_ends_[position] - begin), needle_, words, spaced);
         groups_[position] = group ? static_cast<std::uint8_t>(*group) : unmatched;
         if (group)
-            ++in_group[*group];
+            ++in_group_[*group];
     }
+    grouped_names_ = end;
+    return grouped_names_ == indexed;
+}
 
+void NameMatcher::ranking(std::vector<std::uint32_t>& positions)
+{
     // The names sold lately lead their groups, the best sellers first.
     std::array<std::vector<std::uint32_t>, group_count> sold_first;
     for (const std::uint32_t position : sold_positions_) {
-        if (groups_[position] == unmatched)
+        if (position >= grouped_names_)
             continue;
-        sold_first[groups_[position]].push_back(position);
-        groups_[position] = placed;
+        const std::uint8_t group = groups_[position] & group_bits;
+        if (group == unmatched)
+            continue;
+        sold_first[group].push_back(position);
+        groups_[position] = group | sold_mark;
     }
-    std::vector<std::uint32_t> positions(in_group[0] + in_group[1] + in_group[2] + in_group[3]);
+    // Then every other name in its place, the answer written once however many names match.
+    positions.resize(in_group_[0] + in_group_[1] + in_group_[2] + in_group_[3]);
     std::array<std::size_t, group_count> next{};
     std::size_t start = 0;
     for (std::size_t group = 0; group < group_count; ++group) {
@@ -236,13 +276,12 @@ std::vector<std::uint32_t> NameMatcher::ranked(const QString& typed)
         });
         std::copy(sold.begin(), sold.end(), positions.begin() + static_cast<std::ptrdiff_t>(start));
         next[group] = start + sold.size();
-        start += in_group[group];
+        start += in_group_[group];
     }
-    for (std::size_t position = 0; position < count; ++position) {
+    for (std::size_t position = 0; position < grouped_names_; ++position) {
         if (groups_[position] < group_count)
             positions[next[groups_[position]]++] = static_cast<std::uint32_t>(position);
     }
-    return positions;
 }
 
 std::optional<QString> NameMatcher::alike(const QString& typed) const

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -39,6 +40,14 @@ public:
 
     // The positions of the indexed names that match `typed`, best first.
     std::vector<std::uint32_t> ranked(const QString& typed);
+
+    // The same a step at a time, so that a million names can be ranked while the window goes
+    // on answering: a ranking of `typed` is started, goes on over `count` more names at a time
+    // until it answers that every indexed name is ranked, and in between gives the ranking of
+    // the names ranked so far, written over `positions`, whose memory it reuses.
+    void start_ranking(const QString& typed);
+    bool rank_more(std::size_t count);
+    void ranking(std::vector<std::uint32_t>& positions);
 
     // The first indexed name other than `typed` that differs from it only in case and white
     // space.
@@ -81,6 +90,12 @@ private:
 
     std::unordered_map<std::string, std::uint32_t, BytesHash, std::equal_to<>> sales_;
 
-    // Each name's group while a ranking is made, kept from key to key.
+    // The text being ranked, case-folded. Each name's group for it, kept from key to key: how
+    // many names are grouped, how many of them fell into each group, and up to where the groups
+    // of a shorter text narrow the search.
+    QString needle_;
     std::vector<std::uint8_t> groups_;
+    std::size_t grouped_names_ = 0;
+    std::size_t narrowed_names_ = 0;
+    std::array<std::size_t, 4> in_group_{};
 };

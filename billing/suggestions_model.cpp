@@ -4,20 +4,34 @@
 
 #include <QTimer>
 
-#include <limits>
-
 namespace {
 
 // Names indexed at a time while the event loop is idle: a few milliseconds' work.
-constexpr std::size_t names_per_slice = 20'000;
+constexpr std::size_t names_per_slice = 5'000;
+// Names a key press indexes before it is answered, so that typing moves the index on and a
+// small catalogue is whole at the first key; a millisecond or two.
+constexpr std::size_t names_per_key = 2'000;
+// A key ranks names for about this long before it is answered with the best found so far; the
+// rest are ranked in steps as long while the event loop is idle, and join the answer.
+constexpr int ranking_step_ms = 12;
+constexpr std::size_t names_per_check = 10'000;
+// While indexing goes on, the names indexed since join the answer this often at most.
+constexpr int ranking_interval_ms = 200;
 
 } // namespace
 
 SuggestionsModel::SuggestionsModel(const CatalogueNamesModel* catalogue, QObject* parent)
     : QAbstractListModel(parent)
     , indexing_(new QTimer(this))
+    , ranking_(new QTimer(this))
 {
     connect(indexing_, &QTimer::timeout, this, &SuggestionsModel::index_some_names);
+    connect(ranking_, &QTimer::timeout, this, [this] {
+        if (rank_for_a_step()) {
+            answer();
+            emit more_offered();
+        }
+    });
     // The old names go before the catalogue drops them, and the new ones are indexed once it
     // holds them.
     connect(catalogue, &QAbstractItemModel::modelAboutToBeReset, this, [this] { follow(nullptr); });
@@ -30,8 +44,10 @@ void SuggestionsModel::follow(const CatalogueNamesModel* catalogue)
 {
     beginResetModel();
     matcher_.follow(catalogue ? &catalogue->names() : nullptr);
+    typed_.clear();
     offered_.clear();
     endResetModel();
+    ranking_->stop();
     if (catalogue)
         indexing_->start(0);
     else
@@ -40,23 +56,54 @@ void SuggestionsModel::follow(const CatalogueNamesModel* catalogue)
 
 void SuggestionsModel::index_some_names()
 {
-    if (matcher_.index_more(names_per_slice))
+    const bool complete = matcher_.index_more(names_per_slice);
+    if (complete)
         indexing_->stop();
-}
-
-void SuggestionsModel::index_every_name()
-{
-    matcher_.index_more(std::numeric_limits<std::size_t>::max());
-    indexing_->stop();
+    if (!typed_.isEmpty() && !ranking_->isActive() &&
+        (complete || since_answered_.hasExpired(ranking_interval_ms)) && rank_for_a_step()) {
+        answer();
+        emit more_offered();
+    }
 }
 
 void SuggestionsModel::offer(const QString& typed)
 {
-    // A key pressed before the names are indexed finishes the index first.
-    index_every_name();
+    typed_ = typed;
+    if (matcher_.index_more(names_per_key))
+        indexing_->stop();
+    if (!typed.isEmpty()) {
+        matcher_.start_ranking(typed);
+        rank_for_a_step();
+    } else {
+        ranking_->stop();
+    }
+    answer();
+}
+
+bool SuggestionsModel::rank_for_a_step()
+{
+    QElapsedTimer step;
+    step.start();
+    bool complete = false;
+    do
+        complete = matcher_.rank_more(names_per_check);
+    while (!complete && !step.hasExpired(ranking_step_ms));
+    if (complete)
+        ranking_->stop();
+    else
+        ranking_->start(0);
+    return complete;
+}
+
+void SuggestionsModel::answer()
+{
     beginResetModel();
-    offered_ = typed.isEmpty() ? std::vector<std::uint32_t>() : matcher_.ranked(typed);
+    if (typed_.isEmpty())
+        offered_.clear();
+    else
+        matcher_.ranking(offered_);
     endResetModel();
+    since_answered_.start();
 }
 
 void SuggestionsModel::add_name(const QString& name)
@@ -82,7 +129,8 @@ void SuggestionsModel::count_sales(const BillLines& lines)
 
 std::optional<QString> SuggestionsModel::alike(const QString& typed)
 {
-    index_every_name();
+    if (matcher_.index_more(names_per_key))
+        indexing_->stop();
     return matcher_.alike(typed);
 }
 

@@ -83,7 +83,7 @@ private slots:
     void drop_down_list_keeps_every_name_in_id_order();
     void listed_name_keeps_a_leading_byte_order_mark();
     void typed_name_selects_its_first_listed_row_case_for_case();
-    void suggestions_are_complete_before_the_names_are_indexed();
+    void suggestions_are_complete_once_the_names_are_indexed();
 };
 
 void TestItemBox::typed_name_is_billed_data()
@@ -412,7 +412,7 @@ void TestItemBox::typed_name_selects_its_first_listed_row_case_for_case()
     QCOMPARE(named<QComboBox>(*app, "item_dropdown")->currentIndex(), 3);
 }
 
-void TestItemBox::suggestions_are_complete_before_the_names_are_indexed()
+void TestItemBox::suggestions_are_complete_once_the_names_are_indexed()
 {
     TempHome home;
     seed_menu({});
@@ -420,8 +420,8 @@ void TestItemBox::suggestions_are_complete_before_the_names_are_indexed()
         auto db = fresh_connection(SQLite::OPEN_READWRITE);
         SQLite::Transaction transaction(db);
         SQLite::Statement insert(db, "INSERT INTO menu (item_name, price) VALUES (?, 1)");
-        for (int item = 0; item < 45'000; ++item) {
-            insert.bind(1, item == 30'000 || item == 44'999 ? std::string("Zebra Cake")
+        for (int item = 0; item < 100'000; ++item) {
+            insert.bind(1, item == 90'000 || item == 99'999 ? std::string("Zebra Cake")
                                                             : "Item " + std::to_string(item));
             insert.exec();
             insert.reset();
@@ -430,12 +430,34 @@ void TestItemBox::suggestions_are_complete_before_the_names_are_indexed()
     }
     auto app = start_app();
     // Read again, as at start-up, and typed into at once: the names are indexed a slice at a
-    // time between events, and none has run yet.
+    // time between events, and none has run yet. The keys are answered from what is indexed,
+    // which is the beginning of the catalogue, and the rest joins the list as it is indexed, the
+    // typed text untouched.
     app->refresh_dropdown();
     start_typing_item(*app);
     type_keys(QStringLiteral("zebra"));
-    QCOMPARE(offered(*app), QStringList{"Zebra Cake"});
-    QCOMPARE(named<QComboBox>(*app, "item_dropdown")->count(), 45'000);
+    QTRY_COMPARE(offered(*app), QStringList{"Zebra Cake"});
+    QVERIFY(suggestions_shown(*app));
+    QCOMPARE(highlighted(*app), 0);
+    QCOMPARE(app->bill_item_var(), QStringLiteral("zebra"));
+    QCOMPARE(named<QComboBox>(*app, "item_dropdown")->count(), 100'000);
+
+    // A highlight moved by the cashier stays on its name while more names join.
+    app->refresh_dropdown();
+    start_typing_item(*app);
+    type_keys(QStringLiteral("item 1"));
+    press_key(Qt::Key_Down);
+    const QString moved_to = offered(*app).at(1);
+    QTRY_VERIFY(offered(*app).size() > 1000);
+    QCOMPARE(offered(*app).at(highlighted(*app)), moved_to);
+
+    // Closed by Escape, the list stays closed while names join it.
+    app->refresh_dropdown();
+    start_typing_item(*app);
+    type_keys(QStringLiteral("zebra"));
+    press_key(Qt::Key_Escape);
+    QTest::qWait(300);
+    QVERIFY(!suggestions_shown(*app));
 }
 
 QTEST_MAIN(TestItemBox)
