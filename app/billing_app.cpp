@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWindow>
 
@@ -113,8 +114,9 @@ void BillingApp::refuse(const QString& reason)
 void BillingApp::show_status(const QString& line)
 {
     status_line->setText(line);
-    // A long line is cut at the window's edge; its whole text stays at hand.
-    status_line->setToolTip(line);
+    // A long line is cut at the window's edge; its whole text stays at hand, as plain text:
+    // a tooltip would read markup in it.
+    status_line->setToolTip(line.isEmpty() ? QString() : Qt::convertFromPlainText(line));
     // Heard each time, also when the same action fails the same way again.
     if (!line.isEmpty())
         announcer->announce(line);

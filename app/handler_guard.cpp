@@ -37,11 +37,20 @@ std::string printable_line(const std::string& text)
     line.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
         const auto [code_point, length] = code_point_at(text, at);
-        char escaped[8] = "";
+        char escaped[12] = "";
+        const QChar::Category category = QChar::category(code_point);
+        // Controls would drive the terminal; line breaks and invisible formatting, the
+        // directional controls among them, would start a line or turn round the rest of it.
+        const bool hidden = category == QChar::Other_Control || category == QChar::Other_Format ||
+                            category == QChar::Separator_Line ||
+                            category == QChar::Separator_Paragraph;
         if (length == 0)
             std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned char>(text[at]));
-        else if (QChar::category(code_point) == QChar::Other_Control) // C0, DEL and C1
-            std::snprintf(escaped, sizeof escaped, code_point < 0x80 ? "\\x%02x" : "\\u%04x",
+        else if (hidden)
+            std::snprintf(escaped, sizeof escaped,
+                          code_point < 0x80      ? "\\x%02x"
+                          : code_point <= 0xFFFF ? "\\u%04x"
+                                                 : "\\U%08x",
                           static_cast<unsigned>(code_point));
         if (*escaped)
             line += escaped;

@@ -5,6 +5,7 @@
 #include "store/menu_store.h"
 #include "text/amount_text.h"
 #include "text/quantity_input.h"
+#include "text/shown_text.h"
 #include "widgets/announcer.h"
 
 #include <QComboBox>
@@ -17,9 +18,10 @@
 
 namespace {
 
+// What the cashier typed, quoted in a message: shown, never obeyed, and kept to itself.
 QString quoted(const QString& text)
 {
-    return u'"' + text + u'"';
+    return u'"' + isolated(with_visible_formatting(text)) + u'"';
 }
 
 QString not_a_whole_number(const QString& qty_text)
@@ -78,9 +80,11 @@ void BillingApp::add_item_to_bill()
     update_bill_preview();
     show_bill_message({});
     // Heard without leaving the item box.
-    announcer->announce(name + QStringLiteral(", quantity ") + QString::number(qty.value) +
-                        QStringLiteral(", ") + business_info.currency + format_amount(subtotal) +
-                        QStringLiteral(". ") + total_label_text(business_info, current_bill_items));
+    announcer->announce(isolated(with_visible_formatting(name)) + QStringLiteral(", quantity ") +
+                        QString::number(qty.value) + QStringLiteral(", ") +
+                        isolated(with_visible_formatting(business_info.currency)) +
+                        format_amount(subtotal) + QStringLiteral(". ") +
+                        total_label_text(business_info, current_bill_items));
 }
 
 void BillingApp::clear_bill()

@@ -1,6 +1,7 @@
 #include "billing/bill_lines_model.h"
 
 #include "text/amount_text.h"
+#include "text/shown_text.h"
 
 BillLinesModel::BillLinesModel(QObject* parent)
     : ReadOnlyTableModel({QStringLiteral("Name"), QStringLiteral("Price"), QStringLiteral("Qty"),
@@ -13,8 +14,9 @@ void BillLinesModel::append_line(const BillLine& line)
 {
     const int row = rowCount();
     beginInsertRows({}, row, row);
-    rows_.push_back({line.name, format_amount(line.price), QString::number(line.qty),
-                     format_amount(line.subtotal)});
+    // A name from the file is shown, never obeyed: no line break or control in it acts.
+    rows_.push_back({with_visible_controls(line.name), format_amount(line.price),
+                     QString::number(line.qty), format_amount(line.subtotal)});
     endInsertRows();
 }
 

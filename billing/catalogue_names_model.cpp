@@ -1,5 +1,7 @@
 #include "billing/catalogue_names_model.h"
 
+#include "text/shown_text.h"
+
 #include <limits>
 
 void CatalogueNamesModel::set_names(TextRows names)
@@ -21,7 +23,9 @@ QVariant CatalogueNamesModel::data(const QModelIndex& index, int role) const
     if ((role != Qt::DisplayRole && role != Qt::EditRole) ||
         !checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    return names_.text(static_cast<std::size_t>(index.row()));
+    // The list shows what tells names apart; the box takes the name itself.
+    const QString name = names_.text(static_cast<std::size_t>(index.row()));
+    return role == Qt::EditRole ? name : with_visible_formatting(name);
 }
 
 QModelIndexList CatalogueNamesModel::match(const QModelIndex& start, int role,

@@ -1,6 +1,7 @@
 #include "billing/item_suggestions.h"
 
 #include "billing/suggestions_model.h"
+#include "text/shown_text.h"
 #include "widgets/announcer.h"
 
 #include <QApplication>
@@ -83,6 +84,11 @@ int ItemSuggestions::count() const
 
 QString ItemSuggestions::name_at(int row) const
 {
+    return suggestions_->data(suggestions_->index(row), Qt::EditRole).toString();
+}
+
+QString ItemSuggestions::shown_at(int row) const
+{
     return suggestions_->data(suggestions_->index(row), Qt::DisplayRole).toString();
 }
 
@@ -126,7 +132,7 @@ void ItemSuggestions::show_offered(bool typed_anew)
 
     // Heard as the list opens and as typing changes the best or the number; names joining
     // later are worth an interruption only when the best changes.
-    const QString best = name_at(0);
+    const QString best = shown_at(0);
     const bool news = typed_anew || !was_open ? best != previous_best_ || count() != previous_count_
                                               : best != previous_best_;
     if (news) {
@@ -164,10 +170,11 @@ void ItemSuggestions::hide_list()
 
 void ItemSuggestions::choose(const QModelIndex& suggestion)
 {
-    const QString name = suggestion.data(Qt::DisplayRole).toString();
+    const QString name = suggestion.data(Qt::EditRole).toString();
+    const QString shown = suggestion.data(Qt::DisplayRole).toString();
     close_list();
     box_text_->setText(name);
-    announcer_->announce(name);
+    announcer_->announce(shown);
 }
 
 void ItemSuggestions::move_highlight(int rows)
@@ -179,11 +186,11 @@ void ItemSuggestions::move_highlight(int rows)
     if (wanted < 0) {
         list_->setCurrentIndex({});
         list_->clearSelection();
-        announcer_->announce(box_text_->text() + tr(", as typed"));
+        announcer_->announce(with_visible_formatting(box_text_->text()) + tr(", as typed"));
         return;
     }
     list_->setCurrentIndex(suggestions_->index(wanted));
-    announcer_->announce(name_at(wanted) + tr(", %1 of %2").arg(wanted + 1).arg(count()));
+    announcer_->announce(shown_at(wanted) + tr(", %1 of %2").arg(wanted + 1).arg(count()));
 }
 
 bool ItemSuggestions::handle_key(int key)
@@ -261,7 +268,7 @@ void ItemSuggestions::place_list()
     const int first = list_->verticalScrollBar()->value();
     const QFontMetrics metrics = list_->fontMetrics();
     for (int row = first; row < std::min(count(), first + visible_rows); ++row)
-        widest_shown_ = std::max(widest_shown_, metrics.horizontalAdvance(name_at(row)));
+        widest_shown_ = std::max(widest_shown_, metrics.horizontalAdvance(shown_at(row)));
     const int text_margins = 2 * (list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 4);
     const int scroll_bar =
         count() > visible_rows ? list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;

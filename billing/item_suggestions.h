@@ -43,7 +43,9 @@ private:
     void move_highlight(int rows);
     bool handle_key(int key);
     int count() const;
+    // The name itself, and the name as the list shows it.
     QString name_at(int row) const;
+    QString shown_at(int row) const;
     // Places the list under the box, as wide as the longest name it shows needs, within the
     // window.
     void place_list();

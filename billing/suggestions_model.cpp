@@ -1,6 +1,7 @@
 #include "billing/suggestions_model.h"
 
 #include "billing/catalogue_names_model.h"
+#include "text/shown_text.h"
 
 #include <QTimer>
 
@@ -144,5 +145,7 @@ QVariant SuggestionsModel::data(const QModelIndex& index, int role) const
     if ((role != Qt::DisplayRole && role != Qt::EditRole) ||
         !checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    return matcher_.name(offered_[static_cast<std::size_t>(index.row())]);
+    // The list shows what tells names apart; the box takes the name itself.
+    const QString name = matcher_.name(offered_[static_cast<std::size_t>(index.row())]);
+    return role == Qt::EditRole ? name : with_visible_formatting(name);
 }

@@ -1,6 +1,7 @@
 #include "screens/record_table_model.h"
 
 #include "text/amount_text.h"
+#include "text/shown_text.h"
 
 RecordTableModel::RecordTableModel(QStringList headings, QObject* parent)
     // The number and the real are numbers; the middle column is text.
@@ -21,7 +22,8 @@ QString RecordTableModel::cell_text(std::size_t row, int column) const
     case 0:
         return QString::number(rows_[row].id);
     case 1:
-        return rows_.text(row);
+        // Stored text is shown, never obeyed: no line break or control in it acts.
+        return with_visible_controls(rows_.text(row));
     default:
         return format_real(rows_[row].value);
     }

@@ -26,8 +26,18 @@ void TestFailureLine::controls_and_broken_utf8_are_escaped_data()
                                               "31m")
                                 << QByteArray("\\u009b31m");
     QTest::newRow("letters, a mark, an emoji and U+FFFD kept")
-        << QByteArray("caf\xc3\xa9 \xef\xbb\xbf \xf0\x9f\x8d\xb5 \xef\xbf\xbd")
-        << QByteArray("caf\xc3\xa9 \xef\xbb\xbf \xf0\x9f\x8d\xb5 \xef\xbf\xbd");
+        << QByteArray("caf\xc3\xa9 \xf0\x9f\x8d\xb5 \xef\xbf\xbd")
+        << QByteArray("caf\xc3\xa9 \xf0\x9f\x8d\xb5 \xef\xbf\xbd");
+    QTest::newRow("right-to-left override and isolates")
+        << QByteArray("Tea\xe2\x80\xae 12.34 \xe2\x81\xa7x\xe2\x81\xa9")
+        << QByteArray("Tea\\u202e 12.34 \\u2067x\\u2069");
+    QTest::newRow("zero-width space, byte order mark and a tag")
+        << QByteArray("T\xe2\x80\x8b"
+                      "ea \xef\xbb\xbf \xf3\xa0\x80\x81")
+        << QByteArray("T\\u200bea \\ufeff \\U000e0001");
+    QTest::newRow("line and paragraph separators") << QByteArray("a\xe2\x80\xa8TOTAL\xe2\x80\xa9"
+                                                                 "b")
+                                                   << QByteArray("a\\u2028TOTAL\\u2029b");
     QTest::newRow("stray continuation byte") << QByteArray("a\x80z") << QByteArray("a\\x80z");
     QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << QByteArray("\\xc0\\xaf");
     QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80") << QByteArray("\\xed\\xa0\\x80");
