@@ -78,8 +78,9 @@ void BillingApp::show_main_app()
 void BillingApp::quit_app()
 {
     // Nothing is saved: a bill still being composed is discarded. The owner of the window
-    // destroys it once the event loop has returned.
-    QCoreApplication::quit();
+    // destroys it once the event loop has returned. quit() would first ask every window to
+    // close and give up if one refused; exit() ends the loop whatever the windows say.
+    QCoreApplication::exit(0);
     hide();
 }
 
