@@ -2,7 +2,45 @@
 
 #include "store/database.h"
 
+#include <stdexcept>
 #include <string>
+
+namespace {
+
+bool stored_as_written(SQLite::Database& db, std::int64_t bill_id, const QDateTime& moment,
+                       double total, const BillLines& lines)
+{
+    SQLite::Statement bill(db, "SELECT date, time, total FROM bills WHERE bill_id = ?");
+    bill.bind(1, bill_id);
+    if (!bill.executeStep() || column_text(bill.getColumn(0)) != moment.toString(u"yyyy-MM-dd") ||
+        column_text(bill.getColumn(1)) != moment.toString(u"HH:mm:ss") ||
+        bill.getColumn(2).isNull() || bill.getColumn(2).getDouble() != total || bill.executeStep())
+        return false;
+
+    SQLite::Statement stored(db, "SELECT item_name, price, qty, subtotal FROM bill_items "
+                                 "WHERE bill_id = ? ORDER BY id");
+    stored.bind(1, bill_id);
+    for (const BillLine& line : lines) {
+        if (!stored.executeStep())
+            return false;
+        const SQLite::Column name = stored.getColumn(0);
+        const char* utf8 = name.getText();
+        const QByteArray written = line.name.toUtf8();
+        // A column that another program declared of another type may hold the same value in
+        // another form; the value is what counts.
+        const auto differs = [&](int column, double value) {
+            return stored.getColumn(column).isNull() ||
+                   stored.getColumn(column).getDouble() != value;
+        };
+        if (name.isNull() || QByteArrayView(utf8, name.getBytes()) != QByteArrayView(written) ||
+            differs(1, line.price) || stored.getColumn(2).isNull() ||
+            stored.getColumn(2).getInt64() != line.qty || differs(3, line.subtotal))
+            return false;
+    }
+    return !stored.executeStep();
+}
+
+} // namespace
 
 std::int64_t store_bill(const BillLines& lines, const QDateTime& moment)
 {
@@ -30,6 +68,12 @@ std::int64_t store_bill(const BillLines& lines, const QDateTime& moment)
         line_insert.reset();
     }
 
+    // Read back before the commit: in a file of another program's making, a trigger could remove
+    // or change what was written, or `bills` be a view that keeps nothing, and the bill must not
+    // be confirmed unless it is there as it was meant to be.
+    if (!stored_as_written(db, bill_id, moment, total, lines))
+        throw std::runtime_error("the database did not keep the bill as it was written (a "
+                                 "trigger or a view of another program's?), so it was not saved");
     transaction.commit();
     return bill_id;
 }

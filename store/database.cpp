@@ -13,6 +13,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// A thousand virtual machine steps take a few microseconds.
+constexpr int steps_between_checks = 1000;
+
 // The deadline travels as the handler's context, its steady-clock count in place of a pointer,
 // so that it needs no storage that must outlive the connection.
 void* as_context(Clock::time_point deadline)
@@ -25,6 +28,14 @@ Clock::time_point deadline_of(void* context)
 {
     return Clock::time_point(
         Clock::duration(static_cast<Clock::rep>(reinterpret_cast<std::uintptr_t>(context))));
+}
+
+// Called by SQLite every few thousand steps of a statement: a statement still running at the
+// deadline (a slow trigger of another program's making, a huge table) is interrupted, and the
+// action fails as it would on a lock held too long.
+int interrupt_at_deadline(void* context)
+{
+    return Clock::now() >= deadline_of(context) ? 1 : 0;
 }
 
 // Called by SQLite each time a lock it needs is held by another connection: waits a little, as
@@ -52,8 +63,9 @@ SQLite::Database open_db(OpenMode mode)
     if (mode == OpenMode::create_if_missing)
         flags |= SQLite::OPEN_CREATE;
     SQLite::Database db(DB_PATH, flags);
-    sqlite3_busy_handler(db.getHandle(), wait_until_deadline,
-                         as_context(Clock::now() + std::chrono::milliseconds(busy_wait_ms)));
+    void* deadline = as_context(Clock::now() + std::chrono::milliseconds(busy_wait_ms));
+    sqlite3_busy_handler(db.getHandle(), wait_until_deadline, deadline);
+    sqlite3_progress_handler(db.getHandle(), steps_between_checks, interrupt_at_deadline, deadline);
     // With the rollback journal, a commit ends by deleting the journal. SQLite's default (FULL)
     // does not sync the folder after that, so after a power cut the journal can come back and
     // roll away a bill already confirmed as saved. EXTRA syncs the folder, and a commit is

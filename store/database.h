@@ -8,9 +8,9 @@
 #include <SQLiteCpp/Transaction.h>
 
 // Every operation opens its own connection right before its statements and lets it close when
-// the operation returns, so no connection is held between two user actions. An operation whose
-// statements find the file locked waits for the locks at most this long, all its statements
-// together, counted from the moment its connection opened; then the statement fails.
+// the operation returns, so no connection is held between two user actions. An operation's
+// statements get this long in all, counted from the moment its connection opened, to wait for
+// the file's locks and to run: a statement still waiting or running then fails.
 inline constexpr int busy_wait_ms = 5000;
 
 enum class OpenMode { existing_file, create_if_missing };

@@ -69,6 +69,9 @@ private slots:
     void failed_save_keeps_the_bill_data();
     void failed_save_keeps_the_bill();
     void locks_held_in_turn_are_waited_for_five_seconds_in_all();
+    void bill_saved_means_stored_as_rung_up_data();
+    void bill_saved_means_stored_as_rung_up();
+    void slow_statement_is_given_five_seconds();
 
 private:
     std::unique_ptr<TempHome> home_;
@@ -278,6 +281,97 @@ void TestBillSaving::locks_held_in_turn_are_waited_for_five_seconds_in_all()
     QVERIFY(print_and_save(*app_));
     QCOMPARE(count_rows("bills"), 1);
     QCOMPARE(count_rows("bill_items"), 1);
+}
+
+void TestBillSaving::bill_saved_means_stored_as_rung_up_data()
+{
+    // What another program made of the file, set up while Tillvane runs.
+    QTest::addColumn<QString>("schema");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("a trigger that changes nothing")
+        << "CREATE TRIGGER noted AFTER INSERT ON bills BEGIN SELECT 1; END" << true;
+    QTest::newRow("a trigger deletes the new bill")
+        << "CREATE TRIGGER gone AFTER INSERT ON bills BEGIN "
+           "DELETE FROM bills WHERE bill_id = new.bill_id; END"
+        << false;
+    QTest::newRow("a trigger deletes a line")
+        << "CREATE TRIGGER gone AFTER INSERT ON bill_items WHEN new.item_name = 'Tea' BEGIN "
+           "DELETE FROM bill_items WHERE id = new.id; END"
+        << false;
+    QTest::newRow("a trigger changes a quantity")
+        << "CREATE TRIGGER more AFTER INSERT ON bill_items BEGIN "
+           "UPDATE bill_items SET qty = qty + 1 WHERE id = new.id; END"
+        << false;
+    QTest::newRow("a trigger moves the lines to another bill")
+        << "CREATE TRIGGER moved AFTER INSERT ON bill_items BEGIN "
+           "UPDATE bill_items SET bill_id = bill_id + 1000 WHERE id = new.id; END"
+        << false;
+    QTest::newRow("a trigger adds a line")
+        << "CREATE TRIGGER extra AFTER INSERT ON bill_items WHEN new.item_name = 'Tea' BEGIN "
+           "INSERT INTO bill_items (bill_id, item_name, price, qty, subtotal) "
+           "VALUES (new.bill_id, 'Extra', 1, 1, 1); END"
+        << false;
+    QTest::newRow("bills is a view that keeps nothing")
+        << "DROP TABLE bills; "
+           "CREATE TABLE kept (bill_id INTEGER PRIMARY KEY, date TEXT, time TEXT, total REAL); "
+           "CREATE VIEW bills AS SELECT * FROM kept; "
+           "CREATE TRIGGER nowhere INSTEAD OF INSERT ON bills BEGIN SELECT 1; END"
+        << false;
+}
+
+void TestBillSaving::bill_saved_means_stored_as_rung_up()
+{
+    QFETCH(QString, schema);
+    QFETCH(bool, saved);
+    fresh_connection(SQLite::OPEN_READWRITE).exec(schema.toStdString());
+    ring_up(*app_, QStringLiteral("Tea"), QStringLiteral("2"));
+    ring_up(*app_, QStringLiteral("Mint"), QStringLiteral("3"));
+
+    StderrCapture errors;
+    QCOMPARE(print_and_save(*app_), saved);
+    if (saved) {
+        QCOMPARE(errors.text(), QString());
+        QCOMPARE(stored_lines().size(), 2u);
+        return;
+    }
+    // Not confirmed, said why, nothing left behind, and the bill still on screen to clear or save
+    // again.
+    const QString reported = errors.text();
+    QVERIFY2(reported.startsWith(QStringLiteral("tillvane: save_and_print failed: the database "
+                                                "did not keep the bill as it was written")),
+             qPrintable(reported));
+    QCOMPARE(status_line_text(*app_), reported.trimmed());
+    QCOMPARE(count_rows("bills"), 0);
+    QCOMPARE(count_rows("bill_items"), 0);
+    QCOMPARE(app_->current_bill_items.size(), 2u);
+    // The file's own schema is left as its maker made it.
+    QCOMPARE(fresh_connection()
+                 .execAndGet("SELECT count(*) FROM sqlite_schema WHERE type = 'trigger'")
+                 .getInt(),
+             1);
+}
+
+void TestBillSaving::slow_statement_is_given_five_seconds()
+{
+    {
+        // A trigger of another program's making that would run for minutes.
+        auto db = fresh_connection(SQLite::OPEN_READWRITE);
+        db.exec("CREATE TABLE numbers (n INTEGER)");
+        db.exec("WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n < 1000) "
+                "INSERT INTO numbers SELECT n FROM c");
+        db.exec("CREATE TRIGGER slow AFTER INSERT ON bills BEGIN "
+                "SELECT count(*) FROM numbers a, numbers b, numbers c; END");
+    }
+    ring_up(*app_, QStringLiteral("Tea"), QStringLiteral("2"));
+    StderrCapture errors;
+    QElapsedTimer waited;
+    waited.start();
+    QVERIFY(!print_and_save(*app_));
+    const qint64 elapsed = waited.elapsed();
+    QVERIFY2(elapsed >= 4900 && elapsed <= 5500, qPrintable(QString::number(elapsed)));
+    QCOMPARE(errors.text(), QStringLiteral("tillvane: save_and_print failed: interrupted\n"));
+    QCOMPARE(count_rows("bills"), 0);
+    QCOMPARE(app_->current_bill_items.size(), 1u);
 }
 
 QTEST_MAIN(TestBillSaving)
