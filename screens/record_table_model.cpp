@@ -25,6 +25,9 @@ QString RecordTableModel::cell_text(std::size_t row, int column) const
         // Stored text is shown, never obeyed: no line break or control in it acts.
         return with_visible_controls(rows_.text(row));
     default:
-        return format_real(rows_[row].value);
+        // A value another program stored as text, NULL or a BLOB is shown as it is.
+        return rows_[row].stored == RecordRow::Stored::number
+                   ? format_real(rows_[row].value)
+                   : with_visible_controls(rows_.shown_value(row));
     }
 }

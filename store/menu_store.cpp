@@ -38,16 +38,11 @@ TextRows load_menu_names()
     return names;
 }
 
-std::optional<double> find_menu_price(const QString& name)
+namespace {
+
+// The price column of the first row `query` finds, or nothing when it finds none.
+std::optional<double> price_found(SQLite::Statement& query, const QString& name)
 {
-    auto db = open_db();
-    // A number, or text that SQLite itself reads as a number ("12.5" in a catalogue whose price
-    // column holds text): compared with its own numeric cast, such text takes numeric affinity
-    // and equals it. Other text, NULL and BLOBs are no price.
-    SQLite::Statement query(db, "SELECT price, typeof(price) IN ('integer', 'real') OR "
-                                "(typeof(price) = 'text' AND price = CAST(price AS NUMERIC)) "
-                                "FROM menu WHERE item_name = ?");
-    bind_text(query, 1, name);
     if (!query.executeStep())
         return std::nullopt;
     const double price = query.getColumn(0).getDouble();
@@ -55,4 +50,43 @@ std::optional<double> find_menu_price(const QString& name)
         throw std::runtime_error("the stored price of \"" + name.toStdString() +
                                  "\" is not a number");
     return price;
+}
+
+const char* const price_and_whether_a_number =
+    "price, typeof(price) IN ('integer', 'real') OR "
+    "(typeof(price) = 'text' AND price = CAST(price AS NUMERIC))";
+
+} // namespace
+
+std::optional<double> find_menu_price(const QString& name)
+{
+    auto db = open_db();
+    // A number, or text that SQLite itself reads as a number ("12.5" in a catalogue whose price
+    // column holds text): compared with its own numeric cast, such text takes numeric affinity
+    // and equals it. Other text, NULL and BLOBs are no price. The name is compared byte for byte,
+    // also where another program declared the column to ignore case.
+    SQLite::Statement query(db, std::string("SELECT ") + price_and_whether_a_number +
+                                    " FROM menu WHERE item_name = ? COLLATE BINARY");
+    bind_text(query, 1, name);
+    if (const std::optional<double> price = price_found(query, name))
+        return price;
+    if (!name.contains(QChar::ReplacementCharacter))
+        return std::nullopt;
+
+    // A name another program stored in bytes that are not UTF-8 is listed with U+FFFD in place
+    // of each broken sequence, and no text binds to its bytes: the row it was picked from is
+    // found by how it reads.
+    SQLite::Statement rows(db, "SELECT id, item_name FROM menu");
+    while (rows.executeStep()) {
+        const SQLite::Column stored = rows.getColumn(1);
+        const char* bytes = stored.getText();
+        const QByteArrayView utf8(bytes, stored.getBytes());
+        if (utf8.isValidUtf8() || text_from_utf8(bytes, utf8.size()) != name)
+            continue;
+        SQLite::Statement row(db, std::string("SELECT ") + price_and_whether_a_number +
+                                      " FROM menu WHERE id = ?");
+        row.bind(1, rows.getColumn(0).getInt64());
+        return price_found(row, name);
+    }
+    return std::nullopt;
 }

@@ -41,6 +41,7 @@ private slots:
     void item_box_never_changes_the_typed_name();
     void clear_full_and_empty_bill();
     void line_that_would_make_the_total_infinite_is_not_added();
+    void name_is_compared_exactly_whatever_the_column_declares();
     void stored_price_is_read_as_sqlite_reads_numbers_data();
     void stored_price_is_read_as_sqlite_reads_numbers();
 };
@@ -359,6 +360,23 @@ void TestBillEditing::line_that_would_make_the_total_infinite_is_not_added()
     // A line that keeps the total finite still joins the bill.
     ring_up(*app, QStringLiteral("Tea"), QStringLiteral("1"));
     QCOMPARE(app->current_bill_items.size(), 2u);
+}
+
+void TestBillEditing::name_is_compared_exactly_whatever_the_column_declares()
+{
+    TempHome home;
+    {
+        // A catalogue whose maker declared the names to ignore case.
+        auto db = fresh_connection(SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec("CREATE TABLE menu (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                "item_name TEXT COLLATE NOCASE, price REAL)");
+        db.exec("INSERT INTO menu (item_name, price) VALUES ('Tea', 10)");
+    }
+    auto app = start_app();
+    ring_up(*app, QStringLiteral("tea"), QStringLiteral("1"));
+    QVERIFY(app->current_bill_items.empty());
+    ring_up(*app, QStringLiteral("Tea"), QStringLiteral("1"));
+    QCOMPARE(app->current_bill_items.size(), 1u);
 }
 
 void TestBillEditing::stored_price_is_read_as_sqlite_reads_numbers_data()

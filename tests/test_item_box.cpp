@@ -410,6 +410,9 @@ void TestItemBox::typed_name_selects_its_first_listed_row_case_for_case()
     press_key(Qt::Key_Escape);
     press_key(Qt::Key_Return);
     QCOMPARE(named<QComboBox>(*app, "item_dropdown")->currentIndex(), 3);
+    // And it bills that very row.
+    press_key(Qt::Key_Return);
+    QCOMPARE(billed(*app), QStringList{QStringLiteral("Tea\uFFFD|4|1")});
 }
 
 void TestItemBox::suggestions_are_complete_once_the_names_are_indexed()

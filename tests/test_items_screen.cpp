@@ -12,6 +12,7 @@ private slots:
     void save_item();
     void items_are_listed_in_id_order_with_duplicates();
     void columns_are_read_by_name();
+    void prices_stored_as_no_number_are_shown_as_stored();
     void keyboard_saves_an_item();
     void item_joins_the_dropdown_at_the_next_start();
 };
@@ -168,6 +169,25 @@ void TestItemsScreen::columns_are_read_by_name()
     QCOMPARE(cell(model_of(*app, "menu_tree"), 0, 0), QStringLiteral("1"));
     QCOMPARE(cell(model_of(*app, "menu_tree"), 0, 1), QStringLiteral("Tea"));
     QCOMPARE(cell(model_of(*app, "menu_tree"), 0, 2), QStringLiteral("2.5"));
+}
+
+void TestItemsScreen::prices_stored_as_no_number_are_shown_as_stored()
+{
+    TempHome home;
+    {
+        // Prices another program stored, in a column that holds anything.
+        auto db = fresh_connection(SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec("CREATE TABLE menu (id INTEGER PRIMARY KEY AUTOINCREMENT, item_name TEXT, "
+                "price)");
+        db.exec("INSERT INTO menu (item_name, price) VALUES ('a', 'abc'), ('b', NULL), "
+                "('c', X'3132'), ('d', 7), ('e', '12.5'), ('f', 0.5), ('g', 'x' || char(10))");
+    }
+    auto app = start_app();
+    click(app.get(), QStringLiteral("Items"));
+    QStringList prices;
+    for (int row = 0; row < model_of(*app, "menu_tree")->rowCount(); ++row)
+        prices << cell(model_of(*app, "menu_tree"), row, 2);
+    QCOMPARE(prices, (QStringList{"abc", "", "x'3132'", "7", "12.5", "0.5", "x\u240A"}));
 }
 
 QTEST_MAIN(TestItemsScreen)
