@@ -129,7 +129,7 @@ void BM_Recent_sales_5m(benchmark::State& state)
         return true;
     }();
     (void)filled;
-    DB_PATH = std::filesystem::path(home.path().toStdString()) / ".tillvane" / "business_data.db";
+    DB_PATH = home.database();
     for (auto _ : state)
         benchmark::DoNotOptimize(load_recent_sales(20'000));
     DB_PATH = kept;
@@ -148,7 +148,11 @@ void send_key(QLineEdit* box, Qt::Key key, const QString& text)
 // was due until it was answered, its list laid out.
 void BM_Key_wait_while_indexing_1m(benchmark::State& state)
 {
-    BillingApp& app = *bench_program("catalogue 1000000", [] { fill_menu(sized(1'000'000)); }).app;
+    BenchProgram& program =
+        bench_program("catalogue 1000000", [] { fill_menu(sized(1'000'000)); });
+    BillingApp& app = *program.app;
+    const std::filesystem::path kept = DB_PATH;
+    DB_PATH = program.home.database();
     QLineEdit* box = app.item_dropdown->lineEdit();
     box->setFocus();
     constexpr int key_every_ms = 100;
@@ -182,6 +186,7 @@ void BM_Key_wait_while_indexing_1m(benchmark::State& state)
         loop.exec();
     }
     box->clear();
+    DB_PATH = kept;
     state.counters["indexing_key_wait_ms"] = worst_ms;
 }
 

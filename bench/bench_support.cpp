@@ -20,6 +20,11 @@ BenchHome::BenchHome()
     init_db();
 }
 
+std::filesystem::path BenchHome::database() const
+{
+    return std::filesystem::path(dir_.path().toStdString()) / ".tillvane" / "business_data.db";
+}
+
 void fill_bills(std::int64_t count)
 {
     PlainSqlite db;

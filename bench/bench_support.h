@@ -7,11 +7,13 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <sqlite3.h>
 #include <string>
 
-// A temporary home with its own database, kept for the whole benchmark run.
+// A temporary home with its own database, kept for the whole benchmark run. Each home made
+// points DB_PATH at its database; a benchmark that reads one made earlier points it back.
 class BenchHome {
 public:
     BenchHome();
@@ -19,6 +21,7 @@ public:
     BenchHome& operator=(const BenchHome&) = delete;
 
     QString path() const { return dir_.path(); }
+    std::filesystem::path database() const;
 
 private:
     QTemporaryDir dir_;

@@ -7,8 +7,10 @@
 
 namespace {
 
-bool stored_as_written(SQLite::Database& db, std::int64_t bill_id, const QDateTime& moment,
-                       double total, const BillLines& lines)
+// Whether the bill `bill_id` and, after the line row `lines_before`, its lines are stored as
+// written.
+bool stored_as_written(SQLite::Database& db, std::int64_t bill_id, std::int64_t lines_before,
+                       const QDateTime& moment, double total, const BillLines& lines)
 {
     SQLite::Statement bill(db, "SELECT date, time, total FROM bills WHERE bill_id = ?");
     bill.bind(1, bill_id);
@@ -17,11 +19,13 @@ bool stored_as_written(SQLite::Database& db, std::int64_t bill_id, const QDateTi
         bill.getColumn(2).isNull() || bill.getColumn(2).getDouble() != total || bill.executeStep())
         return false;
 
-    SQLite::Statement stored(db, "SELECT item_name, price, qty, subtotal FROM bill_items "
-                                 "WHERE bill_id = ? ORDER BY id");
-    stored.bind(1, bill_id);
+    // Every line row written since the bill's began, found along the rows' own order, however
+    // many are stored: there is no index on bill_id.
+    SQLite::Statement stored(db, "SELECT item_name, price, qty, subtotal, bill_id FROM bill_items "
+                                 "WHERE rowid > ? ORDER BY rowid");
+    stored.bind(1, lines_before);
     for (const BillLine& line : lines) {
-        if (!stored.executeStep())
+        if (!stored.executeStep() || stored.getColumn(4).getInt64() != bill_id)
             return false;
         const SQLite::Column name = stored.getColumn(0);
         const char* utf8 = name.getText();
@@ -55,6 +59,8 @@ std::int64_t store_bill(const BillLines& lines, const QDateTime& moment)
     bill.bind(3, total);
     bill.exec();
     const std::int64_t bill_id = db.getLastInsertRowid();
+    const std::int64_t lines_before =
+        db.execAndGet("SELECT coalesce(max(rowid), 0) FROM bill_items").getInt64();
 
     SQLite::Statement line_insert(db, "INSERT INTO bill_items (bill_id, item_name, price, qty, "
                                       "subtotal) VALUES (?, ?, ?, ?, ?)");
@@ -71,7 +77,7 @@ std::int64_t store_bill(const BillLines& lines, const QDateTime& moment)
     // Read back before the commit: in a file of another program's making, a trigger could remove
     // or change what was written, or `bills` be a view that keeps nothing, and the bill must not
     // be confirmed unless it is there as it was meant to be.
-    if (!stored_as_written(db, bill_id, moment, total, lines))
+    if (!stored_as_written(db, bill_id, lines_before, moment, total, lines))
         throw std::runtime_error("the database did not keep the bill as it was written (a "
                                  "trigger or a view of another program's?), so it was not saved");
     transaction.commit();
