@@ -3,6 +3,7 @@
 #include "widgets/announcer.h"
 #include "widgets/buttons.h"
 #include "widgets/layout.h"
+#include "widgets/screen_tabs.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -59,22 +60,26 @@ void BillingApp::setup_layout()
     heading->setAlignment(Qt::AlignCenter);
     sidebar->addWidget(padded(sidebar_frame, heading, {20, 20, 20, 30}));
 
+    // One tab a screen, each with 20 pixels of padding left and right and 10 above and below. The
+    // tab of the screen on show is pressed in and selected (select_frame sees to it), so that eye
+    // and screen reader can tell which screen is open.
+    auto* tabs = new ScreenTabList(sidebar_frame);
+    tabs->setObjectName(QStringLiteral("screen_tabs"));
+    tabs->setAccessibleName(QStringLiteral("Screens"));
+    auto* tab_layout = new QVBoxLayout(tabs);
+    tab_layout->setContentsMargins(20, 10, 20, 10);
+    tab_layout->setSpacing(20);
     for (const Screen& screen : screens) {
         const QString text = QString::fromLatin1(screen.button_text);
         const QString name = QString::fromLatin1(screen.name);
-        auto* button = new QPushButton(text, sidebar_frame);
-        button->setObjectName(QStringLiteral("nav_") + name);
-        button->setAccessibleName(text);
-        // The button of the screen on show stays pressed in (select_frame sees to it), so that
-        // eye and screen reader can tell which screen is open. A group of exclusive buttons
-        // would do the same, but Tab would then skip all of them but the pressed one.
-        button->setCheckable(true);
-        button->setAutoDefault(true); // Enter presses it, as Space does
-        give_shortcut(button, text, QKeySequence(Qt::CTRL | screen.shortcut_key));
-        connect(button, &QPushButton::clicked, this,
+        auto* tab = new ScreenTab(text, tabs);
+        tab->setObjectName(QStringLiteral("nav_") + name);
+        give_shortcut(tab, text, QKeySequence(Qt::CTRL | screen.shortcut_key));
+        connect(tab, &QPushButton::clicked, this,
                 [this, name] { run_action("select_frame", [this, name] { select_frame(name); }); });
-        sidebar->addWidget(padded(sidebar_frame, button, {20, 10, 20, 10}));
+        tab_layout->addWidget(tab);
     }
+    sidebar->addWidget(tabs);
     sidebar->addStretch(1);
 
     // A failed action says so here, quietly, as well as on standard error: a program started
@@ -97,10 +102,8 @@ void BillingApp::setup_layout()
 void BillingApp::select_frame(const QString& name)
 {
     show_status({});
-    for (QWidget* frame : {billing_frame, menu_frame, history_frame, settings_frame})
-        frame->hide();
-    for (QPushButton* button : sidebar_frame->findChildren<QPushButton*>())
-        button->setChecked(button->objectName() == QStringLiteral("nav_") + name);
+    for (ScreenTab* tab : sidebar_frame->findChildren<ScreenTab*>())
+        tab->set_open(tab->objectName() == QStringLiteral("nav_") + name);
 
     QWidget* chosen = nullptr;
     if (name == QLatin1String("billing"))
@@ -111,14 +114,26 @@ void BillingApp::select_frame(const QString& name)
         chosen = history_frame;
     else if (name == QLatin1String("settings"))
         chosen = settings_frame;
-    if (!chosen)
+    // The others are hidden once the chosen one has the focus, which therefore goes straight
+    // from the old screen to the new: a screen reader hears nothing of the one left.
+    const auto hide_the_others = [&] {
+        for (QWidget* frame : {billing_frame, menu_frame, history_frame, settings_frame}) {
+            if (frame != chosen)
+                frame->hide();
+        }
+    };
+    if (!chosen) {
+        hide_the_others();
         return;
-
+    }
+    // Hidden first, and shown again, as every choice of a screen shows it anew.
+    chosen->hide();
     chosen->show();
-    // The cursor lands where the screen's work starts (the panel's focus proxy), so that the
-    // keyboard can take over at once.
-    chosen->setFocus(Qt::OtherFocusReason);
+    // Heard first the screen, then where its work starts: the cursor lands there (the panel's
+    // focus proxy), so that the keyboard can take over at once.
     announcer->announce(chosen->accessibleName());
+    chosen->setFocus(Qt::OtherFocusReason);
+    hide_the_others();
     if (chosen == menu_frame)
         refresh_menu_table();
     else if (chosen == history_frame)

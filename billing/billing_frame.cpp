@@ -57,7 +57,7 @@ QWidget* BillingApp::build_bill_side(QWidget* parent)
     bill_message->hide();
     layout->addWidget(padded(side, bill_message, {15, 0, 15, 0}));
 
-    bill_tree = new QTableView(side);
+    bill_tree = new ReadOnlyTable(side);
     name_widget(bill_tree, "bill_tree", QStringLiteral("Bill lines"));
     bill_model = new BillLinesModel(bill_tree);
     bill_tree->setModel(bill_model);

@@ -13,7 +13,7 @@ void BillingApp::setup_history_frame()
     auto* layout = new QVBoxLayout(history_frame);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    history_tree = new QTableView(history_frame);
+    history_tree = new ReadOnlyTable(history_frame);
     name_widget(history_tree, "history_tree", QStringLiteral("Bills"));
     history_frame->setFocusProxy(history_tree);
     history_model = new RecordTableModel(

@@ -49,7 +49,7 @@ void BillingApp::setup_menu_frame()
             [this] { m_price->setFocus(Qt::OtherFocusReason); });
     connect(m_price, &QLineEdit::returnPressed, save_button, &QPushButton::click);
 
-    menu_tree = new QTableView(menu_frame);
+    menu_tree = new ReadOnlyTable(menu_frame);
     name_widget(menu_tree, "menu_tree", QStringLiteral("Items"));
     menu_model = new RecordTableModel(
         {QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Price")}, menu_tree);

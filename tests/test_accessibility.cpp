@@ -9,6 +9,7 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include <functional>
 #include <map>
 #include <private/qguiapplication_p.h>
 
@@ -56,6 +57,31 @@ QPalette dark_palette()
     return palette;
 }
 
+// The objects of the tree under `root` that report the keyboard focus, by their objects' names.
+void collect_focused(QAccessibleInterface* root, QStringList& focused, int depth = 0)
+{
+    if (!root || depth > 40)
+        return;
+    if (root->state().focused)
+        focused << (root->object() ? root->object()->objectName() : QStringLiteral("?"));
+    for (int index = 0; index < root->childCount(); ++index)
+        collect_focused(root->child(index), focused, depth + 1);
+}
+
+QStringList focused_objects(BillingApp& app)
+{
+    QStringList focused;
+    collect_focused(accessible(&app), focused);
+    return focused;
+}
+
+// The name a focus check expects: the control that has the keyboard focus.
+QStringList keyboard_focus_name()
+{
+    QWidget* focus = keyboard_focus();
+    return {focus ? focus->objectName() : QString()};
+}
+
 } // namespace
 
 class TestAccessibility : public QObject {
@@ -78,6 +104,8 @@ private slots:
     void tables_expose_their_headings();
     void coloured_buttons_keep_readable_text_data();
     void coloured_buttons_keep_readable_text();
+    void every_accessible_action_acts();
+    void one_object_reports_the_focus();
 };
 
 void TestAccessibility::every_control_says_what_it_is()
@@ -100,11 +128,12 @@ void TestAccessibility::every_control_says_what_it_is()
         {"s_phone", {"Phone", QAccessible::EditableText}},
         {"s_gst", {"GST", QAccessible::EditableText}},
         {"settings_save_button", {"Save Settings", QAccessible::Button}},
-        // The sidebar's buttons stay pressed in while their screen is shown.
-        {"nav_billing", {"Billing", QAccessible::CheckBox}},
-        {"nav_menu", {"Items", QAccessible::CheckBox}},
-        {"nav_history", {"History", QAccessible::CheckBox}},
-        {"nav_settings", {"Settings", QAccessible::CheckBox}},
+        // The sidebar is the way to the screens: page tabs, never check boxes.
+        {"screen_tabs", {"Screens", QAccessible::PageTabList}},
+        {"nav_billing", {"Billing", QAccessible::PageTab}},
+        {"nav_menu", {"Items", QAccessible::PageTab}},
+        {"nav_history", {"History", QAccessible::PageTab}},
+        {"nav_settings", {"Settings", QAccessible::PageTab}},
     };
     for (const auto& [object_name, name_and_role] : expected) {
         auto* widget = app->findChild<QWidget*>(object_name);
@@ -112,16 +141,17 @@ void TestAccessibility::every_control_says_what_it_is()
         QCOMPARE(heard_name(widget), name_and_role.first);
         QCOMPARE(accessible(widget)->role(), name_and_role.second);
     }
-    // The button of the screen on show, and only it, reads as checked.
+    // The tab of the screen on show, and only it, reads as selected; none as checked.
     for (const char* screen : {"billing", "history"}) {
         click(named<QFrame>(*app, "sidebar_frame")
                   ->findChild<QPushButton*>(QStringLiteral("nav_") + QLatin1String(screen)));
-        QStringList checked;
+        QStringList selected;
         for (auto* button : named<QFrame>(*app, "sidebar_frame")->findChildren<QPushButton*>()) {
-            if (accessible(button)->state().checked)
-                checked << button->objectName();
+            QVERIFY(!accessible(button)->state().checkable && !accessible(button)->state().checked);
+            if (accessible(button)->state().selected)
+                selected << button->objectName();
         }
-        QCOMPARE(checked, QStringList{QStringLiteral("nav_") + QLatin1String(screen)});
+        QCOMPARE(selected, QStringList{QStringLiteral("nav_") + QLatin1String(screen)});
     }
     // Every push button and entry in the window is among them, or is a combo box's own.
     for (const auto* button : app->findChildren<QPushButton*>())
@@ -252,10 +282,16 @@ void TestAccessibility::tables_expose_their_headings()
         QAccessibleInterface* interface = accessible(table);
         QAccessibleTableInterface* grid = interface->tableInterface();
         QVERIFY(grid);
-        // Entering a table reads its current row, which starts at the first.
+        // Only a table with the focus has a current row; entering one reads it, the first.
         const auto* view = static_cast<QTableView*>(table);
-        if (view->model()->rowCount() > 0)
+        QVERIFY(!view->currentIndex().isValid());
+        if (view->model()->rowCount() > 0) {
+            app->select_frame(table == named<QTableView>(*app, "bill_tree") ? "billing" : "menu");
+            table->setFocus(Qt::TabFocusReason);
+            keyboard_focus();
+            QVERIFY(table->hasFocus());
             QCOMPARE(view->currentIndex(), view->model()->index(0, 0));
+        }
         QStringList described;
         for (int column = 0; column < grid->columnCount(); ++column)
             described << grid->columnDescription(column);
@@ -313,6 +349,107 @@ void TestAccessibility::coloured_buttons_keep_readable_text()
         const QColor expected_fill(text == QLatin1String("Clear") ? "#E74C3C" : "#2ECC71");
         QCOMPARE(QColor(fill).name(), expected_fill.name());
     }
+}
+
+void TestAccessibility::every_accessible_action_acts()
+{
+    TempHome home;
+    seed_menu({{"Tea", 10}});
+    auto app = start_app();
+    const auto act = [](QWidget* widget, const QString& action) {
+        QAccessibleActionInterface* actions = accessible(widget)->actionInterface();
+        QVERIFY2(actions && actions->actionNames().contains(action),
+                 qPrintable(widget->objectName() + QStringLiteral(": ") + action));
+        actions->doAction(action);
+    };
+
+    // Each screen's tab opens its screen, as a click does, and offers nothing else.
+    for (const char* screen : {"menu", "history", "settings", "billing"}) {
+        auto* tab = named<QPushButton>(*app, (QByteArray("nav_") + screen).constData());
+        QCOMPARE(accessible(tab)->actionInterface()->actionNames(),
+                 QStringList{QAccessibleActionInterface::pressAction()});
+        act(tab, QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(named<QWidget>(*app, (QByteArray(screen) + "_frame").constData())->isVisible());
+        QVERIFY(accessible(tab)->state().selected);
+    }
+
+    // Every other button does what its click does; whatever else a control offers acts too.
+    type_into(named<QComboBox>(*app, "item_dropdown"), QStringLiteral("Tea"));
+    type_into(named<QLineEdit>(*app, "bill_qty_entry"), QStringLiteral("2"));
+    const std::vector<std::pair<const char*, std::function<bool()>>> buttons{
+        {"add_button", [&] { return app->current_bill_items.size() == 1; }},
+        {"print_save_button", [&] { return count_rows("bills") == 1; }},
+        {"clear_button", [&] { return app->current_bill_items.empty(); }},
+    };
+    for (const auto& [name, done] : buttons) {
+        if (QLatin1String(name) == QLatin1String("clear_button"))
+            ring_up(*app, QStringLiteral("Tea"), QStringLiteral("1"));
+        MessageBoxWatcher confirmation;
+        act(named<QPushButton>(*app, name), QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY2(done(), name);
+    }
+    click(app.get(), QStringLiteral("Items"));
+    type_into(named<QLineEdit>(*app, "m_name"), QStringLiteral("Samosa"));
+    type_into(named<QLineEdit>(*app, "m_price"), QStringLiteral("15"));
+    act(named<QPushButton>(*app, "menu_save_button"), QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(count_rows("menu"), 2LL);
+    click(app.get(), QStringLiteral("Settings"));
+    {
+        MessageBoxWatcher confirmation;
+        act(named<QPushButton>(*app, "settings_save_button"),
+            QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(confirmation.text, QStringLiteral("Settings Saved"));
+    }
+
+    // The total and the tables offer the focus, and their action gives it.
+    const std::vector<std::pair<const char*, const char*>> focusable{{"billing", "total_label"},
+                                                                     {"billing", "bill_tree"},
+                                                                     {"menu", "menu_tree"},
+                                                                     {"history", "history_tree"}};
+    for (const auto& [screen, name] : focusable) {
+        app->select_frame(QLatin1String(screen));
+        QWidget* control = named<QWidget>(*app, name);
+        QAccessibleActionInterface* actions = accessible(control)->actionInterface();
+        for (const QString& action : actions ? actions->actionNames() : QStringList()) {
+            QCOMPARE(action, QAccessibleActionInterface::setFocusAction());
+            act(control, action);
+            keyboard_focus();
+            QTRY_VERIFY2(control->hasFocus(), name);
+        }
+    }
+}
+
+void TestAccessibility::one_object_reports_the_focus()
+{
+    TempHome home;
+    seed_menu({{"Tea", 10}});
+    auto app = start_app();
+    QCOMPARE(focused_objects(*app), keyboard_focus_name());
+    for (const char* screen : {"Items", "History", "Settings", "Billing"}) {
+        click(app.get(), QLatin1String(screen));
+        QCOMPARE(focused_objects(*app), keyboard_focus_name());
+    }
+    for (const Qt::Key key : {Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_1}) {
+        press_key(key, Qt::ControlModifier);
+        QCOMPARE(focused_objects(*app), keyboard_focus_name());
+    }
+    // After each confirmation, closed by a key.
+    ring_up(*app, QStringLiteral("Tea"), QStringLiteral("1"));
+    {
+        MessageBoxWatcher confirmation;
+        confirmation.dismiss_key = Qt::Key_Return;
+        click(app.get(), QStringLiteral("Print & Save"));
+        QCOMPARE(confirmation.shown, 1);
+    }
+    QCOMPARE(focused_objects(*app), keyboard_focus_name());
+    click(app.get(), QStringLiteral("Settings"));
+    {
+        MessageBoxWatcher confirmation;
+        confirmation.dismiss_key = Qt::Key_Escape;
+        click(app.get(), QStringLiteral("Save Settings"));
+        QCOMPARE(confirmation.shown, 1);
+    }
+    QCOMPARE(focused_objects(*app), keyboard_focus_name());
 }
 
 QTEST_MAIN(TestAccessibility)

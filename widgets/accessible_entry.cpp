@@ -1,5 +1,7 @@
 #include "widgets/accessible_entry.h"
 
+#include "widgets/accessible_focus.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -43,6 +45,7 @@ void AccessibleEntry::setText(QAccessible::Text t, const QString& text)
 QAccessible::State AccessibleEntry::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
+    state.focused = has_keyboard_focus(entry());
     state.editable = !entry()->isReadOnly();
     state.readOnly = entry()->isReadOnly();
     state.selectableText = true;

@@ -24,7 +24,7 @@ void name_widget(QWidget* widget, const char* object_name, const QString& access
 QWidget* new_screen_panel(QWidget* screen_area, const char* object_name,
                           const QString& accessible_name)
 {
-    auto* panel = new QWidget(screen_area);
+    auto* panel = new ScreenPanel(screen_area);
     name_widget(panel, object_name, accessible_name);
     panel->hide();
     screen_area->layout()->addWidget(panel);

@@ -2,8 +2,16 @@
 
 #include <QMargins>
 #include <QString>
+#include <QWidget>
 
-class QWidget;
+// One screen's panel: the window shows one at a time.
+class ScreenPanel : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ScreenPanel)
+
+public:
+    using QWidget::QWidget;
+};
 
 // `child` inside a plain container with `padding` around it, so that padding adds up between
 // neighbours the way the screens are laid out. The container belongs to `parent`.

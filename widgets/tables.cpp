@@ -6,46 +6,82 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
-// Tells a screen reader which cell is current each time the table gains the focus: Qt tells it
-// only when the current cell changes, so a table entered by Tab was heard without any row.
-class CurrentCellOnFocus : public QObject {
+// Tells a screen reader which cell of `table` is current, as the focus.
+void tell_current_cell(QTableView* table)
+{
+    const QModelIndex current = table->currentIndex();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(table);
+    if (!current.isValid() || !table->hasFocus() || !accessible || !accessible->tableInterface())
+        return;
+    QAccessibleInterface* cell = accessible->tableInterface()->cellAt(current.row(), 0);
+    if (!cell)
+        return;
+    QAccessibleEvent focus(table, QAccessible::Focus);
+    focus.setChild(accessible->indexOfChild(cell));
+    QAccessible::updateAccessibility(&focus);
+}
+
+// A table has a current row while it has the keyboard focus, and none while it has not: a
+// screen reader takes a table's current cell for a focused object. Entering the table goes back
+// to the row it left, the first after a reload, and tells a screen reader of it: Qt tells only
+// when the current cell changes, so a table entered by Tab was heard without any row.
+class CurrentRowWhileFocused : public QObject {
 public:
-    explicit CurrentCellOnFocus(QTableView* table)
+    explicit CurrentRowWhileFocused(QTableView* table)
         : QObject(table)
         , table_(table)
     {
         table->installEventFilter(this);
+        QAbstractItemModel* model = table->model();
+        connect(model, &QAbstractItemModel::modelReset, this, [this] { enter_row(0); });
+        connect(model, &QAbstractItemModel::rowsInserted, this, [this] {
+            if (!table_->currentIndex().isValid())
+                enter_row(row_);
+        });
     }
 
 protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusIn)
-            QTimer::singleShot(0, this, [this] { tell_current_cell(); });
+        if (event->type() == QEvent::FocusIn) {
+            enter_row(row_);
+            QTimer::singleShot(0, this, [this] { tell_current_cell(table_); });
+        } else if (event->type() == QEvent::FocusOut && table_->currentIndex().isValid()) {
+            row_ = table_->currentIndex().row();
+            table_->selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+        }
         return false;
     }
 
 private:
-    void tell_current_cell()
+    // Makes `row` current, or the last row where there are fewer, while the table has the focus.
+    void enter_row(int row)
     {
-        const QModelIndex current = table_->currentIndex();
-        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(table_);
-        if (!current.isValid() || !table_->hasFocus() || !table || !table->tableInterface())
+        row_ = row;
+        const int rows = table_->model()->rowCount();
+        if (!table_->hasFocus() || rows == 0)
             return;
-        QAccessibleInterface* cell = table->tableInterface()->cellAt(current.row(), 0);
-        if (!cell)
-            return;
-        QAccessibleEvent focus(table_, QAccessible::Focus);
-        focus.setChild(table->indexOfChild(cell));
-        QAccessible::updateAccessibility(&focus);
+        table_->selectionModel()->setCurrentIndex(
+            table_->model()->index(std::min(row, rows - 1), 0), QItemSelectionModel::NoUpdate);
     }
 
     QTableView* table_;
+    int row_ = 0;
 };
 
 } // namespace
+
+void ReadOnlyTable::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    // Past QTableView's own, which tells of the cell whether or not the table has the focus.
+    QAbstractItemView::currentChanged(current, previous);
+    if (QAccessible::isActive())
+        tell_current_cell(this);
+}
 
 void set_up_table_view(QTableView* table, int name_column)
 {
@@ -82,16 +118,7 @@ void set_up_table_view(QTableView* table, int name_column)
     QObject::connect(model, &QAbstractItemModel::modelReset, table, fit_columns);
     fit_columns();
 
-    // Entering a table reads its current row, so there always is one once there are rows: the
-    // first, until the user moves.
-    const auto keep_a_current_row = [table] {
-        if (!table->currentIndex().isValid() && table->model()->rowCount() > 0)
-            table->selectionModel()->setCurrentIndex(table->model()->index(0, 0),
-                                                     QItemSelectionModel::NoUpdate);
-    };
-    QObject::connect(model, &QAbstractItemModel::rowsInserted, table, keep_a_current_row);
-    QObject::connect(model, &QAbstractItemModel::modelReset, table, keep_a_current_row);
-    new CurrentCellOnFocus(table);
+    new CurrentRowWhileFocused(table);
 }
 
 QVariant cell_alignment(bool is_number)

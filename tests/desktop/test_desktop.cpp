@@ -419,7 +419,7 @@ void TestDesktop::sidebar_shows_which_screen_is_open()
         for (const QString& name : screen_names) {
             QPushButton* nav = screen_button(*app, name);
             QCOMPARE(nav->isChecked(), name == shown);
-            QCOMPARE(QAccessible::queryAccessibleInterface(nav)->state().checked, name == shown);
+            QCOMPARE(QAccessible::queryAccessibleInterface(nav)->state().selected, name == shown);
         }
     }
     // Pressed in looks different from not pressed in.

@@ -209,16 +209,59 @@ void TestScreenReader::keyboard_sale_is_heard_whole()
     desktop.key("Tab");
     QVERIFY(orca.hears(QStringLiteral("Save Settings push button")));
     desktop.key("Tab");
-    QVERIFY(orca.hears(QStringLiteral("Billing check box not checked")));
+    QVERIFY(orca.hears(QStringLiteral("Billing page tab")));
+    QVERIFY(!orca.heard(QStringLiteral("current screen")));
     orca.print();
 
-    orca.mark("Tab Tab Tab (the open screen's button)");
+    // The sidebar is the way to the screens: page tabs, the open screen's selected.
+    orca.mark("Tab Tab Tab (the open screen's tab)");
     desktop.key("Tab");
-    QVERIFY(orca.hears(QStringLiteral("Items check box not checked")));
+    QVERIFY(orca.hears(QStringLiteral("Items page tab")));
     desktop.key("Tab");
-    QVERIFY(orca.hears(QStringLiteral("History check box not checked")));
+    QVERIFY(orca.hears(QStringLiteral("History page tab")));
     desktop.key("Tab");
-    QVERIFY(orca.hears(QStringLiteral("Settings check box checked")));
+    QVERIFY(orca.hears(QStringLiteral("Settings page tab")));
+    QVERIFY(orca.hears(QStringLiteral("current screen, Ctrl+4")));
+    QVERIFY(!orca.heard(QStringLiteral("check box")));
+    orca.print();
+
+    // Each shortcut is heard as the screen it opens and where its work starts, once, and
+    // nothing of a state about to change.
+    const struct {
+        const char* key;
+        const char* screen;
+        const char* first_control;
+    } destinations[] = {
+        {"2", "notification Items", "Item Name text"},
+        {"3", "notification History", "Bills"},
+        {"4", "notification Settings", "Business Name text"},
+        {"1", "notification Billing", "Item editable combo box"},
+    };
+    for (const auto& destination : destinations) {
+        const QByteArray step = QByteArray("Ctrl+") + destination.key;
+        orca.mark(step.constData());
+        desktop.key(destination.key, false, true);
+        QVERIFY(orca.hears(QString::fromLatin1(destination.screen)));
+        QVERIFY(orca.hears(QString::fromLatin1(destination.first_control)));
+        QVERIFY(!orca.heard(QStringLiteral("check box")));
+        QVERIFY(!orca.heard(QStringLiteral("not checked")));
+        orca.print();
+    }
+
+    // The item box's own list, the whole catalogue, read as the highlight moves.
+    orca.mark("Alt+Down Down Down");
+    desktop.key("Down", false, false, true);
+    QVERIFY(orca.hears(QStringLiteral("List with 3 items")));
+    // It opens on the first name; each Down is heard as the name it moves to.
+    desktop.key("Down");
+    QVERIFY(orca.hears(QStringLiteral("Tea Special")));
+    desktop.key("Down");
+    QVERIFY(orca.hears(QStringLiteral("Coffee")));
+    orca.print();
+    orca.mark("Enter (the chosen name)");
+    desktop.key("Return");
+    QVERIFY(orca.hears(QStringLiteral("Coffee")));
+    QTRY_COMPARE(app->bill_item_var(), QStringLiteral("Coffee"));
     orca.print();
 }
 

@@ -103,12 +103,12 @@ void XDesktop::at_once(const std::function<void()>& send)
         qWarning("the program did not receive the input sent to it");
 }
 
-void XDesktop::key(const char* name, bool shift, bool control)
+void XDesktop::key(const char* name, bool shift, bool control, bool alt)
 {
     const KeySym keysym = XStringToKeysym(name);
     if (keysym == NoSymbol)
         throw std::invalid_argument(std::string("no such key: ") + name);
-    press_keysym(keysym, shift, control);
+    press_keysym(keysym, shift, control, alt);
 }
 
 void XDesktop::type(const QString& text)
@@ -122,7 +122,7 @@ void XDesktop::type(const QString& text)
     }
 }
 
-void XDesktop::press_keysym(unsigned long keysym, bool shift, bool control)
+void XDesktop::press_keysym(unsigned long keysym, bool shift, bool control, bool alt)
 {
     const KeyCode code = XKeysymToKeycode(display_, keysym);
     if (!code)
@@ -130,19 +130,24 @@ void XDesktop::press_keysym(unsigned long keysym, bool shift, bool control)
     const int releases_before = releases_;
     const KeyCode shift_key = XKeysymToKeycode(display_, XK_Shift_L);
     const KeyCode control_key = XKeysymToKeycode(display_, XK_Control_L);
+    const KeyCode alt_key = XKeysymToKeycode(display_, XK_Alt_L);
     if (shift)
         XTestFakeKeyEvent(display_, shift_key, True, CurrentTime);
     if (control)
         XTestFakeKeyEvent(display_, control_key, True, CurrentTime);
+    if (alt)
+        XTestFakeKeyEvent(display_, alt_key, True, CurrentTime);
     XTestFakeKeyEvent(display_, code, True, CurrentTime);
     XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    if (alt)
+        XTestFakeKeyEvent(display_, alt_key, False, CurrentTime);
     if (control)
         XTestFakeKeyEvent(display_, control_key, False, CurrentTime);
     if (shift)
         XTestFakeKeyEvent(display_, shift_key, False, CurrentTime);
     sync();
     if (at_once_)
-        sent_at_once_ += 1 + shift + control;
+        sent_at_once_ += 1 + shift + control + alt;
     else
         await_release(releases_before);
 }

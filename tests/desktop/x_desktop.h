@@ -30,9 +30,9 @@ public:
     // A left click at the centre of `widget`, or at `local` within it.
     void click(const QWidget* widget);
     void click(const QWidget* widget, QPoint local);
-    // One key, by its X name ("Return", "KP_Enter", "Tab", "Down"), with Shift or Control held
-    // if asked.
-    void key(const char* name, bool shift = false, bool control = false);
+    // One key, by its X name ("Return", "KP_Enter", "Tab", "Down"), with Shift, Control or Alt
+    // held if asked.
+    void key(const char* name, bool shift = false, bool control = false, bool alt = false);
     // Printable ASCII, a key press a character.
     void type(const QString& text);
 
@@ -54,7 +54,7 @@ protected:
 private:
     // Waits until the program has received one more button or key release from the server.
     void await_release(int releases_before);
-    void press_keysym(unsigned long keysym, bool shift, bool control);
+    void press_keysym(unsigned long keysym, bool shift, bool control, bool alt = false);
     QPoint client_origin(const QWidget* window);
     void sync();
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QFrame>
+#include <QPushButton>
+
+// The way to the screens: a list of tabs, one a screen. To the eye each is a push button, the
+// open screen's pressed in; to assistive technology a page tab, the open screen's selected, that
+// a click or its accessible action opens.
+class ScreenTab : public QPushButton {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ScreenTab)
+
+public:
+    ScreenTab(const QString& text, QWidget* parent);
+
+    // Marks this tab's screen as the one on show, or not.
+    void set_open(bool open);
+    bool is_open() const { return isChecked(); }
+};
+
+// The tabs, and nothing else, so that each is heard as one of so many.
+class ScreenTabList : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ScreenTabList)
+
+public:
+    using QWidget::QWidget;
+};
