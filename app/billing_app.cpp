@@ -13,19 +13,14 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 
-#include <csignal>
+#include <algorithm>
 
 BillingApp::BillingApp(QWidget* parent)
     : QMainWindow(parent)
 {
-#ifdef Q_OS_UNIX
-    // A write past the file-size limit (ulimit -f) would end the program with SIGXFSZ, and the
-    // bill on screen with it. Ignored, the write fails as on a full disk, and the program goes on.
-    std::signal(SIGXFSZ, SIG_IGN);
-#endif
     setWindowTitle(QStringLiteral("Tillvane"));
-    // Made first, as it lets the program's accessible interfaces stand for Qt's.
     announcer = new Announcer(this);
     new FocusRing(this);
     size_to_screen();
@@ -35,11 +30,12 @@ BillingApp::BillingApp(QWidget* parent)
 
 void BillingApp::size_to_screen()
 {
-    resize(wanted_size);
     // The native window exists now, so the platform may already know the frame around it.
     create();
     const QSize room =
         screen()->availableGeometry().size().shrunkBy(windowHandle()->frameMargins());
+    // Never larger than the screen's room, also when it is restored from maximised.
+    resize(wanted_size.boundedTo(room));
     if (wanted_size.width() > room.width() || wanted_size.height() > room.height())
         setWindowState(windowState() | Qt::WindowMaximized);
 }
@@ -49,6 +45,10 @@ bool BillingApp::event(QEvent* event)
     // An X11 window manager tells the frame only once the window is on screen. If the frame
     // makes the window too big for the screen after all, the window manager fits it, frame and
     // all, by maximising it.
+    // Restored from maximised, the window gets back its earlier size, which may have been set
+    // before the window manager told the frame; the first resize after shows it.
+    if (event->type() == QEvent::Resize && placed_on_screen_ && !isMaximized())
+        QTimer::singleShot(0, this, &BillingApp::fit_into_screen);
     if (event->type() == QEvent::WindowActivate && !placed_on_screen_) {
         placed_on_screen_ = true;
         const QSize room = screen()->availableGeometry().size();
@@ -57,6 +57,40 @@ bool BillingApp::event(QEvent* event)
             setWindowState(windowState() | Qt::WindowMaximized);
     }
     return QMainWindow::event(event);
+}
+
+void BillingApp::changeEvent(QEvent* event)
+{
+    // Restored from maximised, the window keeps a size that fits with its frame, which the window
+    // manager tells only once the window is on screen.
+    if (event->type() == QEvent::WindowStateChange && !isMaximized() && !isMinimized() &&
+        static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMaximized)
+        QTimer::singleShot(0, this, &BillingApp::fit_into_screen);
+    QMainWindow::changeEvent(event);
+}
+
+void BillingApp::fit_into_screen()
+{
+    if (isMaximized() || !windowHandle())
+        return;
+    const QRect room = screen()->availableGeometry();
+    // By how much the frame stands out: as the frame's margins tell it, or as the frame
+    // measures where the window manager has just moved it, whichever is more, and a pixel more
+    // where the scale is not 1, as the margins are counted in whole logical pixels.
+    const QMargins margins = windowHandle()->frameMargins();
+    const QSize by_margins = size().grownBy(margins) - room.size();
+    const QSize measured = frameGeometry().size() - room.size();
+    const QSize overflow = by_margins.expandedTo(measured);
+    const int spare = devicePixelRatioF() == 1.0 ? 0 : 1;
+    const QSize fitting(overflow.width() > 0 ? width() - overflow.width() - spare : width(),
+                        overflow.height() > 0 ? height() - overflow.height() - spare : height());
+    if (fitting != size())
+        resize(fitting);
+    QRect framed = frameGeometry();
+    framed.moveLeft(std::clamp(framed.left(), room.left(), room.right() + 1 - framed.width()));
+    framed.moveTop(std::clamp(framed.top(), room.top(), room.bottom() + 1 - framed.height()));
+    if (framed.topLeft() != frameGeometry().topLeft())
+        move(framed.topLeft());
 }
 
 BillingApp::~BillingApp() = default;

@@ -105,6 +105,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -136,6 +137,9 @@ private:
     // 1150 by 800, or maximised where that does not fit the screen's available area with the
     // window's frame.
     void size_to_screen();
+    // Makes the window, frame and all, no larger than the screen's available area, and moves it
+    // into it.
+    void fit_into_screen();
 
     static constexpr QSize wanted_size{1150, 800};
     QWidget* screen_area = nullptr;

@@ -1,5 +1,6 @@
 #include "app/billing_app.h"
 #include "app/handler_guard.h"
+#include "app/prepare_process.h"
 #include "store/data_path.h"
 
 #include <QApplication>
@@ -46,6 +47,7 @@ int main(int /*argc*/, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Tillvane"));
     QApplication::setDesktopFileName(QStringLiteral("tillvane"));
     QApplication::setWindowIcon(program_icon());
+    prepare_process();
 
     try {
         BillingApp window;

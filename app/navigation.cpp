@@ -12,10 +12,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -47,7 +49,6 @@ void BillingApp::setup_layout()
 
     sidebar_frame = new QFrame(content);
     sidebar_frame->setObjectName(QStringLiteral("sidebar_frame"));
-    sidebar_frame->setFixedWidth(200);
     grid->addWidget(sidebar_frame, 0, 0);
 
     auto* sidebar = new QVBoxLayout(sidebar_frame);
@@ -81,6 +82,8 @@ void BillingApp::setup_layout()
     }
     sidebar->addWidget(tabs);
     sidebar->addStretch(1);
+    // 200 pixels, or as wide as its title and tabs need where the text is larger.
+    sidebar_frame->setFixedWidth(std::max(200, sidebar_frame->sizeHint().width()));
 
     // A failed action says so here, quietly, as well as on standard error: a program started
     // from the desktop's menu has no standard error to see.
@@ -92,11 +95,20 @@ void BillingApp::setup_layout()
     statusBar()->addWidget(status_line, 1);
 
     // Column 1 shows one screen at a time, with 20 pixels around it. Hidden screens take no room.
-    screen_area = new QWidget(content);
+    // Where a screen needs more room than the window has (a small screen, a large scale or large
+    // text), it scrolls, and the window never grows past the screen.
+    auto* scroller = new QScrollArea(content);
+    scroller->setObjectName(QStringLiteral("screen_scroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    // Tab goes through it to the screen's controls, and it scrolls to each one.
+    scroller->setFocusPolicy(Qt::NoFocus);
+    screen_area = new QWidget(scroller);
     screen_area->setObjectName(QStringLiteral("screen_area"));
     auto* area_layout = new QVBoxLayout(screen_area);
     area_layout->setContentsMargins(20, 20, 20, 20);
-    grid->addWidget(screen_area, 0, 1);
+    scroller->setWidget(screen_area);
+    grid->addWidget(scroller, 0, 1);
 }
 
 void BillingApp::select_frame(const QString& name)

@@ -148,8 +148,7 @@ void send_key(QLineEdit* box, Qt::Key key, const QString& text)
 // was due until it was answered, its list laid out.
 void BM_Key_wait_while_indexing_1m(benchmark::State& state)
 {
-    BenchProgram& program =
-        bench_program("catalogue 1000000", [] { fill_menu(sized(1'000'000)); });
+    BenchProgram& program = bench_program("catalogue 1000000", [] { fill_menu(sized(1'000'000)); });
     BillingApp& app = *program.app;
     const std::filesystem::path kept = DB_PATH;
     DB_PATH = program.home.database();

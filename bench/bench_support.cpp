@@ -1,5 +1,6 @@
 #include "bench_support.h"
 
+#include "app/prepare_process.h"
 #include "billing/receipt_preview.h"
 #include "store/data_path.h"
 #include "store/init_db.h"
@@ -69,6 +70,7 @@ void fill_menu(std::int64_t count)
 BenchProgram::BenchProgram(void (*fill)())
 {
     fill();
+    prepare_process();
     app = std::make_unique<BillingApp>();
     app->show();
     while (app->preview_box->toPlainText().isEmpty())

@@ -10,6 +10,7 @@
 //                  highest it reached, in bytes
 
 #include "app/billing_app.h"
+#include "app/prepare_process.h"
 #include "billing/receipt_preview.h"
 #include "store/data_path.h"
 
@@ -134,6 +135,7 @@ int main(int argc, char* argv[])
     if (std::strcmp(mode, "tillvane") == 0 || std::strcmp(mode, "catalogue") == 0 ||
         std::strcmp(mode, "history") == 0) {
         DB_PATH = get_data_path("business_data.db");
+        prepare_process();
         BillingApp window;
         if (std::strcmp(mode, "tillvane") == 0) {
             QObject::connect(window.preview_box, &QPlainTextEdit::textChanged, &window, [&window] {

@@ -10,6 +10,7 @@
 #include "widgets/buttons.h"
 #include "widgets/entries.h"
 #include "widgets/layout.h"
+#include "widgets/scroll_end.h"
 #include "widgets/tables.h"
 
 #include <QComboBox>
@@ -62,6 +63,7 @@ QWidget* BillingApp::build_bill_side(QWidget* parent)
     bill_model = new BillLinesModel(bill_tree);
     bill_tree->setModel(bill_model);
     set_up_table_view(bill_tree, 0);
+    keep_at_end(bill_tree);
     layout->addWidget(padded(side, bill_tree, {10, 10, 10, 10}), 1);
     return side;
 }
@@ -121,8 +123,9 @@ void BillingApp::build_item_box(QWidget* parent)
     item_suggestions = new ItemSuggestions(item_dropdown, suggestions, announcer);
     // The suggestions follow the catalogue; the drop-down's list is read once, at start-up.
     connect(this, &BillingApp::menu_item_saved, suggestions, &SuggestionsModel::add_name);
-    // 250 pixels, and down to 200 where a small screen leaves no more room.
-    item_dropdown->setMinimumWidth(200);
+    // 250 pixels, and down to 140 where a small screen or a large scale leaves no more room:
+    // at 200% on a 1920x1080 screen the Billing screen then fits whole.
+    item_dropdown->setMinimumWidth(140);
     item_dropdown->setMaximumWidth(250);
     item_dropdown->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
@@ -136,6 +139,7 @@ QWidget* BillingApp::build_receipt_side(QWidget* parent)
 
     preview_box = new ReceiptPreview(side);
     name_widget(preview_box, "preview_box", QStringLiteral("Receipt preview"));
+    keep_at_end(preview_box);
     layout->addWidget(padded(side, preview_box, {10, 10, 10, 10}), 1);
 
     // Without an accessible name of its own, the label is named by its text: a screen reader

@@ -3,6 +3,7 @@
 // platform. Run it through scripts/screenshot.
 
 #include "app/billing_app.h"
+#include "app/prepare_process.h"
 #include "billing/receipt_preview.h"
 #include "store/data_path.h"
 #include "store/init_db.h"
@@ -42,6 +43,7 @@ int main(int argc, char* argv[])
     insert_menu_item(QStringLiteral("Masala Dosa Special"), 120.5);
     insert_menu_item(QStringLiteral("Tea"), 10);
 
+    prepare_process();
     BillingApp window;
     window.show();
     while (window.preview_box->toPlainText().isEmpty())

@@ -85,7 +85,8 @@ void TestNavigation::window_sidebar_and_first_preview()
 void TestNavigation::preview_waits_for_the_timer()
 {
     TempHome home;
-    BillingApp app;
+    auto window = new_app();
+    BillingApp& app = *window;
     app.show();
     QVERIFY(named<ReceiptPreview>(app, "preview_box")->toPlainText().isEmpty());
     QCOMPARE(named<QLabel>(app, "total_label")->text(), QStringLiteral("Total: 0.00"));
@@ -249,7 +250,8 @@ void TestNavigation::failing_first_load_leaves_the_preview_for_the_next_rebuild(
         db.exec("CREATE TABLE menu (id INTEGER PRIMARY KEY, label TEXT, price REAL)");
     }
     StderrCapture errors;
-    BillingApp app;
+    auto window = new_app();
+    BillingApp& app = *window;
     app.show();
     QTRY_VERIFY2(
         errors.text().contains(QStringLiteral("delayed_init failed: no such column: item_name")),

@@ -1,5 +1,6 @@
 #include "test_support.h"
 
+#include "app/prepare_process.h"
 #include "store/data_path.h"
 #include "store/init_db.h"
 
@@ -73,9 +74,15 @@ EnvironmentGuard::~EnvironmentGuard()
         qunsetenv(name_);
 }
 
+std::unique_ptr<BillingApp> new_app()
+{
+    prepare_process();
+    return std::make_unique<BillingApp>();
+}
+
 std::unique_ptr<BillingApp> start_app()
 {
-    auto app = std::make_unique<BillingApp>();
+    auto app = new_app();
     app->show();
     if (!QTest::qWaitFor(
             [&] { return !named<ReceiptPreview>(*app, "preview_box")->toPlainText().isEmpty(); },

@@ -86,6 +86,9 @@ template <typename Widget> Widget* named(const QWidget& window, const char* name
 // The model of the table view named `table`.
 QAbstractItemModel* model_of(const QWidget& window, const char* table);
 
+// The program's window, made as the program makes it (the process prepared first), not yet
+// shown.
+std::unique_ptr<BillingApp> new_app();
 // The program as a user starts it: constructed, shown, and its first preview drawn.
 std::unique_ptr<BillingApp> start_app();
 

@@ -52,9 +52,5 @@ QAccessibleInterface* program_interface(const QString& class_name, QObject* obje
 
 void install_accessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(program_interface);
-        return true;
-    }();
-    (void)installed;
+    QAccessible::installFactory(program_interface);
 }

@@ -1,5 +1,5 @@
 #pragma once
 
-// Lets the program's own accessible interfaces stand for Qt's where Qt's read wrongly: entries
-// and combo boxes, and the announcer. Once is enough; later calls do nothing.
+// Lets the program's own accessible interfaces stand for Qt's where Qt's read wrongly: entries,
+// combo boxes, the screens' tabs and panels, and the announcer. Call it once.
 void install_accessibility();

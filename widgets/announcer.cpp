@@ -1,11 +1,8 @@
 #include "widgets/announcer.h"
 
-#include "widgets/accessibility.h"
-
 Announcer::Announcer(QWidget* window)
     : QWidget(window)
 {
-    install_accessibility();
     setObjectName(QStringLiteral("announcer"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);

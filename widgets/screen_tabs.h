@@ -4,8 +4,9 @@
 #include <QPushButton>
 
 // The way to the screens: a list of tabs, one a screen. To the eye each is a push button, the
-// open screen's pressed in; to assistive technology a page tab, the open screen's selected, that
-// a click or its accessible action opens.
+// open screen's pressed in, in bold and marked by a bar down its left side, so that it shows by
+// more than a shade of its fill; to assistive technology a page tab, the open screen's selected,
+// that a click or its accessible action opens.
 class ScreenTab : public QPushButton {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ScreenTab)
@@ -16,6 +17,9 @@ public:
     // Marks this tab's screen as the one on show, or not.
     void set_open(bool open);
     bool is_open() const { return isChecked(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // The tabs, and nothing else, so that each is heard as one of so many.

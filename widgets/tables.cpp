@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 
@@ -107,9 +108,19 @@ void set_up_table_view(QTableView* table, int name_column)
     // widths are measured again whenever rows do. Qt measures the rows in view and a thousand
     // more, so this stays quick at a million rows.
     const auto fit_columns = [table, name_column] {
+        int others = 0;
         for (int column = 0; column < table->model()->columnCount(); ++column) {
-            if (column != name_column)
+            if (column != name_column) {
                 table->resizeColumnToContents(column);
+                others += table->columnWidth(column);
+            }
+        }
+        // Room for a name of twenty characters beside the others, however large the text: where
+        // the window has less, the screen scrolls rather than cut the names short.
+        if (name_column >= 0) {
+            table->setMinimumWidth(others + 20 * table->fontMetrics().averageCharWidth() +
+                                   2 * table->frameWidth() +
+                                   table->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
         }
     };
     QAbstractItemModel* model = table->model();

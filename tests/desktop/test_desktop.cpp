@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -136,6 +137,11 @@ private slots:
     void enter_presses_the_focused_button();
     void sidebar_shows_which_screen_is_open();
     void name_columns_take_the_spare_width();
+    void billing_shows_its_essentials_together();
+    void restored_window_fits_the_screen();
+    void smaller_window_keeps_the_newest_line_and_total();
+    void text_fits_its_controls();
+    void edges_are_drawn_on_every_side();
     void confirmation_shows_its_title_whole();
     void keyboard_focus_is_clearly_visible();
 
@@ -169,12 +175,20 @@ void TestDesktop::window_and_every_control_lie_on_the_screen()
     if (!app->isMaximized())
         QCOMPARE(app->size(), QSize(1150, 800));
 
+    // Every control can be reached: where a screen needs more room than the window has, it
+    // scrolls to the control, as it does when Tab brings the focus there.
+    auto* scroller = named<QScrollArea>(*app, "screen_scroller");
     for (const QString& name : screen_names) {
         desktop_->click(screen_button(*app, name));
         QTRY_VERIFY(frame_of(*app, name)->isVisible());
         const QRect window = desktop_->on_screen(app.get());
         for (const QString& control : visible_controls(*app)) {
-            const QRect where = desktop_->on_screen(app->findChild<QWidget*>(control));
+            QWidget* widget = app->findChild<QWidget*>(control);
+            if (scroller->widget()->isAncestorOf(widget)) {
+                scroller->ensureWidgetVisible(widget, 0, 0);
+                QApplication::processEvents();
+            }
+            const QRect where = desktop_->on_screen(widget);
             QVERIFY2(window.contains(where) && screen.contains(where),
                      qPrintable(QStringLiteral("%1 on %2 lies at %3,%4 %5x%6")
                                     .arg(control, name)
@@ -434,6 +448,122 @@ void TestDesktop::sidebar_shows_which_screen_is_open()
     QCOMPARE(pressed.pixel(pressed.width() / 8, pressed.height() / 2) ==
                  plain.pixel(plain.width() / 8, plain.height() / 2),
              false);
+}
+
+void TestDesktop::billing_shows_its_essentials_together()
+{
+    TempHome home;
+    auto app = start_on_desktop();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    if (screen.width() < 960 || screen.height() < 540)
+        QSKIP("the screen is smaller than 960x540");
+    QTRY_VERIFY(screen.contains(desktop_->frame_on_screen(app.get())));
+    // Without scrolling, the item row, the total and both buttons are in view together.
+    auto* scroller = named<QScrollArea>(*app, "screen_scroller");
+    QCOMPARE(scroller->horizontalScrollBar()->value(), 0);
+    QCOMPARE(scroller->verticalScrollBar()->value(), 0);
+    const QRect view = desktop_->on_screen(scroller->viewport());
+    for (const char* name : {"item_dropdown", "bill_qty_entry", "add_button", "total_label",
+                             "print_save_button", "clear_button"}) {
+        const QRect where = desktop_->on_screen(named<QWidget>(*app, name));
+        QVERIFY2(view.contains(where) && screen.contains(where), name);
+    }
+}
+
+void TestDesktop::restored_window_fits_the_screen()
+{
+    TempHome home;
+    auto app = start_on_desktop();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QTRY_VERIFY(screen.contains(desktop_->frame_on_screen(app.get())));
+    if (!app->isMaximized())
+        QSKIP("the window fits unmaximised");
+    app->showNormal();
+    QTRY_VERIFY(!app->isMaximized());
+    // The window manager restores the earlier size first, and the program then fits it.
+    QVERIFY2(
+        wait_until([&] { return screen.contains(desktop_->frame_on_screen(app.get())); }, 15000),
+        qPrintable(QStringLiteral("%1x%2").arg(app->width()).arg(app->height())));
+}
+
+void TestDesktop::smaller_window_keeps_the_newest_line_and_total()
+{
+    TempHome home;
+    seed_menu({{"Tea", 10}});
+    auto app = start_on_desktop();
+    for (int line = 1; line <= 30; ++line)
+        ring_up(*app, QStringLiteral("Tea"), QString::number(line));
+    auto* table = named<QTableView>(*app, "bill_tree");
+    QPlainTextEdit* preview = named<ReceiptPreview>(*app, "preview_box");
+    const auto both_at_their_end = [&] {
+        const QModelIndex newest = table->model()->index(29, 0);
+        const QTextBlock total_line = preview->document()->lastBlock().previous();
+        return table->viewport()->rect().contains(table->visualRect(newest)) &&
+               preview->viewport()->rect().contains(preview->cursorRect(QTextCursor(total_line)));
+    };
+    QTRY_VERIFY(both_at_their_end());
+    app->showNormal();
+    app->resize(app->width() * 3 / 4, app->height() * 2 / 3);
+    QTRY_VERIFY(app->height() < 700);
+    QTRY_VERIFY(both_at_their_end());
+}
+
+void TestDesktop::text_fits_its_controls()
+{
+    TempHome home;
+    seed_menu({{"Masala Dosa Special", 120.5}});
+    auto app = start_on_desktop();
+    ring_up(*app, QStringLiteral("Masala Dosa Special"), QStringLiteral("2"));
+    // The sidebar is as wide as its title and tabs need.
+    auto* heading = named<QLabel>(*app, "sidebar_heading");
+    QVERIFY2(heading->width() >= heading->fontMetrics().horizontalAdvance(heading->text()),
+             qPrintable(QString::number(heading->width())));
+    for (const QString& name : screen_names) {
+        desktop_->click(screen_button(*app, name));
+        QTRY_VERIFY(frame_of(*app, name)->isVisible());
+        for (QPushButton* push : app->findChildren<QPushButton*>()) {
+            if (!push->isVisible())
+                continue;
+            const QString text = push->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
+            QVERIFY2(push->width() >= push->fontMetrics().horizontalAdvance(text) &&
+                         push->height() >= push->fontMetrics().height(),
+                     qPrintable(push->objectName()));
+        }
+        for (QLineEdit* entry : app->findChildren<QLineEdit*>()) {
+            if (entry->isVisible())
+                QVERIFY2(entry->height() >= entry->fontMetrics().height(),
+                         qPrintable(entry->objectName()));
+        }
+        for (QTableView* table : app->findChildren<QTableView*>()) {
+            if (table->isVisible())
+                QVERIFY2(table->verticalHeader()->defaultSectionSize() >=
+                             table->fontMetrics().height(),
+                         qPrintable(table->objectName()));
+        }
+    }
+}
+
+void TestDesktop::edges_are_drawn_on_every_side()
+{
+    TempHome home;
+    auto app = start_on_desktop();
+    const QColor window = app->palette().color(QPalette::Window);
+    // At a fractional scale a line of one logical pixel at a widget's edge can fall outside its
+    // device pixels; every side must show.
+    for (const char* name : {"bill_tree", "preview_box", "bill_qty_entry", "add_button"}) {
+        const QImage image = named<QWidget>(*app, name)->grab().toImage();
+        const QPoint middle(image.width() / 2, image.height() / 2);
+        for (const QPoint side : {QPoint(middle.x(), 0), QPoint(middle.x(), image.height() - 1),
+                                  QPoint(0, middle.y()), QPoint(image.width() - 1, middle.y())}) {
+            QVERIFY2(contrast_ratio(image.pixel(side), window.rgb()) >= 3.0,
+                     qPrintable(QStringLiteral("%1 at %2,%3 of %4x%5")
+                                    .arg(QLatin1String(name))
+                                    .arg(side.x())
+                                    .arg(side.y())
+                                    .arg(image.width())
+                                    .arg(image.height())));
+        }
+    }
 }
 
 void TestDesktop::name_columns_take_the_spare_width()

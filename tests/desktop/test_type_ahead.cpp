@@ -169,7 +169,7 @@ void TestTypeAhead::keys_from_the_moment_the_window_appears()
         }
         transaction.commit();
     }
-    auto app = std::make_unique<BillingApp>();
+    auto app = new_app();
     app->show();
     QTRY_VERIFY(app->windowHandle()->isExposed());
     desktop_->at_once([&] {

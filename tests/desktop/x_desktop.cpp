@@ -74,7 +74,11 @@ void XDesktop::click(const QWidget* widget)
 
 void XDesktop::click(const QWidget* widget, QPoint local)
 {
-    const QPoint at = on_screen(widget).topLeft() + local;
+    // The server counts device pixels; Qt lays widgets out in logical ones.
+    const qreal scale = widget->devicePixelRatioF();
+    const QPoint at =
+        ((QPointF(on_screen(widget).topLeft()) + QPointF(local) + QPointF(0.5, 0.5)) * scale)
+            .toPoint();
     const int releases_before = releases_;
     XTestFakeMotionEvent(display_, -1, at.x(), at.y(), CurrentTime);
     XTestFakeButtonEvent(display_, 1, True, CurrentTime);
@@ -165,7 +169,8 @@ QPoint XDesktop::client_origin(const QWidget* window)
 QRect XDesktop::on_screen(const QWidget* widget)
 {
     const QWidget* window = widget->window();
-    return {client_origin(window) + widget->mapTo(window, QPoint(0, 0)), widget->size()};
+    const QPointF origin = QPointF(client_origin(window)) / window->devicePixelRatioF();
+    return {origin.toPoint() + widget->mapTo(window, QPoint(0, 0)), widget->size()};
 }
 
 QRect XDesktop::frame_on_screen(const QWidget* widget)
@@ -192,5 +197,9 @@ QRect XDesktop::frame_on_screen(const QWidget* widget)
     }
     if (data)
         XFree(data);
-    return frame;
+    // In logical pixels, as Qt counts the screen's geometry: each edge rounded to the nearest.
+    const qreal scale = window->devicePixelRatioF();
+    const auto logical = [scale](int device) { return qRound(device / scale); };
+    return QRect(QPoint(logical(frame.left()), logical(frame.top())),
+                 QPoint(logical(frame.right() + 1) - 1, logical(frame.bottom() + 1) - 1));
 }

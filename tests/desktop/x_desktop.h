@@ -43,9 +43,10 @@ public:
     // dialog waits, which must return before the program can go on.
     int send_at_once(const std::function<void()>& send);
 
-    // Where `widget` lies on the screen, by the server.
+    // Where `widget` lies on the screen, by the server, in logical pixels as Qt counts them.
     QRect on_screen(const QWidget* widget);
-    // The top-level window of `widget` with the window manager's frame round it.
+    // The top-level window of `widget` with the window manager's frame round it, in logical
+    // pixels.
     QRect frame_on_screen(const QWidget* widget);
 
 protected:
