@@ -119,7 +119,9 @@ void TestContrast::text_and_edges_stand_out()
     std::vector<std::pair<QString, std::pair<double, double>>> measured;
     const auto text = [&](const char* what, QWidget* widget, QRect part = {}) {
         const QRect where = desktop.on_screen(widget);
-        const QRect region = part.isNull() ? where : part.translated(where.topLeft());
+        // Inside the control's edges, which would otherwise count as its background.
+        const QRect region =
+            part.isNull() ? where.adjusted(3, 3, -3, -3) : part.translated(where.topLeft());
         measured.push_back({QString::fromLatin1(what), {text_contrast(pixels(region)), 4.5}});
     };
     // An edge at the middle of a control's top side, against the window outside it, and for a
