@@ -3,6 +3,7 @@
 #include "app/handler_guard.h"
 #include "store/init_db.h"
 #include "widgets/announcer.h"
+#include "widgets/buttons.h"
 #include "widgets/focus_ring.h"
 
 #include <QCloseEvent>
@@ -106,7 +107,7 @@ void BillingApp::show_main_app()
     setup_settings_frame();
     select_frame(QStringLiteral("billing"));
     QTimer::singleShot(200, this,
-                       [this] { run_guarded("delayed_init", &BillingApp::delayed_init); });
+                       [this] { run_action("delayed_init", [this] { delayed_init(); }); });
 }
 
 void BillingApp::quit_app()
@@ -124,21 +125,19 @@ void BillingApp::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-std::function<void()> BillingApp::guarded(const char* handler_name, Handler handler)
-{
-    return [this, handler_name, handler] { run_guarded(handler_name, handler); };
-}
-
-void BillingApp::run_guarded(const char* handler_name, Handler handler)
-{
-    run_action(handler_name, [this, handler] { (this->*handler)(); });
-}
-
 void BillingApp::run_action(const char* handler_name, const std::function<void()>& handler)
 {
     refusal_.clear();
     const std::optional<std::string> failure = run_handler(handler_name, handler);
     show_status(failure ? QString::fromStdString(*failure) : refusal_);
+}
+
+QPushButton* BillingApp::new_action_button(const QString& text, QWidget* parent,
+                                           const char* handler_name, void (BillingApp::*handler)())
+{
+    return new_button(text, parent, [this, handler_name, handler] {
+        run_action(handler_name, [this, handler] { (this->*handler)(); });
+    });
 }
 
 void BillingApp::refuse(const QString& reason)

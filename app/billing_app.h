@@ -109,8 +109,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    using Handler = void (BillingApp::*)();
-
     // The parts of the Billing screen.
     QWidget* build_bill_side(QWidget* parent);
     QWidget* build_item_row(QWidget* parent);
@@ -124,12 +122,13 @@ private:
     // Reads how often each item was sold lately, so that the suggestions put those first.
     void count_recent_sales();
 
-    // What a button runs: `handler` through the handler guard.
-    std::function<void()> guarded(const char* handler_name, Handler handler);
-    void run_guarded(const char* handler_name, Handler handler);
-    // Runs a handler through the handler guard. Its failure line stays in the status line until
-    // an action succeeds or another screen is shown.
+    // Runs an action's handler, the one way every button, shortcut and timer runs one: a failure
+    // becomes one line on standard error and in the status line, where it stays until an action
+    // succeeds or another screen is shown.
     void run_action(const char* handler_name, const std::function<void()>& handler);
+    // A push button whose click runs `handler` as the action `handler_name`.
+    QPushButton* new_action_button(const QString& text, QWidget* parent, const char* handler_name,
+                                   void (BillingApp::*handler)());
     // Says why the running action did nothing, as its failure line would: in the status line
     // and to a screen reader. Not written to standard error: nothing failed.
     void refuse(const QString& reason);

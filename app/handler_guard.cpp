@@ -1,7 +1,8 @@
 #include "app/handler_guard.h"
 
+#include "text/utf8_text.h"
+
 #include <QList>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <cstdio>
@@ -18,9 +19,7 @@ std::pair<char32_t, std::size_t> code_point_at(const std::string& text, std::siz
 {
     for (std::size_t length = 1; length <= 4 && at + length <= text.size(); ++length) {
         const QByteArrayView bytes(text.data() + at, static_cast<qsizetype>(length));
-        // Unlike QString::fromUtf8, this keeps a byte order mark.
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-        const QString decoded = decoder.decode(bytes);
+        const QString decoded = text_from_utf8(bytes.data(), bytes.size());
         const QList<uint> code_points = decoded.toUcs4();
         if (code_points.size() == 1 && decoded.toUtf8() == bytes)
             return {static_cast<char32_t>(code_points.front()), length};

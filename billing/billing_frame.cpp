@@ -83,8 +83,8 @@ QWidget* BillingApp::build_item_row(QWidget* parent)
     bill_qty_entry->setFixedWidth(70);
     layout->addWidget(bill_qty_entry);
 
-    auto* add_button = new_button(QStringLiteral("Add"), row,
-                                  guarded("add_item_to_bill", &BillingApp::add_item_to_bill));
+    auto* add_button = new_action_button(QStringLiteral("Add"), row, "add_item_to_bill",
+                                         &BillingApp::add_item_to_bill);
     add_button->setObjectName(QStringLiteral("add_button"));
     add_button->setFixedWidth(80);
     layout->addWidget(add_button);
@@ -154,8 +154,8 @@ QWidget* BillingApp::build_receipt_side(QWidget* parent)
     total_label->setAlignment(Qt::AlignCenter);
     layout->addWidget(padded(side, total_label, {0, 10, 0, 10}));
 
-    auto* save_button = new_button(QStringLiteral("Print & Save"), side,
-                                   guarded("save_and_print", &BillingApp::save_and_print));
+    auto* save_button = new_action_button(QStringLiteral("Print & Save"), side, "save_and_print",
+                                          &BillingApp::save_and_print);
     fill_with(save_button, "#2ECC71");
     give_shortcut(save_button, QStringLiteral("Print & Save"), QKeySequence::Save);
     save_button->setObjectName(QStringLiteral("print_save_button"));
@@ -163,7 +163,7 @@ QWidget* BillingApp::build_receipt_side(QWidget* parent)
 
     // No shortcut: it throws the bill away unasked, and a stray key must not do that.
     auto* clear_button =
-        new_button(QStringLiteral("Clear"), side, guarded("clear_bill", &BillingApp::clear_bill));
+        new_action_button(QStringLiteral("Clear"), side, "clear_bill", &BillingApp::clear_bill);
     fill_with(clear_button, "#E74C3C");
     clear_button->setObjectName(QStringLiteral("clear_button"));
     layout->addWidget(padded(side, clear_button, {20, 5, 20, 5}));

@@ -37,8 +37,8 @@ void BillingApp::setup_menu_frame()
     m_price->setPlaceholderText(QStringLiteral("Price"));
     form_layout->addWidget(m_price);
 
-    auto* save_button = new_button(QStringLiteral("Save"), form,
-                                   guarded("save_menu_item", &BillingApp::save_menu_item));
+    auto* save_button = new_action_button(QStringLiteral("Save"), form, "save_menu_item",
+                                          &BillingApp::save_menu_item);
     save_button->setObjectName(QStringLiteral("menu_save_button"));
     give_shortcut(save_button, QStringLiteral("Save"), QKeySequence::Save);
     form_layout->addWidget(save_button);

@@ -40,8 +40,8 @@ void BillingApp::setup_settings_frame()
     layout->addWidget(s_curr, 0, Qt::AlignHCenter);
     layout->addSpacing(10);
 
-    auto* save_button = new_button(QStringLiteral("Save Settings"), settings_frame,
-                                   guarded("update_settings", &BillingApp::update_settings));
+    auto* save_button = new_action_button(QStringLiteral("Save Settings"), settings_frame,
+                                          "update_settings", &BillingApp::update_settings);
     save_button->setObjectName(QStringLiteral("settings_save_button"));
     give_shortcut(save_button, QStringLiteral("Save Settings"), QKeySequence::Save);
     layout->addSpacing(20);

@@ -1,8 +1,7 @@
 #include "store/database.h"
 
 #include "store/data_path.h"
-
-#include <QStringDecoder>
+#include "text/utf8_text.h"
 
 #include <algorithm>
 #include <chrono>
@@ -83,10 +82,4 @@ QString column_text(const SQLite::Column& column)
 {
     const char* utf8 = column.getText();
     return text_from_utf8(utf8, column.getBytes());
-}
-
-QString text_from_utf8(const char* utf8, qsizetype bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    return decoder.decode(QByteArrayView(utf8, bytes));
 }

@@ -26,5 +26,3 @@ SQLite::Database open_db(OpenMode mode = OpenMode::existing_file);
 void bind_text(SQLite::Statement& statement, int index, const QString& text);
 QString column_text(const SQLite::Column& column);
 
-// Stored UTF-8 as text, every code point kept: QString::fromUtf8 would drop a leading U+FEFF.
-QString text_from_utf8(const char* utf8, qsizetype bytes);

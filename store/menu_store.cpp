@@ -1,6 +1,7 @@
 #include "store/menu_store.h"
 
 #include "store/database.h"
+#include "text/utf8_text.h"
 
 #include <cmath>
 #include <stdexcept>

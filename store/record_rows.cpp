@@ -1,6 +1,7 @@
 #include "store/record_rows.h"
 
 #include "store/database.h"
+#include "text/utf8_text.h"
 
 #include <sqlite3.h>
 

@@ -1,6 +1,7 @@
 #include "store/text_rows.h"
 
 #include "store/database.h"
+#include "text/utf8_text.h"
 
 QString TextRows::text(std::size_t row) const
 {

@@ -3,6 +3,7 @@
 #include "app/prepare_process.h"
 #include "store/data_path.h"
 #include "store/init_db.h"
+#include "text/utf8_text.h"
 
 #include <QAbstractItemModel>
 #include <QAccessible>
@@ -15,7 +16,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStringDecoder>
 #include <QTest>
 #include <QWindow>
 
@@ -261,8 +261,8 @@ QString stored_text(const char* query)
 {
     auto db = fresh_connection();
     const auto column = db.execAndGet(query);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    return utf8.decode(QByteArrayView(column.getText(), column.getBytes()));
+    const char* utf8 = column.getText();
+    return text_from_utf8(utf8, column.getBytes());
 }
 
 MessageBoxWatcher::MessageBoxWatcher(std::function<void()> on_shown)

@@ -1,0 +1,2 @@
+// Qt GUI in the text layer.
+#include <QtGui/QColor>

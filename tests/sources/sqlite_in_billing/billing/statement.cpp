@@ -1,0 +1,2 @@
+// SQLite in a screen.
+#include <sqlite3.h>

@@ -1,0 +1,2 @@
+// SQLite in the text layer.
+#include <SQLiteCpp/Database.h>
