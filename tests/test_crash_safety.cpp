@@ -1,6 +1,6 @@
 #include "store/data_path.h"
 #include "store/init_db.h"
-#include "test_support.h"
+#include "store_support.h"
 
 #include <QProcess>
 #include <QTest>

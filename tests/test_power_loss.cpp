@@ -2,7 +2,7 @@
 #include "store/bill_store.h"
 #include "store/data_path.h"
 #include "store/init_db.h"
-#include "test_support.h"
+#include "store_support.h"
 
 #include <QTemporaryDir>
 #include <QTest>

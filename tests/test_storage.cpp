@@ -1,7 +1,7 @@
 #include "store/business_info.h"
 #include "store/data_path.h"
 #include "store/init_db.h"
-#include "test_support.h"
+#include "store_support.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,16 +1,11 @@
 #include "test_support.h"
 
 #include "app/prepare_process.h"
-#include "store/data_path.h"
-#include "store/init_db.h"
-#include "text/utf8_text.h"
 
 #include <QAbstractItemModel>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -21,28 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <sys/resource.h>
-#include <unistd.h>
-
-TempHome::TempHome()
-    : old_home_(qgetenv("HOME"))
-{
-    if (!dir_.isValid())
-        qFatal("cannot create a temporary home folder");
-    qputenv("HOME", dir_.path().toUtf8());
-    DB_PATH = get_data_path("business_data.db");
-}
-
-TempHome::~TempHome()
-{
-    qputenv("HOME", old_home_);
-    DB_PATH.clear();
-}
 
 QAbstractItemModel* model_of(const QWidget& window, const char* table)
 {
@@ -57,21 +30,6 @@ PaletteGuard::PaletteGuard()
 PaletteGuard::~PaletteGuard()
 {
     QApplication::setPalette(saved_);
-}
-
-EnvironmentGuard::EnvironmentGuard(const char* name)
-    : name_(name)
-    , was_set_(qEnvironmentVariableIsSet(name))
-    , value_(qgetenv(name))
-{
-}
-
-EnvironmentGuard::~EnvironmentGuard()
-{
-    if (was_set_)
-        qputenv(name_, value_);
-    else
-        qunsetenv(name_);
 }
 
 std::unique_ptr<BillingApp> new_app()
@@ -243,28 +201,6 @@ bool focus_shows_as_a_ring(const QImage& focused, const QImage& unfocused)
     return changed >= 2 * (focused.width() + focused.height());
 }
 
-SQLite::Database fresh_connection(int flags)
-{
-    return SQLite::Database(DB_PATH, flags);
-}
-
-long long count_rows(const char* table)
-{
-    // Opened for writing as the program's next action would open it, so that a journal a failed
-    // commit left behind is rolled back before anything is counted. A file that cannot be
-    // written is opened for reading.
-    auto db = fresh_connection(SQLite::OPEN_READWRITE);
-    return db.execAndGet(std::string("SELECT COUNT(*) FROM ") + table).getInt64();
-}
-
-QString stored_text(const char* query)
-{
-    auto db = fresh_connection();
-    const auto column = db.execAndGet(query);
-    const char* utf8 = column.getText();
-    return text_from_utf8(utf8, column.getBytes());
-}
-
 MessageBoxWatcher::MessageBoxWatcher(std::function<void()> on_shown)
     : on_shown_(std::move(on_shown))
 {
@@ -295,116 +231,6 @@ void MessageBoxWatcher::poll()
     if (!QTest::qWaitForWindowActive(box))
         qWarning("the message box never became the active window");
     press_key(dismiss_key);
-}
-
-StderrCapture::StderrCapture()
-{
-    std::fflush(stderr);
-    saved_fd_ = dup(fileno(stderr));
-    file_ = std::tmpfile();
-    dup2(fileno(file_), fileno(stderr));
-}
-
-StderrCapture::~StderrCapture()
-{
-    std::fflush(stderr);
-    dup2(saved_fd_, fileno(stderr));
-    close(saved_fd_);
-    std::fclose(file_);
-}
-
-QString StderrCapture::text()
-{
-    std::fflush(stderr);
-    std::rewind(file_);
-    QByteArray bytes;
-    char chunk[4096];
-    while (const std::size_t read = std::fread(chunk, 1, sizeof chunk, file_))
-        bytes.append(chunk, static_cast<qsizetype>(read));
-    return QString::fromUtf8(bytes);
-}
-
-ReadOnlyFile::ReadOnlyFile(std::filesystem::path path)
-    : path_(std::move(path))
-{
-    old_perms_ = std::filesystem::status(path_).permissions();
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_read |
-                                            std::filesystem::perms::group_read |
-                                            std::filesystem::perms::others_read);
-    active_ = geteuid() != 0 || (immutable_ = set_immutable(true));
-}
-
-ReadOnlyFile::~ReadOnlyFile()
-{
-    if (immutable_)
-        set_immutable(false);
-    std::filesystem::permissions(path_, old_perms_);
-}
-
-bool ReadOnlyFile::set_immutable(bool on)
-{
-    const int fd = open(path_.c_str(), O_RDONLY);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-    done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    close(fd);
-    return done;
-}
-
-DatabaseFault::FullDisk::FullDisk()
-{
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    old_soft_limit_ = limit.rlim_cur;
-    limit.rlim_cur = static_cast<rlim_t>(std::filesystem::file_size(DB_PATH));
-    setrlimit(RLIMIT_FSIZE, &limit);
-}
-
-DatabaseFault::FullDisk::~FullDisk()
-{
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = static_cast<rlim_t>(old_soft_limit_);
-    setrlimit(RLIMIT_FSIZE, &limit);
-}
-
-DatabaseFault::DatabaseFault(const QString& cause)
-    : folder_(QFileInfo(QString::fromStdString(DB_PATH.string())).path())
-{
-    if (cause == QLatin1String("locked")) {
-        other_program_.emplace(DB_PATH, SQLite::OPEN_READWRITE);
-        other_program_->exec("BEGIN IMMEDIATE");
-    } else if (cause == QLatin1String("read-only")) {
-        read_only_.emplace(DB_PATH);
-        usable_ = read_only_->active();
-    } else if (cause == QLatin1String("vanished")) {
-        moved_away_ = QDir().rename(folder_, folder_ + QStringLiteral(".away"));
-        usable_ = moved_away_;
-    } else {
-        full_disk_.emplace();
-    }
-}
-
-DatabaseFault::~DatabaseFault()
-{
-    if (moved_away_)
-        QDir().rename(folder_ + QStringLiteral(".away"), folder_);
-}
-
-void seed_menu(const std::vector<std::pair<QString, double>>& items)
-{
-    init_db();
-    auto db = fresh_connection(SQLite::OPEN_READWRITE);
-    SQLite::Statement insert(db, "INSERT INTO menu (item_name, price) VALUES (?, ?)");
-    for (const auto& [name, price] : items) {
-        insert.bind(1, name.toStdString());
-        insert.bind(2, price);
-        insert.exec();
-        insert.reset();
-    }
 }
 
 void ring_up(BillingApp& app, const QString& name, const QString& qty)

@@ -4,6 +4,7 @@
 #include "billing/bill_lines_model.h"
 #include "billing/receipt_preview.h"
 #include "screens/record_table_model.h"
+#include "store_support.h"
 
 #include <QColor>
 #include <QComboBox>
@@ -17,35 +18,14 @@
 #include <QPushButton>
 #include <QString>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTimer>
 
-#include <SQLiteCpp/Database.h>
-
-#include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
 
 class QAbstractItemModel;
-
-// A fresh home folder for one test case: HOME and DB_PATH point into it until it goes away.
-class TempHome {
-public:
-    TempHome();
-    ~TempHome();
-    TempHome(const TempHome&) = delete;
-    TempHome& operator=(const TempHome&) = delete;
-
-    QString path() const { return dir_.path(); }
-
-private:
-    QTemporaryDir dir_;
-    QByteArray old_home_;
-};
 
 // Puts the application's palette back as it was when it goes, however the test ends.
 class PaletteGuard {
@@ -57,20 +37,6 @@ public:
 
 private:
     QPalette saved_;
-};
-
-// Puts an environment variable back as it was, set or unset, when it goes.
-class EnvironmentGuard {
-public:
-    explicit EnvironmentGuard(const char* name);
-    ~EnvironmentGuard();
-    EnvironmentGuard(const EnvironmentGuard&) = delete;
-    EnvironmentGuard& operator=(const EnvironmentGuard&) = delete;
-
-private:
-    const char* name_;
-    bool was_set_;
-    QByteArray value_;
 };
 
 // The widget of the window named `name`, found by its object name as a tool finds it, so that
@@ -122,14 +88,6 @@ double contrast_ratio(QRgb first, QRgb second);
 // at least as many pixels as a ring all round it change by 3:1 or more.
 bool focus_shows_as_a_ring(const QImage& focused, const QImage& unfocused);
 
-// A connection of its own to DB_PATH, as another program would open it.
-SQLite::Database fresh_connection(int flags = 0x00000001 /* read only */);
-long long count_rows(const char* table);
-
-// One stored text, read with a connection of its own and decoded as UTF-8, every code point kept
-// (a leading U+FEFF too).
-QString stored_text(const char* query);
-
 // Watches for the modal message box that a handler opens, notes what it says, runs `on_shown`
 // while it is up, and dismisses it the way a user would: a click on its OK button, or the key
 // `dismiss_key` when one is set.
@@ -153,79 +111,5 @@ private:
     QPointer<QMessageBox> dismissed_;
 };
 
-// Makes a file read-only while it lives: its mode, and for root (whom modes do not stop) the
-// file system's immutable flag. `active()` tells whether that could be done here.
-class ReadOnlyFile {
-public:
-    explicit ReadOnlyFile(std::filesystem::path path);
-    ~ReadOnlyFile();
-    ReadOnlyFile(const ReadOnlyFile&) = delete;
-    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
-
-    bool active() const { return active_; }
-
-private:
-    bool set_immutable(bool on);
-
-    std::filesystem::path path_;
-    std::filesystem::perms old_perms_{};
-    bool immutable_ = false;
-    bool active_ = false;
-};
-
-// One of the ways the database can fail under a running program, set up for as long as it lives:
-// "locked" (another program holds a write lock), "read-only" (the file), "vanished" (the data
-// folder moved away) or "full" (no file may grow, as on a full disk). `usable()` tells whether
-// it could be made here.
-class DatabaseFault {
-public:
-    explicit DatabaseFault(const QString& cause);
-    ~DatabaseFault();
-    DatabaseFault(const DatabaseFault&) = delete;
-    DatabaseFault& operator=(const DatabaseFault&) = delete;
-
-    bool usable() const { return usable_; }
-
-private:
-    // Keeps every file this process writes from growing past its size now, the way a full disk
-    // stops the database from growing. Lifted again when it goes away. The program itself sees
-    // to it that a write past the limit fails instead of ending it with SIGXFSZ.
-    class FullDisk {
-    public:
-        FullDisk();
-        ~FullDisk();
-        FullDisk(const FullDisk&) = delete;
-        FullDisk& operator=(const FullDisk&) = delete;
-
-    private:
-        std::uint64_t old_soft_limit_ = 0;
-    };
-
-    QString folder_;
-    std::optional<SQLite::Database> other_program_;
-    std::optional<ReadOnlyFile> read_only_;
-    std::optional<FullDisk> full_disk_;
-    bool moved_away_ = false;
-    bool usable_ = true;
-};
-
-// A catalogue stored before the program starts, so that it fills the drop-down.
-void seed_menu(const std::vector<std::pair<QString, double>>& items);
-
 // Rings up lines through the real widgets: item name and quantity typed, "Add" pressed.
 void ring_up(BillingApp& app, const QString& name, const QString& qty);
-
-// Captures what is written to standard error while it lives.
-class StderrCapture {
-public:
-    StderrCapture();
-    ~StderrCapture();
-    StderrCapture(const StderrCapture&) = delete;
-    StderrCapture& operator=(const StderrCapture&) = delete;
-
-    QString text();
-
-private:
-    int saved_fd_ = -1;
-    std::FILE* file_ = nullptr;
-};

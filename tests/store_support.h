@@ -1,0 +1,128 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <SQLiteCpp/Database.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <utility>
+#include <vector>
+
+// What the tests of the storage layer need, and every test above it: a home folder of its own,
+// connections to the database as another program opens it, and the faults a disk can have.
+
+// A fresh home folder for one test case: HOME and DB_PATH point into it until it goes away.
+class TempHome {
+public:
+    TempHome();
+    ~TempHome();
+    TempHome(const TempHome&) = delete;
+    TempHome& operator=(const TempHome&) = delete;
+
+    QString path() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray old_home_;
+};
+
+// Puts an environment variable back as it was, set or unset, when it goes.
+class EnvironmentGuard {
+public:
+    explicit EnvironmentGuard(const char* name);
+    ~EnvironmentGuard();
+    EnvironmentGuard(const EnvironmentGuard&) = delete;
+    EnvironmentGuard& operator=(const EnvironmentGuard&) = delete;
+
+private:
+    const char* name_;
+    bool was_set_;
+    QByteArray value_;
+};
+
+// A connection of its own to DB_PATH, as another program would open it.
+SQLite::Database fresh_connection(int flags = 0x00000001 /* read only */);
+long long count_rows(const char* table);
+
+// One stored text, read with a connection of its own and decoded as UTF-8, every code point kept
+// (a leading U+FEFF too).
+QString stored_text(const char* query);
+
+// Makes a file read-only while it lives: its mode, and for root (whom modes do not stop) the
+// file system's immutable flag. `active()` tells whether that could be done here.
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(std::filesystem::path path);
+    ~ReadOnlyFile();
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+    bool active() const { return active_; }
+
+private:
+    bool set_immutable(bool on);
+
+    std::filesystem::path path_;
+    std::filesystem::perms old_perms_{};
+    bool immutable_ = false;
+    bool active_ = false;
+};
+
+// One of the ways the database can fail under a running program, set up for as long as it lives:
+// "locked" (another program holds a write lock), "read-only" (the file), "vanished" (the data
+// folder moved away) or "full" (no file may grow, as on a full disk). `usable()` tells whether
+// it could be made here.
+class DatabaseFault {
+public:
+    explicit DatabaseFault(const QString& cause);
+    ~DatabaseFault();
+    DatabaseFault(const DatabaseFault&) = delete;
+    DatabaseFault& operator=(const DatabaseFault&) = delete;
+
+    bool usable() const { return usable_; }
+
+private:
+    // Keeps every file this process writes from growing past its size now, the way a full disk
+    // stops the database from growing. Lifted again when it goes away. The program itself sees
+    // to it that a write past the limit fails instead of ending it with SIGXFSZ.
+    class FullDisk {
+    public:
+        FullDisk();
+        ~FullDisk();
+        FullDisk(const FullDisk&) = delete;
+        FullDisk& operator=(const FullDisk&) = delete;
+
+    private:
+        std::uint64_t old_soft_limit_ = 0;
+    };
+
+    QString folder_;
+    std::optional<SQLite::Database> other_program_;
+    std::optional<ReadOnlyFile> read_only_;
+    std::optional<FullDisk> full_disk_;
+    bool moved_away_ = false;
+    bool usable_ = true;
+};
+
+// A catalogue stored before the program starts, so that it fills the drop-down.
+void seed_menu(const std::vector<std::pair<QString, double>>& items);
+
+// Captures what is written to standard error while it lives.
+class StderrCapture {
+public:
+    StderrCapture();
+    ~StderrCapture();
+    StderrCapture(const StderrCapture&) = delete;
+    StderrCapture& operator=(const StderrCapture&) = delete;
+
+    QString text();
+
+private:
+    int saved_fd_ = -1;
+    std::FILE* file_ = nullptr;
+};
