@@ -65,6 +65,17 @@ public:
     BillLines current_bill_items;
     BusinessInfo business_info;
 
+signals:
+    // An item was stored on the Items screen.
+    void menu_item_saved(const QString& name);
+
+protected:
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The widgets, which tests and tools find by their object names.
     // Tells a screen reader what changed away from the keyboard focus.
     Announcer* announcer = nullptr;
 
@@ -99,16 +110,6 @@ public:
     QLineEdit* s_gst = nullptr;
     QComboBox* s_curr = nullptr;
 
-signals:
-    // An item was stored on the Items screen.
-    void menu_item_saved(const QString& name);
-
-protected:
-    bool event(QEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     // The parts of the Billing screen.
     QWidget* build_bill_side(QWidget* parent);
     QWidget* build_item_row(QWidget* parent);

@@ -70,7 +70,7 @@ void empty_item_box(QLineEdit* box)
 void suggest_while_typing(benchmark::State& state, qsizetype keys)
 {
     BillingApp& app = billing_screen();
-    QLineEdit* box = app.item_dropdown->lineEdit();
+    QLineEdit* box = item_box(app)->lineEdit();
     box->setFocus();
     qsizetype typed = keys;
     for (auto _ : state) {
@@ -103,7 +103,7 @@ void BM_Suggest_typing(benchmark::State& state)
 void BM_Suggest_keys(benchmark::State& state)
 {
     BillingApp& app = billing_screen();
-    QLineEdit* box = app.item_dropdown->lineEdit();
+    QLineEdit* box = item_box(app)->lineEdit();
     box->setFocus();
     const QString name = QStringLiteral("Item %1").arg(catalogue_size - 1);
     std::vector<double> key_ms;
@@ -161,8 +161,8 @@ void BM_Add_line_100k_catalogue(benchmark::State& state)
 {
     BillingApp& app = billing_screen();
     // The last item: the lookup scans the whole catalogue.
-    app.item_dropdown->setEditText(QStringLiteral("Item %1 special").arg(catalogue_size - 1));
-    app.bill_qty_entry->setText(QStringLiteral("3"));
+    item_box(app)->setEditText(QStringLiteral("Item %1 special").arg(catalogue_size - 1));
+    app.findChild<QLineEdit*>(QStringLiteral("bill_qty_entry"))->setText(QStringLiteral("3"));
     for (auto _ : state) {
         app.add_item_to_bill();
         settle();

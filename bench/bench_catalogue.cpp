@@ -28,7 +28,7 @@ void BM_Dropdown_fill(benchmark::State& state, std::int64_t items)
         // the window waits for input.
         QApplication::sendPostedEvents();
     }
-    if (app.item_dropdown->count() != sized(items))
+    if (item_box(app)->count() != sized(items))
         state.SkipWithError("the drop-down does not list every item");
 }
 
@@ -46,12 +46,12 @@ void BM_Dropdown_open(benchmark::State& state, std::int64_t items)
 {
     BillingApp& app = catalogue_program(items);
     for (auto _ : state) {
-        app.item_dropdown->showPopup();
+        item_box(app)->showPopup();
         settle();
         state.PauseTiming();
-        if (!app.item_dropdown->view()->isVisible())
+        if (!item_box(app)->view()->isVisible())
             state.SkipWithError("the list did not open");
-        app.item_dropdown->hidePopup();
+        item_box(app)->hidePopup();
         settle();
         state.ResumeTiming();
     }

@@ -152,7 +152,7 @@ void BM_Key_wait_while_indexing_1m(benchmark::State& state)
     BillingApp& app = *program.app;
     const std::filesystem::path kept = DB_PATH;
     DB_PATH = program.home.database();
-    QLineEdit* box = app.item_dropdown->lineEdit();
+    QLineEdit* box = item_box(app)->lineEdit();
     box->setFocus();
     constexpr int key_every_ms = 100;
     double worst_ms = 0;

@@ -6,6 +6,7 @@
 #include "store/init_db.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
 
 #include <cstdlib>
 #include <fstream>
@@ -73,7 +74,7 @@ BenchProgram::BenchProgram(void (*fill)())
     prepare_process();
     app = std::make_unique<BillingApp>();
     app->show();
-    while (app->preview_box->toPlainText().isEmpty())
+    while (app->findChild<QPlainTextEdit*>(QStringLiteral("preview_box"))->toPlainText().isEmpty())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     settle();
 }
@@ -120,6 +121,11 @@ double min_time(double seconds)
 int iterations(int count)
 {
     return quick_run() ? 1 : count;
+}
+
+QComboBox* item_box(const BillingApp& app)
+{
+    return app.findChild<QComboBox*>(QStringLiteral("item_dropdown"));
 }
 
 void settle()

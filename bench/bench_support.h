@@ -4,6 +4,7 @@
 #include "store/record_rows.h"
 #include "store/text_rows.h"
 
+#include <QComboBox>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -52,6 +53,9 @@ int iterations(int count);
 // Bulk data written straight through SQLite, in one transaction.
 void fill_bills(std::int64_t count);
 void fill_menu(std::int64_t count);
+
+// The program's item box, found by its name as a tool finds it.
+QComboBox* item_box(const BillingApp& app);
 
 // Runs the event loop until nothing is pending, so that views lay out and paint.
 void settle();

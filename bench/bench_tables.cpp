@@ -4,6 +4,8 @@
 #include "bench_support.h"
 #include "screens/record_table_model.h"
 
+#include <QTableView>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -42,9 +44,11 @@ void BM_History_refresh(benchmark::State& state)
         app.refresh_history_table();
         settle();
     }
-    if (app.history_model->rowCount() != bill_count)
+    if (app.findChild<QTableView*>(QStringLiteral("history_tree"))->model()->rowCount() !=
+        bill_count)
         state.SkipWithError("the table does not hold every bill");
-    state.counters["rows"] = static_cast<double>(app.history_model->rowCount());
+    state.counters["rows"] = static_cast<double>(
+        app.findChild<QTableView*>(QStringLiteral("history_tree"))->model()->rowCount());
     state.counters["rss_growth_MB"] = static_cast<double>(rss_growth) / (1 << 20);
 }
 
@@ -67,7 +71,7 @@ void BM_Items_refresh(benchmark::State& state)
         app.refresh_menu_table();
         settle();
     }
-    if (app.menu_model->rowCount() != item_count)
+    if (app.findChild<QTableView*>(QStringLiteral("menu_tree"))->model()->rowCount() != item_count)
         state.SkipWithError("the table does not hold every item");
 }
 

@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 #include <algorithm>
@@ -106,12 +107,13 @@ private:
     // One key into the item box opens the suggestions, and the arrow opens the drop-down.
     void use_every_list()
     {
-        QLineEdit* box = window_->item_dropdown->lineEdit();
+        auto* item_box = window_->findChild<QComboBox*>(QStringLiteral("item_dropdown"));
+        QLineEdit* box = item_box->lineEdit();
         box->setFocus();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_I, Qt::NoModifier, QStringLiteral("I"));
         QApplication::sendEvent(box, &press);
         settle();
-        window_->item_dropdown->showPopup();
+        item_box->showPopup();
         settle();
     }
 
@@ -138,8 +140,9 @@ int main(int argc, char* argv[])
         prepare_process();
         BillingApp window;
         if (std::strcmp(mode, "tillvane") == 0) {
-            QObject::connect(window.preview_box, &QPlainTextEdit::textChanged, &window, [&window] {
-                if (!window.preview_box->toPlainText().isEmpty())
+            auto* preview = window.findChild<QPlainTextEdit*>(QStringLiteral("preview_box"));
+            QObject::connect(preview, &QPlainTextEdit::textChanged, &window, [preview] {
+                if (!preview->toPlainText().isEmpty())
                     print_clock_and_quit();
             });
         } else if (std::strcmp(mode, "history") == 0) {

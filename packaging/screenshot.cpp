@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -20,8 +21,8 @@ namespace {
 
 void ring_up(BillingApp& window, const QString& item, const QString& quantity)
 {
-    window.item_dropdown->setEditText(item);
-    window.bill_qty_entry->setText(quantity);
+    window.findChild<QComboBox*>(QStringLiteral("item_dropdown"))->setEditText(item);
+    window.findChild<QLineEdit*>(QStringLiteral("bill_qty_entry"))->setText(quantity);
     window.add_item_to_bill();
 }
 
@@ -46,7 +47,8 @@ int main(int argc, char* argv[])
     prepare_process();
     BillingApp window;
     window.show();
-    while (window.preview_box->toPlainText().isEmpty())
+    while (
+        window.findChild<QPlainTextEdit*>(QStringLiteral("preview_box"))->toPlainText().isEmpty())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     ring_up(window, QStringLiteral("Masala Dosa Special"), QStringLiteral("1"));
     ring_up(window, QStringLiteral("Tea"), QStringLiteral("12"));

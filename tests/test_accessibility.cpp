@@ -208,7 +208,7 @@ void TestAccessibility::changes_away_from_the_focus_are_announced()
     TempHome home;
     seed_menu({{"Tea", 10}, {"Tea Special", 15}});
     auto app = start_app();
-    QAccessibleInterface* notice = accessible(app->announcer);
+    QAccessibleInterface* notice = accessible(named<QWidget>(*app, "announcer"));
     QCOMPARE(notice->role(), QAccessible::Notification);
 
     ring_up(*app, QStringLiteral("Tea"), QStringLiteral("2"));
