@@ -10,19 +10,41 @@ namespace {
 
 constexpr int ring_width = 2;
 
+} // namespace
+
 // Lies over the focused control, inside its edges, so that no neighbour or padding can cover it.
+// The one overlay moves from control to control as the focus does.
 class RingOverlay : public QWidget {
 public:
-    explicit RingOverlay(QWidget* control)
-        : QWidget(control)
+    explicit RingOverlay(QWidget* window)
+        : QWidget(window)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
         setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+    void surround(QWidget* control)
+    {
+        if (parentWidget())
+            parentWidget()->removeEventFilter(this);
+        setParent(control);
         setGeometry(control->rect());
         control->installEventFilter(this);
         show();
         raise();
+    }
+
+    // Waits unseen on the window while no control of it wears the ring.
+    void park(QWidget* window)
+    {
+        if (parentWidget() == window)
+            return;
+        if (parentWidget())
+            parentWidget()->removeEventFilter(this);
+        setParent(window);
+        hide();
     }
 
 protected:
@@ -48,8 +70,6 @@ protected:
     }
 };
 
-} // namespace
-
 FocusRing::FocusRing(QWidget* window)
     : QObject(window)
     , window_(window)
@@ -60,13 +80,17 @@ FocusRing::FocusRing(QWidget* window)
 
 void FocusRing::follow(QWidget* focused)
 {
-    delete ring_;
-    if (!focused || focused->window() != window_)
-        return;
-    // The text field of an editable combo box stands for the whole box.
-    if (auto* box = qobject_cast<QComboBox*>(focused->parentWidget()))
-        focused = box;
-    if (!focused->styleSheet().isEmpty())
-        return;
-    ring_ = new RingOverlay(focused);
+    // A control deleted while it wore the ring takes the ring with it.
+    if (!ring_)
+        ring_ = new RingOverlay(window_);
+    if (focused && focused->window() == window_) {
+        // The text field of an editable combo box stands for the whole box.
+        if (auto* box = qobject_cast<QComboBox*>(focused->parentWidget()))
+            focused = box;
+        if (focused->styleSheet().isEmpty()) {
+            ring_->surround(focused);
+            return;
+        }
+    }
+    ring_->park(window_);
 }

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 class QWidget;
+class RingOverlay;
 
 // A clear ring round whichever control of a window has the keyboard focus. The desktop style
 // marks focus faintly on a push button and not at all on an empty table; the ring marks it the
@@ -20,5 +21,5 @@ private:
     void follow(QWidget* focused);
 
     QWidget* window_;
-    QPointer<QWidget> ring_;
+    QPointer<RingOverlay> ring_;
 };
