@@ -1,20 +1,16 @@
 #include "app/billing_app.h"
-#include "app/handler_guard.h"
 #include "widgets/announcer.h"
 #include "widgets/buttons.h"
 #include "widgets/layout.h"
 #include "widgets/screen_tabs.h"
 
-#include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QKeySequence>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
-#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>

@@ -14,6 +14,4 @@ public:
     explicit Announcer(QWidget* window);
 
     void announce(const QString& message);
-    // The last message announced.
-    QString message() const { return accessibleName(); }
 };
