@@ -1,8 +1,7 @@
 #include "billing/catalogue_names_model.h"
 
 #include "text/shown_text.h"
-
-#include <limits>
+#include "widgets/model_rows.h"
 
 void CatalogueNamesModel::set_names(TextRows names)
 {
@@ -13,15 +12,12 @@ void CatalogueNamesModel::set_names(TextRows names)
 
 int CatalogueNamesModel::rowCount(const QModelIndex& parent) const
 {
-    // A list view counts its rows in int.
-    constexpr std::size_t most_rows = std::numeric_limits<int>::max();
-    return parent.isValid() ? 0 : static_cast<int>(std::min(names_.size(), most_rows));
+    return view_row_count(parent, names_.size());
 }
 
 QVariant CatalogueNamesModel::data(const QModelIndex& index, int role) const
 {
-    if ((role != Qt::DisplayRole && role != Qt::EditRole) ||
-        !checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (!is_name_role(role) || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
     // The list shows what tells names apart; the box takes the name itself.
     const QString name = names_.text(static_cast<std::size_t>(index.row()));
@@ -35,7 +31,7 @@ QModelIndexList CatalogueNamesModel::match(const QModelIndex& start, int role,
     const Qt::MatchFlags how = flags & ~Qt::MatchFlags(Qt::MatchWrap);
     const bool exact_text =
         how == Qt::MatchExactly || how == (Qt::MatchFixedString | Qt::MatchCaseSensitive);
-    if (!exact_text || (role != Qt::DisplayRole && role != Qt::EditRole) || !start.isValid() ||
+    if (!exact_text || !is_name_role(role) || !start.isValid() ||
         value.userType() != QMetaType::QString)
         return QAbstractListModel::match(start, role, value, hits, flags);
 

@@ -2,6 +2,7 @@
 
 #include "billing/catalogue_names_model.h"
 #include "text/shown_text.h"
+#include "widgets/model_rows.h"
 
 #include <QTimer>
 
@@ -137,13 +138,12 @@ std::optional<QString> SuggestionsModel::alike(const QString& typed)
 
 int SuggestionsModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(offered_.size());
+    return view_row_count(parent, offered_.size());
 }
 
 QVariant SuggestionsModel::data(const QModelIndex& index, int role) const
 {
-    if ((role != Qt::DisplayRole && role != Qt::EditRole) ||
-        !checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (!is_name_role(role) || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
     // The list shows what tells names apart; the box takes the name itself.
     const QString name = matcher_.name(offered_[static_cast<std::size_t>(index.row())]);

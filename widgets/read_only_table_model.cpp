@@ -1,8 +1,17 @@
 #include "widgets/read_only_table_model.h"
 
-#include "widgets/tables.h"
+#include "widgets/model_rows.h"
 
-#include <limits>
+namespace {
+
+// Numbers stand right-aligned, as on an accounting screen, and texts read from the left.
+QVariant cell_alignment(bool is_number)
+{
+    const Qt::Alignment alignment = (is_number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    return QVariant::fromValue(alignment.toInt());
+}
+
+} // namespace
 
 ReadOnlyTableModel::ReadOnlyTableModel(QStringList headings, int text_column, QObject* parent)
     : QAbstractTableModel(parent)
@@ -13,9 +22,7 @@ ReadOnlyTableModel::ReadOnlyTableModel(QStringList headings, int text_column, QO
 
 int ReadOnlyTableModel::rowCount(const QModelIndex& parent) const
 {
-    // A view counts its rows in int.
-    constexpr std::size_t most_rows = std::numeric_limits<int>::max();
-    return parent.isValid() ? 0 : static_cast<int>(std::min(row_count(), most_rows));
+    return view_row_count(parent, row_count());
 }
 
 int ReadOnlyTableModel::columnCount(const QModelIndex& parent) const

@@ -131,9 +131,3 @@ void set_up_table_view(QTableView* table, int name_column)
 
     new CurrentRowWhileFocused(table);
 }
-
-QVariant cell_alignment(bool is_number)
-{
-    const Qt::Alignment alignment = (is_number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-    return QVariant::fromValue(alignment.toInt());
-}

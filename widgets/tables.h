@@ -23,7 +23,3 @@ protected:
 // need. Tab and Shift+Tab leave it; the arrow keys move within it. Call it once the table has its
 // model.
 void set_up_table_view(QTableView* table, int name_column = -1);
-
-// The text alignment of a table cell or heading: numbers stand right-aligned, as on an accounting
-// screen, and texts read from the left.
-QVariant cell_alignment(bool is_number);
