@@ -7,6 +7,10 @@
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 
+#include <array>
+#include <tuple>
+#include <utility>
+
 // Every operation opens its own connection right before its statements and lets it close when
 // the operation returns, so no connection is held between two user actions. An operation's
 // statements get this long in all, counted from the moment its connection opened, to wait for
@@ -26,3 +30,19 @@ SQLite::Database open_db(OpenMode mode = OpenMode::existing_file);
 void bind_text(SQLite::Statement& statement, int index, const QString& text);
 QString column_text(const SQLite::Column& column);
 
+// Calls `read` with the first N columns of each row `query` steps to. A column reads the current
+// row whenever it is asked, so one set serves every row, without copying the statement's shared
+// handle for each cell.
+template <std::size_t N, typename Read> void read_rows(SQLite::Statement& query, Read read)
+{
+    if (!query.executeStep())
+        return;
+    const auto columns = [&query]<std::size_t... I>(std::index_sequence<I...>)
+    {
+        return std::array<SQLite::Column, N>{query.getColumn(static_cast<int>(I))...};
+    }
+    (std::make_index_sequence<N>{});
+    do {
+        std::apply(read, columns);
+    } while (query.executeStep());
+}

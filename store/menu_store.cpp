@@ -28,14 +28,9 @@ TextRows load_menu_names()
     auto db = open_db();
     SQLite::Statement query(db, "SELECT item_name FROM menu");
     TextRows names;
-    if (!query.executeStep())
-        return names;
-    // The column reads the current row whenever it is asked (see load_record_rows).
-    const SQLite::Column name = query.getColumn(0);
-    do {
-        const char* utf8 = name.getText();
-        names.append(utf8, static_cast<std::size_t>(name.getBytes()));
-    } while (query.executeStep());
+    read_rows<1>(query, [&names](const SQLite::Column& name) {
+        names.append(name.getText(), static_cast<std::size_t>(name.getBytes()));
+    });
     return names;
 }
 

@@ -1,22 +1,20 @@
 #include "store/record_rows.h"
 
 #include "store/database.h"
-#include "text/utf8_text.h"
 
 #include <sqlite3.h>
 
 void RecordRows::append(std::int64_t id, const char* text_utf8, std::size_t text_bytes,
                         double value)
 {
-    rows_.push_back({id, value, texts_.append(text_utf8, text_bytes)});
+    add({id, value, keep(text_utf8, text_bytes)});
 }
 
 void RecordRows::append(std::int64_t id, const char* text_utf8, std::size_t text_bytes,
                         RecordRow::Stored stored, const QByteArray& shown)
 {
-    shown_values_.emplace(rows_.size(),
-                          texts_.append(shown.constData(), static_cast<std::size_t>(shown.size())));
-    rows_.push_back({id, 0.0, texts_.append(text_utf8, text_bytes), stored});
+    shown_values_.emplace(size(), keep(shown.constData(), static_cast<std::size_t>(shown.size())));
+    add({id, 0.0, keep(text_utf8, text_bytes), stored});
 }
 
 QString RecordRows::shown_value(std::size_t row) const
@@ -24,14 +22,7 @@ QString RecordRows::shown_value(std::size_t row) const
     const auto shown = shown_values_.find(row);
     if (shown == shown_values_.end())
         return {};
-    const std::string_view utf8 = texts_.at(shown->second);
-    return text_from_utf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-QString RecordRows::text(std::size_t row) const
-{
-    const std::string_view utf8 = texts_.at(rows_[row].text);
-    return text_from_utf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    return text_at(shown->second);
 }
 
 RecordRows load_record_rows(const char* select)
@@ -39,14 +30,8 @@ RecordRows load_record_rows(const char* select)
     auto db = open_db();
     SQLite::Statement query(db, select);
     RecordRows rows;
-    if (!query.executeStep())
-        return rows;
-    // A column reads the current row whenever it is asked, so one set serves every row, without
-    // copying the statement's shared handle three times a row.
-    const SQLite::Column id = query.getColumn(0);
-    const SQLite::Column text = query.getColumn(1);
-    const SQLite::Column value = query.getColumn(2);
-    do {
+    read_rows<3>(query, [&rows](const SQLite::Column& id, const SQLite::Column& text,
+                                const SQLite::Column& value) {
         const char* utf8 = text.getText();
         const auto bytes = static_cast<std::size_t>(text.getBytes());
         switch (value.getType()) {
@@ -70,6 +55,6 @@ RecordRows load_record_rows(const char* select)
             rows.append(id.getInt64(), utf8, bytes, RecordRow::Stored::null, {});
             break;
         }
-    } while (query.executeStep());
+    });
     return rows;
 }

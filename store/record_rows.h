@@ -1,18 +1,14 @@
 #pragma once
 
-#include "store/text_blocks.h"
+#include "store/stored_rows.h"
 
 #include <QByteArray>
-#include <QString>
 
 #include <cstdint>
-#include <deque>
 #include <unordered_map>
 
-// A stored table read whole for display: a number, a text and a real per row. The texts share
-// blocks of memory, so a million rows cost a few dozen bytes each instead of an allocation per
-// cell, and the rows grow a block at a time: five million bills are never copied into a larger
-// array while they load.
+// A stored table read whole for display, such as every bill: a number, a text and a real per
+// row.
 struct RecordRow {
     // How the real was stored. Another program may have stored text, NULL or a BLOB, which are
     // shown as they are and not as a number they are not.
@@ -24,22 +20,18 @@ struct RecordRow {
     Stored stored = Stored::number;
 };
 
-class RecordRows {
+class RecordRows : public StoredRows<RecordRow> {
 public:
     void append(std::int64_t id, const char* text_utf8, std::size_t text_bytes, double value);
     // A row whose real was stored as no number, shown as `shown`.
     void append(std::int64_t id, const char* text_utf8, std::size_t text_bytes,
                 RecordRow::Stored stored, const QByteArray& shown);
 
-    std::size_t size() const { return rows_.size(); }
-    const RecordRow& operator[](std::size_t row) const { return rows_[row]; }
-    QString text(std::size_t row) const;
+    QString text(std::size_t row) const { return text_at((*this)[row].text); }
     // What stands for a real stored as no number.
     QString shown_value(std::size_t row) const;
 
 private:
-    std::deque<RecordRow> rows_;
-    TextBlocks texts_;
     // Rare, so kept beside the rows rather than in each.
     std::unordered_map<std::size_t, TextBlocks::Place> shown_values_;
 };

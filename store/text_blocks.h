@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-// Texts written one after another into blocks of a mebibyte and never moved once written. A
+// Texts written one after another into blocks of 64 KiB and never moved once written. A
 // buffer that grew by doubling would copy millions of texts into one twice its size, and a load
 // would for a moment need three times what it keeps.
 class TextBlocks {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "store/text_blocks.h"
+
+#include <QString>
+
+#include <deque>
+#include <string_view>
+
+// Decodes stored UTF-8 the one way the program does.
+QString stored_text(std::string_view utf8);
+
+// Rows read whole from the database for display, their texts in shared blocks: a million rows
+// cost their bytes and a dozen more each, where a QStringList would cost an allocation per text.
+// The rows grow a block at a time, so millions of them are never copied into a larger array
+// while they load.
+template <typename Row> class StoredRows {
+public:
+    std::size_t size() const { return rows_.size(); }
+    const Row& operator[](std::size_t row) const { return rows_[row]; }
+
+protected:
+    void add(const Row& row) { rows_.push_back(row); }
+    TextBlocks::Place keep(const char* utf8, std::size_t bytes)
+    {
+        return texts_.append(utf8, bytes);
+    }
+    std::string_view bytes_at(TextBlocks::Place place) const { return texts_.at(place); }
+    QString text_at(TextBlocks::Place place) const { return stored_text(bytes_at(place)); }
+
+private:
+    TextBlocks texts_;
+    std::deque<Row> rows_;
+};
