@@ -20,6 +20,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A click opens the tab's screen, which marks the tab through set_open; it does not press
+    // the tab in or out by itself.
+    void nextCheckState() override {}
 };
 
 // The tabs, and nothing else, so that each is heard as one of so many.

@@ -433,6 +433,7 @@ void TestDesktop::sidebar_shows_which_screen_is_open()
         for (const QString& name : screen_names) {
             QPushButton* nav = screen_button(*app, name);
             QCOMPARE(nav->isChecked(), name == shown);
+            QCOMPARE(nav->font().bold(), name == shown);
             QCOMPARE(QAccessible::queryAccessibleInterface(nav)->state().selected, name == shown);
         }
     }
