@@ -1,14 +1,12 @@
 #pragma once
 
 #include "store/text_blocks.h"
+#include "text/utf8_text.h"
 
 #include <QString>
 
 #include <deque>
 #include <string_view>
-
-// Decodes stored UTF-8 the one way the program does.
-QString stored_text(std::string_view utf8);
 
 // Rows read whole from the database for display, their texts in shared blocks: a million rows
 // cost their bytes and a dozen more each, where a QStringList would cost an allocation per text.
@@ -26,7 +24,11 @@ protected:
         return texts_.append(utf8, bytes);
     }
     std::string_view bytes_at(TextBlocks::Place place) const { return texts_.at(place); }
-    QString text_at(TextBlocks::Place place) const { return stored_text(bytes_at(place)); }
+    QString text_at(TextBlocks::Place place) const
+    {
+        const std::string_view utf8 = bytes_at(place);
+        return text_from_utf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    }
 
 private:
     TextBlocks texts_;
