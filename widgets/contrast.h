@@ -11,5 +11,5 @@ double contrast_ratio(const QColor& first, const QColor& second);
 // to stand at `ratio` from it (or as far as it can go).
 QColor with_contrast(const QColor& colour, const QColor& against, double ratio);
 
-// Halfway between two colours, `share` of the way from `from` to `to`.
+// The colour `share` of the way from `from` to `to`: 0 is `from`, 1 is `to`.
 QColor blend(const QColor& from, const QColor& to, double share);

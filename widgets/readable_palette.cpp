@@ -10,10 +10,6 @@ namespace {
 // Text needs 4.5:1; a little more leaves room for rounding in the pixels.
 constexpr double text_ratio = 4.7;
 
-} // namespace
-
-namespace {
-
 // A colour as it shows on `ground`: a translucent one is blended into it.
 QColor as_shown_on(const QColor& colour, const QColor& ground)
 {
