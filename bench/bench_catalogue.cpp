@@ -44,14 +44,14 @@ void BM_Dropdown_fill_floor(benchmark::State& state, std::int64_t items)
 // A click on the arrow: the list opens, laid out and drawn.
 void BM_Dropdown_open(benchmark::State& state, std::int64_t items)
 {
-    BillingApp& app = catalogue_program(items);
+    QComboBox* box = item_box(catalogue_program(items));
     for (auto _ : state) {
-        item_box(app)->showPopup();
+        box->showPopup();
         settle();
         state.PauseTiming();
-        if (!item_box(app)->view()->isVisible())
+        if (!box->view()->isVisible())
             state.SkipWithError("the list did not open");
-        item_box(app)->hidePopup();
+        box->hidePopup();
         settle();
         state.ResumeTiming();
     }
