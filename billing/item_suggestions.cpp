@@ -64,14 +64,6 @@ ItemSuggestions::ItemSuggestions(QComboBox* box, SuggestionsModel* suggestions,
     connect(list_, &QListView::clicked, this, &ItemSuggestions::choose);
     connect(list_->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &ItemSuggestions::place_list);
-    // The highlight is kept across a new ranking of the same text.
-    connect(suggestions_, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
-        const QModelIndex current = list_->currentIndex();
-        const bool shown = list_->isVisible();
-        no_highlight_ = shown && !current.isValid();
-        kept_highlight_ =
-            shown && current.isValid() && current.row() > 0 ? name_at(current.row()) : QString();
-    });
     connect(suggestions_, &SuggestionsModel::more_offered, this, [this] { show_offered(false); });
     box_->installEventFilter(this);
     box_text_->installEventFilter(this);
@@ -95,6 +87,7 @@ QString ItemSuggestions::shown_at(int row) const
 void ItemSuggestions::offer(const QString& typed)
 {
     wanted_ = !typed.isEmpty();
+    highlight_ = Highlight::best;
     suggestions_->offer(typed);
     show_offered(true);
 }
@@ -113,14 +106,11 @@ void ItemSuggestions::show_offered(bool typed_anew)
         list_->scrollToTop();
     }
     open_list();
-    // The best suggestion is the one Enter takes, unless the cashier has moved the highlight
-    // and the same text is only ranked anew.
-    int highlight = 0;
-    if (!typed_anew && no_highlight_) {
-        highlight = -1;
-    } else if (!typed_anew && !kept_highlight_.isEmpty()) {
+    // The best suggestion is the one Enter takes, unless the cashier has moved the highlight.
+    int highlight = highlight_ == Highlight::none ? -1 : 0;
+    if (highlight_ == Highlight::moved_to) {
         for (int row = 0; row < std::min(count(), rows_searched_for_highlight); ++row) {
-            if (name_at(row) == kept_highlight_) {
+            if (name_at(row) == moved_to_name_) {
                 highlight = row;
                 break;
             }
@@ -177,12 +167,29 @@ void ItemSuggestions::choose(const QModelIndex& suggestion)
     announcer_->announce(shown);
 }
 
+void ItemSuggestions::take_on_enter()
+{
+    if (!wanted_ || suggestions_->is_stored_name(box_text_->text())) {
+        close_list();
+        return;
+    }
+    if (highlight_ == Highlight::best) {
+        suggestions_->offer_from_every_name();
+        if (count() > 0)
+            return choose(suggestions_->index(0));
+    } else if (highlight_ == Highlight::moved_to && list_->currentIndex().isValid()) {
+        return choose(list_->currentIndex());
+    }
+    close_list();
+}
+
 void ItemSuggestions::move_highlight(int rows)
 {
     const int current = list_->currentIndex().isValid() ? list_->currentIndex().row() : -1;
     const int wanted = std::clamp(current + rows, -1, count() - 1);
     if (wanted == current)
         return;
+    highlight_ = wanted < 0 ? Highlight::none : wanted == 0 ? Highlight::best : Highlight::moved_to;
     if (wanted < 0) {
         list_->setCurrentIndex({});
         list_->clearSelection();
@@ -190,6 +197,7 @@ void ItemSuggestions::move_highlight(int rows)
         return;
     }
     list_->setCurrentIndex(suggestions_->index(wanted));
+    moved_to_name_ = name_at(wanted);
     announcer_->announce(shown_at(wanted) + tr(", %1 of %2").arg(wanted + 1).arg(count()));
 }
 
@@ -213,12 +221,8 @@ bool ItemSuggestions::handle_key(int key)
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // The highlighted suggestion goes into the box; either way Enter goes on to the box,
-        // which moves on to the quantity.
-        if (list_->currentIndex().isValid())
-            choose(list_->currentIndex());
-        else
-            close_list();
+        // Enter then goes on to the box, which moves on to the quantity.
+        take_on_enter();
         return false;
     default:
         return false;
@@ -232,7 +236,8 @@ bool ItemSuggestions::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();
         // Escape also stops a list still waiting for names to be indexed from opening.
-        if (from_box && (list_->isVisible() || (wanted_ && key == Qt::Key_Escape)))
+        // Escape and Enter also act on a list still waiting for names to be indexed.
+        if (from_box && (list_->isVisible() || wanted_))
             return handle_key(key);
         break;
     }

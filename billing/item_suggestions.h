@@ -30,15 +30,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Which suggestion is highlighted as the list is ranked anew: the best, the one the cashier
+    // moved to (kept on its name), or none, so that Enter takes what was typed.
+    enum class Highlight { best, moved_to, none };
+
     void offer(const QString& typed);
-    // Shows what is offered now: with the best highlighted when `typed_anew`, or else with the
-    // highlight kept on the name it was on.
+    // Shows what is offered now, highlighted as `highlight_` says; `typed_anew` when the text
+    // changed, not only the names ranked for it.
     void show_offered(bool typed_anew);
     void open_list();
     // Closes the list until the cashier types again.
     void close_list();
     void hide_list();
     void choose(const QModelIndex& suggestion);
+    // What Enter puts in the box: the text typed when it is an item's stored name, or else the
+    // highlighted name, the best over the whole catalogue unless the cashier moved it.
+    void take_on_enter();
     // Moves the highlight by `rows`; above the first suggestion nothing is highlighted.
     void move_highlight(int rows);
     bool handle_key(int key);
@@ -59,10 +66,8 @@ private:
     // Whether the cashier is typing a name the list is for: closing it by Escape, a choice or a
     // click ends that, and names indexed later do not open it again.
     bool wanted_ = false;
-    // The highlighted name, kept while what is offered is ranked anew; empty when the best is
-    // highlighted, and no_highlight_ when none is.
-    QString kept_highlight_;
-    bool no_highlight_ = false;
+    Highlight highlight_ = Highlight::best;
+    QString moved_to_name_;
     // What was last announced of the list as it opened or changed, so that typing on is heard
     // only when the best suggestion or their number changes.
     QString previous_best_;

@@ -1,5 +1,7 @@
 #include "billing/name_matcher.h"
 
+#include "text/matching_form.h"
+
 #include <QHashFunctions>
 
 #include <algorithm>
@@ -18,9 +20,6 @@ enum Group : std::uint8_t {
     group_count
 };
 constexpr std::uint8_t unmatched = group_count;
-// A name's group, and whether it is placed among the names sold lately.
-constexpr std::uint8_t group_bits = 0x7f;
-constexpr std::uint8_t sold_mark = 0x80;
 
 bool starts_a_word(QStringView name, qsizetype at)
 {
@@ -30,7 +29,8 @@ bool starts_a_word(QStringView name, qsizetype at)
     return !(before.isLetterOrNumber() || before.isMark() || before.isSurrogate());
 }
 
-// Whether words of `name` start with each of `words`, one after another.
+// Whether words of `name` start with each of `words`, one after another. Taking the first word
+// start that fits each word leaves the most room for the words after it.
 bool words_start_in_order(QStringView name, const std::vector<QStringView>& words)
 {
     qsizetype from = 0;
@@ -40,7 +40,6 @@ bool words_start_in_order(QStringView name, const std::vector<QStringView>& word
             at = name.indexOf(word, at + 1);
         if (at < 0)
             return false;
-        // A word start at or past the end of this match lies in a later word.
         from = at + word.size();
     }
     return true;
@@ -62,10 +61,10 @@ std::vector<QStringView> words_of(QStringView text)
     return words;
 }
 
-// `typed` is case-folded, and `words` are its words; `spaced` tells whether the words are
-// anything but `typed` whole.
-std::optional<Group> group_of(QStringView name, QStringView typed,
-                              const std::vector<QStringView>& words, bool spaced)
+// `typed` is in its matching form, and `words` are its words; `spaced` tells whether the words
+// are anything but `typed` whole.
+std::uint8_t group_of(QStringView name, QStringView typed, const std::vector<QStringView>& words,
+                      bool spaced)
 {
     qsizetype at = name.indexOf(typed);
     if (at == 0)
@@ -77,9 +76,7 @@ std::optional<Group> group_of(QStringView name, QStringView typed,
     }
     if (spaced && !words.empty() && words_start_in_order(name, words))
         return a_word_starts_with_it;
-    if (holds)
-        return holds_it;
-    return std::nullopt;
+    return holds ? std::uint8_t{holds_it} : unmatched;
 }
 
 bool same_but_spaces(QStringView a, QStringView b)
@@ -98,6 +95,11 @@ bool same_but_spaces(QStringView a, QStringView b)
     }
 }
 
+bool has_a_word(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return !c.isSpace(); });
+}
+
 } // namespace
 
 std::size_t NameMatcher::BytesHash::operator()(std::string_view bytes) const
@@ -114,16 +116,16 @@ void NameMatcher::follow(const TextRows* catalogue)
                                 : 0;
     added_ = {};
     indexed_rows_ = 0;
-    distinct_rows_ = {};
+    entry_rows_ = {};
     sold_ = {};
-    sold_positions_ = {};
-    groups_ = {};
-    grouped_names_ = 0;
-    narrowed_names_ = 0;
-    needle_.clear();
+    sold_entries_ = {};
     folded_ = {};
     folded_ends_ = {};
-    seen_.assign(std::bit_ceil(2 * catalogue_rows_ + 1), 0);
+    groups_ = {};
+    grouped_entries_ = 0;
+    needle_.clear();
+    // Room for the whole catalogue at under half full; names added later grow it.
+    set_slots_.assign(std::bit_ceil(2 * catalogue_rows_ + 2), 0);
 }
 
 std::string_view NameMatcher::bytes_of_row(std::size_t row) const
@@ -131,59 +133,63 @@ std::string_view NameMatcher::bytes_of_row(std::size_t row) const
     return row < catalogue_rows_ ? catalogue_->bytes(row) : added_.bytes(row - catalogue_rows_);
 }
 
-QString NameMatcher::text_of_row(std::size_t row) const
+QStringView NameMatcher::folded(Entry entry) const
 {
-    return row < catalogue_rows_ ? catalogue_->text(row) : added_.text(row - catalogue_rows_);
+    const qsizetype begin = entry == 0 ? 0 : folded_ends_[entry - 1];
+    return QStringView(folded_).sliced(begin, folded_ends_[entry] - begin);
 }
 
-std::optional<std::uint32_t> NameMatcher::position_of(std::string_view bytes) const
+std::optional<NameMatcher::Entry> NameMatcher::entry_of(std::string_view bytes) const
 {
-    const std::size_t mask = seen_.size() - 1;
-    for (std::size_t slot = BytesHash{}(bytes)&mask; seen_[slot] != 0; slot = (slot + 1) & mask) {
-        const std::uint32_t position = seen_[slot] - 1;
-        if (bytes_of_row(distinct_rows_[position]) == bytes)
-            return position;
+    const std::size_t mask = set_slots_.size() - 1;
+    for (std::size_t slot = BytesHash{}(bytes)&mask; set_slots_[slot] != 0;
+         slot = (slot + 1) & mask) {
+        const Entry entry = set_slots_[slot] - 1;
+        if (bytes_of_row(entry_rows_[entry]) == bytes)
+            return entry;
     }
     return std::nullopt;
 }
 
-void NameMatcher::remember(std::uint32_t position)
+void NameMatcher::place_in_set(Entry entry)
 {
-    const std::size_t mask = seen_.size() - 1;
-    std::size_t slot = BytesHash{}(bytes_of_row(distinct_rows_[position])) & mask;
-    while (seen_[slot] != 0)
+    const std::size_t mask = set_slots_.size() - 1;
+    std::size_t slot = BytesHash{}(bytes_of_row(entry_rows_[entry])) & mask;
+    while (set_slots_[slot] != 0)
         slot = (slot + 1) & mask;
-    seen_[slot] = position + 1;
+    set_slots_[slot] = entry + 1;
 }
 
-void NameMatcher::make_room_to_remember()
+void NameMatcher::add_entry(std::size_t row)
 {
-    if (2 * (distinct_rows_.size() + 1) < seen_.size())
-        return;
-    seen_.assign(2 * seen_.size(), 0);
-    for (std::uint32_t position = 0; position < distinct_rows_.size(); ++position)
-        remember(position);
+    // The set grows before the new entry joins it, so that it stays under half full and every
+    // lookup meets an empty slot.
+    if (2 * (entry_rows_.size() + 1) >= set_slots_.size()) {
+        set_slots_.assign(2 * set_slots_.size(), 0);
+        for (Entry entry = 0; entry < entry_rows_.size(); ++entry)
+            place_in_set(entry);
+    }
+    const auto entry = static_cast<Entry>(entry_rows_.size());
+    entry_rows_.push_back(static_cast<std::uint32_t>(row));
+    place_in_set(entry);
+
+    const std::string_view bytes = bytes_of_row(row);
+    const auto sales = sales_.find(bytes);
+    sold_.push_back(sales == sales_.end() ? 0 : sales->second);
+    if (sold_.back() > 0)
+        sold_entries_.push_back(entry);
+    append_matching_form(folded_, bytes);
+    folded_ends_.push_back(folded_.size());
 }
 
 bool NameMatcher::index_more(std::size_t count)
 {
     const std::size_t end = indexed_rows_ + std::min(count, rows() - indexed_rows_);
     for (; indexed_rows_ < end; ++indexed_rows_) {
-        const std::string_view bytes = bytes_of_row(indexed_rows_);
-        if (position_of(bytes))
-            continue;
-        const auto position = static_cast<std::uint32_t>(distinct_rows_.size());
-        distinct_rows_.push_back(static_cast<std::uint32_t>(indexed_rows_));
-        const auto sales = sales_.find(bytes);
-        sold_.push_back(sales == sales_.end() ? 0 : sales->second);
-        if (sold_.back() > 0)
-            sold_positions_.push_back(position);
-        make_room_to_remember();
-        remember(position);
-        folded_.append(text_of_row(indexed_rows_).toCaseFolded());
-        folded_ends_.push_back(folded_.size());
+        if (!entry_of(bytes_of_row(indexed_rows_)))
+            add_entry(indexed_rows_);
     }
-    return indexed_rows_ == rows();
+    return all_indexed();
 }
 
 void NameMatcher::add_name(const QString& name)
@@ -198,110 +204,97 @@ void NameMatcher::count_sales(std::string_view name_utf8, std::uint32_t count)
     if (sales == sales_.end())
         sales = sales_.emplace(std::string(name_utf8), 0).first;
     sales->second += count;
-    if (const auto position = position_of(name_utf8)) {
-        if (sold_[*position] == 0)
-            sold_positions_.push_back(*position);
-        sold_[*position] = sales->second;
+    if (const auto entry = entry_of(name_utf8)) {
+        if (sold_[*entry] == 0)
+            sold_entries_.push_back(*entry);
+        sold_[*entry] = sales->second;
     }
 }
 
-std::vector<std::uint32_t> NameMatcher::ranked(const QString& typed)
+std::vector<NameMatcher::Entry> NameMatcher::ranked(const QString& typed)
 {
-    start_ranking(typed);
-    rank_more(std::numeric_limits<std::size_t>::max());
-    std::vector<std::uint32_t> positions;
-    ranking(positions);
-    return positions;
+    std::vector<Entry> entries;
+    rank(typed, entries);
+    return entries;
 }
 
-void NameMatcher::start_ranking(const QString& typed)
+void NameMatcher::group(std::size_t first, std::size_t narrowed)
 {
-    // Qt::CaseInsensitive compares by the same simple case folding, one character at a time.
-    const QString needle = typed.toCaseFolded();
-    // The groups found for the last text hold for the same text, where only names indexed
-    // since need a look, and they narrow a longer one: a name that matches it matched the
-    // shorter text too.
-    if (needle == needle_)
-        return;
-    const bool narrower = !needle_.isEmpty() && needle.startsWith(needle_);
-    narrowed_names_ = narrower ? grouped_names_ : 0;
-    grouped_names_ = 0;
-    in_group_.fill(0);
-    needle_ = needle;
-}
-
-bool NameMatcher::rank_more(std::size_t count)
-{
-    const std::size_t indexed = folded_ends_.size();
-    groups_.resize(indexed);
-    const std::size_t end = grouped_names_ + std::min(count, indexed - grouped_names_);
     const std::vector<QStringView> words = words_of(needle_);
     const bool spaced = words.size() != 1 || words.front().size() != needle_.size();
-    const QStringView folded(folded_);
-    for (std::size_t position = grouped_names_; position < end; ++position) {
-        if (position < narrowed_names_ && (groups_[position] & group_bits) == unmatched)
+    groups_.resize(folded_ends_.size());
+    for (std::size_t entry = first; entry < groups_.size(); ++entry) {
+        if (entry < narrowed && groups_[entry] == unmatched)
             continue;
-        const qsizetype begin = position == 0 ? 0 : folded_ends_[position - 1];
-        const auto group =
-            group_of(folded.sliced(begin, folded_ends_[position] - begin), needle_, words, spaced);
-        groups_[position] = group ? static_cast<std::uint8_t>(*group) : unmatched;
-        if (group)
-            ++in_group_[*group];
+        groups_[entry] = group_of(folded(static_cast<Entry>(entry)), needle_, words, spaced);
     }
-    grouped_names_ = end;
-    return grouped_names_ == indexed;
+    grouped_entries_ = groups_.size();
 }
 
-void NameMatcher::ranking(std::vector<std::uint32_t>& positions)
+void NameMatcher::rank(const QString& typed, std::vector<Entry>& entries)
 {
-    // The names sold lately lead their groups, the best sellers first.
-    std::array<std::vector<std::uint32_t>, group_count> sold_first;
-    for (const std::uint32_t position : sold_positions_) {
-        if (position >= grouped_names_)
-            continue;
-        const std::uint8_t group = groups_[position] & group_bits;
-        if (group == unmatched)
-            continue;
-        sold_first[group].push_back(position);
-        groups_[position] = group | sold_mark;
+    entries.clear();
+    const QString needle = matching_form(typed);
+    if (needle.isEmpty())
+        return;
+    if (needle == needle_) {
+        // Only the names indexed since need a look.
+        group(grouped_entries_, 0);
+    } else {
+        // A name that matches a longer text matched the shorter one too, when the shorter one
+        // holds a word: white space alone matches only names holding it, and says nothing of
+        // the words typed after it.
+        const bool narrower = has_a_word(needle_) && needle.startsWith(needle_);
+        needle_ = needle;
+        group(0, narrower ? grouped_entries_ : 0);
     }
-    // Then every other name in its place, the answer written once however many names match.
-    positions.resize(in_group_[0] + in_group_[1] + in_group_[2] + in_group_[3]);
+
+    std::array<std::size_t, group_count> in_group{};
+    for (const std::uint8_t group : groups_) {
+        if (group != unmatched)
+            ++in_group[group];
+    }
+    // The names sold lately lead their groups, the best sellers first; then every other name
+    // in its place, the answer written once however many names match.
+    std::array<std::vector<Entry>, group_count> sold_first;
+    for (const Entry entry : sold_entries_) {
+        if (groups_[entry] != unmatched)
+            sold_first[groups_[entry]].push_back(entry);
+    }
+    entries.resize(in_group[0] + in_group[1] + in_group[2] + in_group[3]);
     std::array<std::size_t, group_count> next{};
     std::size_t start = 0;
     for (std::size_t group = 0; group < group_count; ++group) {
-        std::vector<std::uint32_t>& sold = sold_first[group];
-        std::sort(sold.begin(), sold.end(), [this](std::uint32_t a, std::uint32_t b) {
+        std::vector<Entry>& sold = sold_first[group];
+        std::sort(sold.begin(), sold.end(), [this](Entry a, Entry b) {
             return sold_[a] != sold_[b] ? sold_[a] > sold_[b] : a < b;
         });
-        std::copy(sold.begin(), sold.end(), positions.begin() + static_cast<std::ptrdiff_t>(start));
+        std::copy(sold.begin(), sold.end(), entries.begin() + static_cast<std::ptrdiff_t>(start));
         next[group] = start + sold.size();
-        start += in_group_[group];
+        start += in_group[group];
     }
-    for (std::size_t position = 0; position < grouped_names_; ++position) {
-        if (groups_[position] < group_count)
-            positions[next[groups_[position]]++] = static_cast<std::uint32_t>(position);
+    for (std::size_t entry = 0; entry < groups_.size(); ++entry) {
+        const std::uint8_t group = groups_[entry];
+        if (group != unmatched && sold_[entry] == 0)
+            entries[next[group]++] = static_cast<Entry>(entry);
     }
 }
 
 std::optional<QString> NameMatcher::alike(const QString& typed) const
 {
-    const QString needle = typed.toCaseFolded();
-    const QStringView folded(folded_);
-    qsizetype begin = 0;
-    for (std::uint32_t position = 0; position < folded_ends_.size(); ++position) {
-        const qsizetype end = folded_ends_[position];
-        if (same_but_spaces(folded.sliced(begin, end - begin), needle)) {
-            const QString candidate = name(position);
+    const QString needle = matching_form(typed);
+    for (Entry entry = 0; entry < folded_ends_.size(); ++entry) {
+        if (same_but_spaces(folded(entry), needle)) {
+            const QString candidate = name(entry);
             if (candidate != typed)
                 return candidate;
         }
-        begin = end;
     }
     return std::nullopt;
 }
 
-QString NameMatcher::name(std::uint32_t position) const
+QString NameMatcher::name(Entry entry) const
 {
-    return text_of_row(distinct_rows_[position]);
+    const std::size_t row = entry_rows_[entry];
+    return row < catalogue_rows_ ? catalogue_->text(row) : added_.text(row - catalogue_rows_);
 }

@@ -1,10 +1,14 @@
 #include "billing/suggestions_model.h"
 
 #include "billing/catalogue_names_model.h"
+#include "store/menu_store.h"
 #include "text/shown_text.h"
 #include "widgets/model_rows.h"
 
 #include <QTimer>
+
+#include <exception>
+#include <limits>
 
 namespace {
 
@@ -13,27 +17,16 @@ constexpr std::size_t names_per_slice = 5'000;
 // Names a key press indexes before it is answered, so that typing moves the index on and a
 // small catalogue is whole at the first key; a millisecond or two.
 constexpr std::size_t names_per_key = 2'000;
-// A key ranks names for about this long before it is answered with the best found so far; the
-// rest are ranked in steps as long while the event loop is idle, and join the answer.
-constexpr int ranking_step_ms = 12;
-constexpr std::size_t names_per_check = 10'000;
 // While indexing goes on, the names indexed since join the answer this often at most.
-constexpr int ranking_interval_ms = 200;
+constexpr int answer_interval_ms = 200;
 
 } // namespace
 
 SuggestionsModel::SuggestionsModel(const CatalogueNamesModel* catalogue, QObject* parent)
     : QAbstractListModel(parent)
     , indexing_(new QTimer(this))
-    , ranking_(new QTimer(this))
 {
     connect(indexing_, &QTimer::timeout, this, &SuggestionsModel::index_some_names);
-    connect(ranking_, &QTimer::timeout, this, [this] {
-        if (rank_for_a_step()) {
-            answer();
-            emit more_offered();
-        }
-    });
     // The old names go before the catalogue drops them, and the new ones are indexed once it
     // holds them.
     connect(catalogue, &QAbstractItemModel::modelAboutToBeReset, this, [this] { follow(nullptr); });
@@ -49,7 +42,6 @@ void SuggestionsModel::follow(const CatalogueNamesModel* catalogue)
     typed_.clear();
     offered_.clear();
     endResetModel();
-    ranking_->stop();
     if (catalogue)
         indexing_->start(0);
     else
@@ -61,8 +53,7 @@ void SuggestionsModel::index_some_names()
     const bool complete = matcher_.index_more(names_per_slice);
     if (complete)
         indexing_->stop();
-    if (!typed_.isEmpty() && !ranking_->isActive() &&
-        (complete || since_answered_.hasExpired(ranking_interval_ms)) && rank_for_a_step()) {
+    if (!typed_.isEmpty() && (complete || since_answered_.hasExpired(answer_interval_ms))) {
         answer();
         emit more_offered();
     }
@@ -73,37 +64,22 @@ void SuggestionsModel::offer(const QString& typed)
     typed_ = typed;
     if (matcher_.index_more(names_per_key))
         indexing_->stop();
-    if (!typed.isEmpty()) {
-        matcher_.start_ranking(typed);
-        rank_for_a_step();
-    } else {
-        ranking_->stop();
-    }
     answer();
 }
 
-bool SuggestionsModel::rank_for_a_step()
+void SuggestionsModel::offer_from_every_name()
 {
-    QElapsedTimer step;
-    step.start();
-    bool complete = false;
-    do
-        complete = matcher_.rank_more(names_per_check);
-    while (!complete && !step.hasExpired(ranking_step_ms));
-    if (complete)
-        ranking_->stop();
-    else
-        ranking_->start(0);
-    return complete;
+    if (matcher_.all_indexed())
+        return;
+    matcher_.index_more(std::numeric_limits<std::size_t>::max());
+    indexing_->stop();
+    answer();
 }
 
 void SuggestionsModel::answer()
 {
     beginResetModel();
-    if (typed_.isEmpty())
-        offered_.clear();
-    else
-        matcher_.ranking(offered_);
+    matcher_.rank(typed_, offered_);
     endResetModel();
     since_answered_.start();
 }
@@ -126,6 +102,20 @@ void SuggestionsModel::count_sales(const BillLines& lines)
         const QByteArray name = line.name.toUtf8();
         matcher_.count_sales(
             std::string_view(name.constData(), static_cast<std::size_t>(name.size())), 1);
+    }
+}
+
+bool SuggestionsModel::is_stored_name(const QString& name) const
+{
+    const QByteArray utf8 = name.toUtf8();
+    if (matcher_.knows(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))))
+        return true;
+    try {
+        return menu_has_name(name);
+    } catch (const std::exception&) {
+        // The file cannot be read now; the line is then billed by what the suggestions know,
+        // and adding it reports what failed.
+        return false;
     }
 }
 

@@ -15,9 +15,8 @@ class QTimer;
 
 // The catalogue names to offer for what the cashier has typed, best first. They follow the
 // catalogue: whenever its names are read anew they are indexed anew, a slice at a time while
-// the event loop is idle, and a name stored later is offered at once. No key waits for them: a
-// key is answered from the names indexed and ranked within a few milliseconds, and the rest join
-// the answer as they are indexed and ranked.
+// the event loop is idle, and a name stored later is offered at once. Each key ranks every name
+// indexed so far; names indexed later join the answer as they come.
 class SuggestionsModel : public QAbstractListModel {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SuggestionsModel)
@@ -27,12 +26,18 @@ public:
 
     // Offers the names that match `typed`, or none when it is empty.
     void offer(const QString& typed);
+    // Indexes every name that is still waiting and offers them too, so that the best offered is
+    // the best of the whole catalogue.
+    void offer_from_every_name();
 
     void add_name(const QString& name);
     // The recent sales that put names sold more often first.
     void count_sales(const std::vector<NameSales>& sales);
     void count_sales(const BillLines& lines);
 
+    // Whether an item is stored under exactly `name`, byte for byte: among the names indexed,
+    // or else in the file, where another program may have stored it since.
+    bool is_stored_name(const QString& name) const;
     // A known name that differs from `typed` only in case and white space.
     std::optional<QString> alike(const QString& typed);
 
@@ -40,22 +45,17 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
 
 signals:
-    // Names indexed or ranked since the last answer changed what is offered for the same text.
+    // Names indexed since the last answer changed what is offered for the same text.
     void more_offered();
 
 private:
     void follow(const CatalogueNamesModel* catalogue);
     void index_some_names();
-    // Ranks the typed text over more names, for a few milliseconds at most, and answers whether
-    // every indexed name is ranked; if not, the rest follows while the event loop is idle.
-    bool rank_for_a_step();
-    // Offers the names ranked so far.
     void answer();
 
     NameMatcher matcher_;
     QTimer* indexing_;
-    QTimer* ranking_;
     QString typed_;
-    std::vector<std::uint32_t> offered_;
+    std::vector<NameMatcher::Entry> offered_;
     QElapsedTimer since_answered_;
 };

@@ -1,6 +1,7 @@
 #include "store/menu_store.h"
 
 #include "store/database.h"
+#include "text/shown_text.h"
 #include "text/utf8_text.h"
 
 #include <cmath>
@@ -34,6 +35,14 @@ TextRows load_menu_names()
     return names;
 }
 
+bool menu_has_name(const QString& name)
+{
+    auto db = open_db();
+    SQLite::Statement query(db, "SELECT 1 FROM menu WHERE item_name = ? COLLATE BINARY LIMIT 1");
+    bind_text(query, 1, name);
+    return query.executeStep();
+}
+
 namespace {
 
 // The price column of the first row `query` finds, or nothing when it finds none.
@@ -43,7 +52,9 @@ std::optional<double> price_found(SQLite::Statement& query, const QString& name)
         return std::nullopt;
     const double price = query.getColumn(0).getDouble();
     if (query.getColumn(1).getInt() != 1 || !std::isfinite(price))
-        throw std::runtime_error("the stored price of \"" + name.toStdString() +
+        // The message is shown in the window: the name in it is shown, never obeyed.
+        throw std::runtime_error("the stored price of \"" +
+                                 isolated(with_visible_formatting(name)).toStdString() +
                                  "\" is not a number");
     return price;
 }

@@ -18,6 +18,9 @@ RecordRows load_menu_rows();
 // Every item name in table order, duplicates included.
 TextRows load_menu_names();
 
+// Whether an item is stored under exactly `name`, byte for byte.
+bool menu_has_name(const QString& name);
+
 // The price of the first item whose name equals `name` exactly. Throws when that item's stored
 // price is no finite number.
 std::optional<double> find_menu_price(const QString& name);

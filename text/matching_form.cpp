@@ -1,0 +1,39 @@
+#include "text/matching_form.h"
+
+#include "text/utf8_text.h"
+
+#include <algorithm>
+
+namespace {
+
+bool is_ascii(std::string_view bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+}
+
+} // namespace
+
+QString matching_form(const QString& text)
+{
+    // Decomposed first, so that equivalent texts fold alike; composed again, so that a typed
+    // letter and its mark compare with a stored precomposed one.
+    return text.normalized(QString::NormalizationForm_D)
+        .toUpper()
+        .toLower()
+        .toCaseFolded()
+        .normalized(QString::NormalizationForm_C);
+}
+
+void append_matching_form(QString& out, std::string_view utf8)
+{
+    if (!is_ascii(utf8)) {
+        out.append(matching_form(text_from_utf8(utf8.data(), static_cast<qsizetype>(utf8.size()))));
+        return;
+    }
+    const qsizetype start = out.size();
+    out.resize(start + static_cast<qsizetype>(utf8.size()));
+    QChar* folded = out.data() + start;
+    for (const char byte : utf8)
+        *folded++ = QChar(byte >= 'A' && byte <= 'Z' ? byte - 'A' + 'a' : byte);
+}
