@@ -17,8 +17,10 @@ bool is_ascii(std::string_view bytes)
 QString matching_form(const QString& text)
 {
     // Decomposed first, so that equivalent texts fold alike; composed again, so that a typed
-    // letter and its mark compare with a stored precomposed one.
+    // letter and its mark compare with a stored precomposed one. Lower case before upper, so
+    // that a capital sharp s, whose upper case is itself, also becomes "ss".
     return text.normalized(QString::NormalizationForm_D)
+        .toLower()
         .toUpper()
         .toLower()
         .toCaseFolded()

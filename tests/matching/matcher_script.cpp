@@ -1,0 +1,278 @@
+#include "matching/matcher_script.h"
+
+#include "billing/name_matcher.h"
+#include "text/matching_form.h"
+#include "text/utf8_text.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <map>
+#include <numeric>
+
+namespace {
+
+bool at_word_start(const QString& name, qsizetype at)
+{
+    if (at == 0)
+        return true;
+    const QChar before = name[at - 1];
+    return !(before.isLetterOrNumber() || before.isMark() || before.isSurrogate());
+}
+
+QStringList words_of(const QString& text)
+{
+    QStringList words;
+    QString word;
+    for (const QChar c : text) {
+        if (!c.isSpace()) {
+            word += c;
+        } else if (!word.isEmpty()) {
+            words.append(word);
+            word.clear();
+        }
+    }
+    if (!word.isEmpty())
+        words.append(word);
+    return words;
+}
+
+// Whether words of `name` from `from` on start with words[next], words[next + 1], ... in turn,
+// trying every way.
+bool words_in_order(const QString& name, const QStringList& words, qsizetype next, qsizetype from)
+{
+    if (next == words.size())
+        return true;
+    const QString& word = words[next];
+    for (qsizetype at = from; at + word.size() <= name.size(); ++at) {
+        if (at_word_start(name, at) && QStringView(name).sliced(at).startsWith(word) &&
+            words_in_order(name, words, next + 1, at + word.size()))
+            return true;
+    }
+    return false;
+}
+
+// 0 to 3 as the groups go, best first; 4 for a name that does not match.
+int reference_group(const QString& name, const QString& typed)
+{
+    if (name == typed)
+        return 0;
+    if (name.startsWith(typed))
+        return 1;
+    for (qsizetype at = 0; at + typed.size() <= name.size(); ++at) {
+        if (at_word_start(name, at) && QStringView(name).sliced(at).startsWith(typed))
+            return 2;
+    }
+    const QStringList words = words_of(typed);
+    if (!words.isEmpty() && words_in_order(name, words, 0, 0))
+        return 2;
+    if (name.contains(typed))
+        return 3;
+    return 4;
+}
+
+QString text_of(const std::string& bytes)
+{
+    return text_from_utf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+// Pieces that names and typing are made of: letters in both cases, spaces and a hyphen, an
+// accented letter written both ways, letters that fold to several, Devanagari with a nukta
+// written both ways, and (in names only) a byte that is not UTF-8.
+const std::vector<std::string>& pieces()
+{
+    static const std::vector<std::string> all = {
+        "a",
+        "b",
+        "A",
+        "B",
+        " ",
+        " ",
+        "-",
+        "t",
+        "T",
+        "e",
+        "\xC3\xA9",  // é
+        "e\xCC\x81", // e and a combining acute
+        "\xC3\x9F",  // ß
+        "ss",
+        "S",
+        "\xC4\xB0", // İ
+        "i",
+        "\xCC\x87",     // combining dot above
+        "\xE0\xA4\x95", // क
+        "\xE0\xA4\xBC", // nukta
+        "\xE0\xA5\x98", // क़
+        "\xFF",
+    };
+    return all;
+}
+// The last piece is for names alone.
+std::size_t typed_pieces()
+{
+    return pieces().size() - 1;
+}
+
+class ScriptReader {
+public:
+    explicit ScriptReader(std::span<const std::uint8_t> script)
+        : script_(script)
+    {
+    }
+    bool done() const { return at_ == script_.size(); }
+    std::uint8_t next() { return done() ? 0 : script_[at_++]; }
+
+    std::string name()
+    {
+        std::string bytes;
+        for (int piece = next() % 6; piece > 0; --piece)
+            bytes += pieces()[next() % pieces().size()];
+        return bytes;
+    }
+    QString typing()
+    {
+        std::string bytes;
+        for (int piece = 1 + next() % 3; piece > 0; --piece)
+            bytes += pieces()[next() % typed_pieces()];
+        return QString::fromUtf8(bytes);
+    }
+
+private:
+    std::span<const std::uint8_t> script_;
+    std::size_t at_ = 0;
+};
+
+QString described(const std::vector<QString>& names)
+{
+    QStringList quoted;
+    for (const QString& name : names)
+        quoted.append(u'"' + name + u'"');
+    return u'[' + quoted.join(QStringLiteral(", ")) + u']';
+}
+
+} // namespace
+
+std::vector<QString> reference_ranking(const std::vector<std::string>& names,
+                                       const std::vector<NameSale>& sales, const QString& typed)
+{
+    const QString needle = matching_form(typed);
+    if (needle.isEmpty())
+        return {};
+    std::vector<std::string> distinct;
+    for (const std::string& name : names) {
+        if (std::find(distinct.begin(), distinct.end(), name) == distinct.end())
+            distinct.push_back(name);
+    }
+    struct Ranked {
+        int group;
+        std::uint32_t sold;
+        std::size_t order;
+    };
+    std::vector<Ranked> ranked;
+    for (std::size_t order = 0; order < distinct.size(); ++order) {
+        std::uint32_t sold = 0;
+        for (const NameSale& sale : sales) {
+            if (sale.name == distinct[order])
+                sold += sale.count;
+        }
+        const int group = reference_group(matching_form(text_of(distinct[order])), needle);
+        if (group < 4)
+            ranked.push_back({group, sold, order});
+    }
+    std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+        if (a.group != b.group)
+            return a.group < b.group;
+        if (a.sold != b.sold)
+            return a.sold > b.sold;
+        return a.order < b.order;
+    });
+    std::vector<QString> texts;
+    for (const Ranked& name : ranked)
+        texts.push_back(text_of(distinct[name.order]));
+    return texts;
+}
+
+QString mismatch_in_script(std::span<const std::uint8_t> script)
+{
+    ScriptReader reader(script);
+    std::vector<std::string> names;
+    TextRows catalogue;
+    for (int row = reader.next() % 9; row > 0; --row) {
+        names.push_back(reader.name());
+        catalogue.append(names.back().data(), names.back().size());
+    }
+    const std::size_t catalogue_rows = names.size();
+
+    NameMatcher matcher;
+    matcher.follow(&catalogue);
+    std::size_t indexed = 0;
+    std::vector<NameSale> sales;
+    QString typed;
+    QString steps;
+    std::vector<NameMatcher::Entry> entries;
+    while (!reader.done()) {
+        switch (reader.next() % 9) {
+        case 0:
+        case 1:
+            typed += reader.typing().left(1);
+            steps += QStringLiteral(" type \"%1\"").arg(typed);
+            break;
+        case 2:
+            // Backspace takes one character, a surrogate pair as one.
+            typed.chop(typed.size() >= 2 && typed.back().isLowSurrogate() ? 2 : 1);
+            steps += QStringLiteral(" backspace \"%1\"").arg(typed);
+            break;
+        case 3:
+            typed = reader.typing();
+            steps += QStringLiteral(" type over \"%1\"").arg(typed);
+            break;
+        case 4:
+            typed += reader.typing();
+            steps += QStringLiteral(" paste \"%1\"").arg(typed);
+            break;
+        case 5: {
+            const std::size_t count = reader.next() % 4;
+            matcher.index_more(count);
+            indexed = std::min(names.size(), indexed + count);
+            steps += QStringLiteral(" index %1").arg(count);
+            break;
+        }
+        case 6: {
+            names.push_back(reader.name());
+            matcher.add_name(text_of(names.back()));
+            // A name is added as text: bytes that are not UTF-8 are stored as U+FFFD.
+            names.back() = text_of(names.back()).toStdString();
+            steps += QStringLiteral(" add \"%1\"").arg(text_of(names.back()));
+            break;
+        }
+        case 7: {
+            const std::uint8_t choice = reader.next();
+            const std::string name = !names.empty() && choice % 2 == 0
+                                         ? names[choice / 2 % names.size()]
+                                         : reader.name();
+            const std::uint32_t count = 1 + reader.next() % 3;
+            matcher.count_sales(name, count);
+            sales.push_back({name, count});
+            steps += QStringLiteral(" sell \"%1\" %2").arg(text_of(name)).arg(count);
+            break;
+        }
+        default:
+            typed.clear();
+            steps += QStringLiteral(" clear");
+            break;
+        }
+        matcher.rank(typed, entries);
+        std::vector<QString> got;
+        for (const NameMatcher::Entry entry : entries)
+            got.push_back(matcher.name(entry));
+        const std::vector<std::string> known(names.begin(),
+                                             names.begin() + static_cast<std::ptrdiff_t>(indexed));
+        const std::vector<QString> expected = reference_ranking(known, sales, typed);
+        if (got != expected) {
+            return QStringLiteral("catalogue of %1, steps:%2\n got %3\n expected %4")
+                .arg(catalogue_rows)
+                .arg(steps, described(got), described(expected));
+        }
+    }
+    return {};
+}
