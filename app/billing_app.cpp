@@ -43,6 +43,13 @@ void BillingApp::size_to_screen()
 
 bool BillingApp::event(QEvent* event)
 {
+    // The window asks for the keyboard as it appears. Without a window manager (a till run as a
+    // kiosk) nothing else gives it: X leaves the focus with the pointer (PointerRoot), which Qt
+    // 6.4 never takes for an activation, and a window that is not active takes no shortcuts.
+    if (event->type() == QEvent::Show && !asked_for_keyboard_) {
+        asked_for_keyboard_ = true;
+        activateWindow();
+    }
     // An X11 window manager tells the frame only once the window is on screen. If the frame
     // makes the window too big for the screen after all, the window manager fits it, frame and
     // all, by maximising it.

@@ -146,4 +146,5 @@ private:
     QLabel* status_line = nullptr;
     QString refusal_;
     bool placed_on_screen_ = false;
+    bool asked_for_keyboard_ = false;
 };

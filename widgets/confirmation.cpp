@@ -23,12 +23,24 @@ public:
         , box_(box)
         , behind_(behind->window()->windowHandle())
     {
-        box->windowHandle()->installEventFilter(this);
+        // The box's own window exists once it is shown. Not asked for sooner by winId(): in
+        // Qt 6.4 that marks the box a native widget, and a native widget turns its siblings
+        // native too, which here are the main window's own children (unless
+        // AA_DontCreateNativeWidgetSiblings). The main window then falls apart into a dozen X
+        // windows, and X hands a key to whichever of them lies under the pointer.
+        box->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (watched == box_) {
+            if (event->type() == QEvent::Show && !watching_window_ && box_->windowHandle()) {
+                box_->windowHandle()->installEventFilter(this);
+                watching_window_ = true;
+            }
+            return false;
+        }
         const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
         if (!key || box_->isVisible() || !behind_)
             return false;
@@ -44,6 +56,7 @@ protected:
 private:
     QMessageBox* box_;
     QWindow* behind_;
+    bool watching_window_ = false;
 };
 
 } // namespace
@@ -58,7 +71,15 @@ void confirm(QWidget* parent, const QString& message)
         grid->addItem(new QSpacerItem(least_width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
-    box.winId(); // its window exists from here on
     new KeysTypedAhead(&box, parent);
+    // The box takes the keyboard once it is up. A window manager gives it by itself; without
+    // one, Qt 6.4 shows a modal box without asking for the focus, and the keys go on to wherever
+    // the pointer is.
+    QMetaObject::invokeMethod(
+        &box, [&box] { box.activateWindow(); }, Qt::QueuedConnection);
     box.exec();
+    // The window behind takes the keyboard back. A window manager gives it back by itself;
+    // without one, X hands the focus to the screen's root, where Qt 6.4 sees no active window
+    // and shortcuts no longer act.
+    parent->window()->activateWindow();
 }

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
@@ -16,6 +17,7 @@
 #undef KeyRelease
 #include <cstdlib>
 #include <stdexcept>
+#include <unistd.h>
 
 bool wait_until(const std::function<bool()>& ready, int milliseconds)
 {
@@ -161,7 +163,7 @@ QPoint XDesktop::client_origin(const QWidget* window)
     int x = 0;
     int y = 0;
     Window child = 0;
-    XTranslateCoordinates(display_, static_cast<Window>(window->winId()),
+    XTranslateCoordinates(display_, static_cast<Window>(window->windowHandle()->winId()),
                           DefaultRootWindow(display_), 0, 0, &x, &y, &child);
     return {x, y};
 }
@@ -176,7 +178,7 @@ QRect XDesktop::on_screen(const QWidget* widget)
 QRect XDesktop::frame_on_screen(const QWidget* widget)
 {
     const QWidget* window = widget->window();
-    const auto id = static_cast<Window>(window->winId());
+    const auto id = static_cast<Window>(window->windowHandle()->winId());
     XWindowAttributes attributes{};
     XGetWindowAttributes(display_, id, &attributes);
     QRect frame(client_origin(window), QSize(attributes.width, attributes.height));
@@ -202,4 +204,72 @@ QRect XDesktop::frame_on_screen(const QWidget* widget)
     const auto logical = [scale](int device) { return qRound(device / scale); };
     return QRect(QPoint(logical(frame.left()), logical(frame.top())),
                  QPoint(logical(frame.right() + 1) - 1, logical(frame.bottom() + 1) - 1));
+}
+
+void XDesktop::move_pointer_to(const QWidget* widget)
+{
+    const QPoint at = (QPointF(on_screen(widget).center()) * widget->devicePixelRatioF()).toPoint();
+    XTestFakeMotionEvent(display_, -1, at.x(), at.y(), CurrentTime);
+    sync();
+}
+
+namespace {
+
+bool viewable(Display* display, Window window)
+{
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+}
+
+long process_of(Display* display, Window window)
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left_over = 0;
+    unsigned char* data = nullptr;
+    long pid = -1;
+    const Atom pid_atom = XInternAtom(display, "_NET_WM_PID", False);
+    if (XGetWindowProperty(display, window, pid_atom, 0, 1, False, XA_CARDINAL, &type, &format,
+                           &count, &left_over, &data) == Success &&
+        data && count == 1)
+        pid = *reinterpret_cast<const long*>(data);
+    if (data)
+        XFree(data);
+    return pid;
+}
+
+// The windows of `window`'s tree that this process made and that are viewable, `window` among
+// them: a window tagged with this process, and every viewable window inside it.
+void collect_windows(Display* display, Window window, bool ours, std::vector<unsigned long>& found)
+{
+    ours = ours || process_of(display, window) == getpid();
+    if (ours && viewable(display, window))
+        found.push_back(window);
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count))
+        return;
+    for (unsigned int child = 0; child < count; ++child)
+        collect_windows(display, children[child], ours, found);
+    if (children)
+        XFree(children);
+}
+
+} // namespace
+
+std::vector<unsigned long> XDesktop::viewable_windows()
+{
+    sync();
+    std::vector<unsigned long> found;
+    collect_windows(display_, DefaultRootWindow(display_), false, found);
+    return found;
+}
+
+void XDesktop::focus_window(unsigned long window)
+{
+    XSetInputFocus(display_, static_cast<Window>(window), RevertToParent, CurrentTime);
+    sync();
 }

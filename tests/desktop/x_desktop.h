@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QWidget;
 struct _XDisplay;
@@ -42,6 +43,15 @@ public:
     // The same, returning at once: for input sent from within a handler, such as while a modal
     // dialog waits, which must return before the program can go on.
     int send_at_once(const std::function<void()>& send);
+
+    // Moves the pointer over the centre of `widget`, and leaves it there.
+    void move_pointer_to(const QWidget* widget);
+    // The X windows of this process that are viewable, as the server has them: each window
+    // tagged with its process id, and the windows inside it, as `xdotool search --pid` and
+    // `xwininfo -tree` find them.
+    std::vector<unsigned long> viewable_windows();
+    // Gives `window` the keyboard focus, as a tool does (`xdotool windowfocus`).
+    void focus_window(unsigned long window);
 
     // Where `widget` lies on the screen, by the server, in logical pixels as Qt counts them.
     QRect on_screen(const QWidget* widget);
