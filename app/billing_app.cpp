@@ -1,6 +1,7 @@
 #include "app/billing_app.h"
 
 #include "app/handler_guard.h"
+#include "billing/suggestions_model.h"
 #include "store/init_db.h"
 #include "widgets/announcer.h"
 #include "widgets/buttons.h"
@@ -117,8 +118,19 @@ void BillingApp::show_main_app()
     setup_history_frame();
     setup_settings_frame();
     select_frame(QStringLiteral("billing"));
-    QTimer::singleShot(200, this,
-                       [this] { run_action("delayed_init", [this] { delayed_init(); }); });
+    // The catalogue is read once the window is up, or at once when a name is entered sooner.
+    auto* read_later = new QTimer(this);
+    read_later->setSingleShot(true);
+    const auto read_now = [this, read_later] {
+        read_later->stop();
+        run_action("delayed_init", [this] { delayed_init(); });
+    };
+    connect(read_later, &QTimer::timeout, this, read_now);
+    connect(suggestions, &SuggestionsModel::catalogue_wanted, this, [read_later, read_now] {
+        if (read_later->isActive())
+            read_now();
+    });
+    read_later->start(200);
 }
 
 void BillingApp::quit_app()

@@ -174,7 +174,7 @@ void ItemSuggestions::take_on_enter()
         return;
     }
     if (highlight_ == Highlight::best) {
-        suggestions_->offer_from_every_name();
+        suggestions_->offer_from_every_name(box_text_->text());
         if (count() > 0)
             return choose(suggestions_->index(0));
     } else if (highlight_ == Highlight::moved_to && list_->currentIndex().isValid()) {

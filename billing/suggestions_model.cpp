@@ -67,10 +67,12 @@ void SuggestionsModel::offer(const QString& typed)
     answer();
 }
 
-void SuggestionsModel::offer_from_every_name()
+void SuggestionsModel::offer_from_every_name(const QString& typed)
 {
-    if (matcher_.all_indexed())
+    emit catalogue_wanted();
+    if (matcher_.all_indexed() && typed == typed_)
         return;
+    typed_ = typed;
     matcher_.index_more(std::numeric_limits<std::size_t>::max());
     indexing_->stop();
     answer();

@@ -26,9 +26,10 @@ public:
 
     // Offers the names that match `typed`, or none when it is empty.
     void offer(const QString& typed);
-    // Indexes every name that is still waiting and offers them too, so that the best offered is
-    // the best of the whole catalogue.
-    void offer_from_every_name();
+    // Offers the names that match `typed` from the whole catalogue: read first where it has not
+    // been read yet, and every name waiting to be indexed indexed, so that the best offered is
+    // the best of them all.
+    void offer_from_every_name(const QString& typed);
 
     void add_name(const QString& name);
     // The recent sales that put names sold more often first.
@@ -47,6 +48,8 @@ public:
 signals:
     // Names indexed since the last answer changed what is offered for the same text.
     void more_offered();
+    // The whole catalogue is wanted now: whoever reads it reads it at once if it has not yet.
+    void catalogue_wanted();
 
 private:
     void follow(const CatalogueNamesModel* catalogue);

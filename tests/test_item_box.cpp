@@ -1,6 +1,7 @@
 #include "billing/item_suggestions.h"
 #include "test_support.h"
 
+#include <QAbstractItemModelTester>
 #include <QAbstractItemView>
 #include <QTest>
 
@@ -84,6 +85,7 @@ private slots:
     void listed_name_keeps_a_leading_byte_order_mark();
     void typed_name_selects_its_first_listed_row_case_for_case();
     void suggestions_are_complete_once_the_names_are_indexed();
+    void the_names_models_keep_the_model_rules();
 };
 
 void TestItemBox::typed_name_is_billed_data()
@@ -110,6 +112,15 @@ void TestItemBox::typed_name_is_billed_data()
         << QStringList{"Coffee Large|1|1"};
     QTest::newRow("a trailing space kept with Escape bills nothing")
         << coffee << QString() << "Coffee " << true << "Coffee " << QStringList{};
+    QTest::newRow("a name stored elsewhere since start-up, typed exactly")
+        << coffee << "Coffee"
+        << "Coffee" << false << "Coffee" << QStringList{"Coffee|2|1"};
+    QTest::newRow("a stray space first: Enter takes the best name")
+        << QStringList{"Masala Tea", "Tea"} << QString() << " tea" << false << "Masala Tea"
+        << QStringList{"Masala Tea|1|1"};
+    QTest::newRow("the stored name, whatever is highlighted")
+        << QStringList{"TEA", "Tea"} << QString() << "Tea" << false << "Tea"
+        << QStringList{"Tea|2|1"};
     QTest::newRow("a name stored elsewhere since start-up, kept with Escape")
         << coffee << "Coffee"
         << "Coffee" << true << "Coffee" << QStringList{"Coffee|2|1"};
@@ -461,6 +472,29 @@ void TestItemBox::suggestions_are_complete_once_the_names_are_indexed()
     press_key(Qt::Key_Escape);
     QTest::qWait(300);
     QVERIFY(!suggestions_shown(*app));
+}
+
+void TestItemBox::the_names_models_keep_the_model_rules()
+{
+    TempHome home;
+    seed_menu({{"Tea", 10}, {"Masala Tea", 12}, {"Coffee", 15}});
+    auto app = start_app();
+    auto* box = named<QComboBox>(*app, "item_dropdown");
+    QAbstractItemModelTester names(box->model(),
+                                   QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester suggestions(
+        named<QAbstractItemView>(*app, "item_suggestions")->model(),
+        QAbstractItemModelTester::FailureReportingMode::QtTest);
+    start_typing_item(*app);
+    type_keys(QStringLiteral("tea"));
+    press_key(Qt::Key_Backspace);
+    type_keys(QStringLiteral("a x"));
+    box->lineEdit()->selectAll();
+    type_keys(QStringLiteral("co"));
+    click(app.get(), QStringLiteral("Add"));
+    app->refresh_dropdown();
+    type_keys(QStringLiteral("f"));
+    QVERIFY(suggestions_shown(*app));
 }
 
 QTEST_MAIN(TestItemBox)

@@ -1,4 +1,4 @@
-#include "billing/name_matcher.h"
+#include "matching/matcher_script.h"
 #include "test_support.h"
 #include "x_desktop.h"
 
@@ -159,24 +159,19 @@ std::vector<Line> open_the_shop(int earlier_bills)
     return sold_before;
 }
 
-// What the cashier knows of the shop: its names and what sells, as the suggestions rank them.
+// What the cashier knows of the shop: its names and what sells, and the rules by which the
+// suggestions are ordered, worked out plainly and not by the program.
 class ShopKnowledge {
 public:
     explicit ShopKnowledge(const std::vector<Line>& sold_before)
     {
         for (const Item& item : catalogue)
-            names_.append(item.name, std::strlen(item.name));
-        matcher_.follow(&names_);
-        matcher_.index_more(names_.size());
+            names_.emplace_back(item.name);
         for (const Line& line : sold_before)
             sold(line);
     }
 
-    void sold(const Line& line)
-    {
-        const QByteArray name = line.name.toUtf8();
-        matcher_.count_sales(std::string_view(name.constData(), name.size()), 1);
-    }
+    void sold(const Line& line) { sales_.push_back({line.name.toStdString(), 1}); }
 
     // The quickest thing to type for `name`: its beginning, or the beginnings of some of its
     // words in order ("ma v" for "Masala Vada"), typed until the name is highlighted or one key
@@ -221,16 +216,16 @@ private:
     // Letters, and a Down when the name is second.
     int keys_for(const QString& typed, const QString& name)
     {
-        const std::vector<std::uint32_t> ranked = matcher_.ranked(typed);
+        const std::vector<QString> ranked = reference_ranking(names_, sales_, typed);
         for (std::size_t place = 0; place < std::min<std::size_t>(2, ranked.size()); ++place) {
-            if (matcher_.name(ranked[place]) == name)
+            if (ranked[place] == name)
                 return static_cast<int>(typed.size() + place);
         }
         return std::numeric_limits<int>::max();
     }
 
-    TextRows names_;
-    NameMatcher matcher_;
+    std::vector<std::string> names_;
+    std::vector<NameSale> sales_;
 };
 
 // A cashier at the keyboard, counting keys.
@@ -299,13 +294,17 @@ public:
     }
 
 private:
+    // Where `name` stands in the list the window shows: 0 when it is highlighted, 1 when it is
+    // the one after the highlight, -1 otherwise.
     int place_of(const QString& name) const
     {
-        if (!suggestions_->isVisible())
+        const QModelIndex highlighted = suggestions_->currentIndex();
+        if (!suggestions_->isVisible() || !highlighted.isValid())
             return -1;
-        for (int row = 0; row < std::min(2, suggestions_->model()->rowCount()); ++row) {
-            if (suggestions_->model()->index(row, 0).data().toString() == name)
-                return row;
+        for (int place = 0; place < 2; ++place) {
+            const QModelIndex row = highlighted.siblingAtRow(highlighted.row() + place);
+            if (row.isValid() && row.data().toString() == name)
+                return place;
         }
         return -1;
     }
