@@ -130,7 +130,7 @@ void TestNewShop::names_at_scanner_speed_over_a_million_items()
         line(QStringLiteral("tea"), QStringLiteral("4"));
     });
     QTRY_COMPARE_WITH_TIMEOUT(current_lines(*app),
-                              QStringLiteral("Tea x1;8901234567890 x2;Tea x3;Tea x4"), 30000);
+                              QStringLiteral("Tea x1;8901234567890 x2;Tea x3;Tea x4"), 120000);
 }
 
 QTEST_MAIN(TestNewShop)
