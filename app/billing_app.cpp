@@ -118,17 +118,22 @@ void BillingApp::show_main_app()
     setup_history_frame();
     setup_settings_frame();
     select_frame(QStringLiteral("billing"));
-    // The catalogue is read once the window is up, or at once when a name is entered sooner.
+    // The catalogue is read once the window is up, and taken as soon as it has been read, or at
+    // once when a name is entered sooner.
     auto* read_later = new QTimer(this);
     read_later->setSingleShot(true);
-    const auto read_now = [this, read_later] {
+    connect(read_later, &QTimer::timeout, this,
+            [this] { run_action("delayed_init", [this] { delayed_init(); }); });
+    connect(suggestions, &SuggestionsModel::catalogue_wanted, this, [this, read_later] {
+        const bool not_started = read_later->isActive();
         read_later->stop();
-        run_action("delayed_init", [this] { delayed_init(); });
-    };
-    connect(read_later, &QTimer::timeout, this, read_now);
-    connect(suggestions, &SuggestionsModel::catalogue_wanted, this, [read_later, read_now] {
-        if (read_later->isActive())
-            read_now();
+        if (not_started || catalogue_read.valid()) {
+            run_action("delayed_init", [this, not_started] {
+                if (not_started)
+                    delayed_init();
+                take_catalogue();
+            });
+        }
     });
     read_later->start(200);
 }

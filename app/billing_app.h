@@ -2,10 +2,12 @@
 
 #include "store/bill_line.h"
 #include "store/business_info.h"
+#include "store/text_rows.h"
 
 #include <QMainWindow>
 
 #include <functional>
+#include <future>
 
 class Announcer;
 class BillLinesModel;
@@ -122,6 +124,12 @@ private:
     void select_item_text();
     // Reads how often each item was sold lately, so that the suggestions put those first.
     void count_recent_sales();
+    // The catalogue's names, read at start-up on a thread of their own, so that a million of
+    // them never hold up the window; the read is joined when it is done, or when a name is
+    // entered before.
+    std::future<TextRows> catalogue_read;
+    void take_catalogue();
+    void show_catalogue(TextRows names);
 
     // Runs an action's handler, the one way every button, shortcut and timer runs one: a failure
     // becomes one line on standard error and in the status line, where it stays until an action

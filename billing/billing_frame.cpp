@@ -179,20 +179,48 @@ QString BillingApp::bill_item_var() const
 
 void BillingApp::refresh_dropdown()
 {
+    // The old names go before the new ones are read, so that the two are never held at once.
+    show_catalogue({});
+    show_catalogue(load_menu_names());
+}
+
+void BillingApp::show_catalogue(TextRows names)
+{
     // Replacing the list must not change what the cashier has typed.
     const QString typed = item_dropdown->currentText();
-    // The old names go before the new ones are read, so that the two are never held at once.
-    catalogue_names->set_names({});
-    catalogue_names->set_names(load_menu_names());
+    catalogue_names->set_names(std::move(names));
     item_dropdown->setCurrentIndex(-1);
     item_dropdown->setEditText(typed);
 }
 
 void BillingApp::delayed_init()
 {
-    refresh_dropdown();
-    update_bill_preview();
     count_recent_sales();
+    catalogue_read = std::async(std::launch::async, [this] {
+        // However the read ends, the window takes what it gave, or the failure, in its own
+        // thread.
+        struct TellWhenDone {
+            BillingApp* app;
+            ~TellWhenDone()
+            {
+                QMetaObject::invokeMethod(
+                    app,
+                    [app = app] {
+                        app->run_action("delayed_init", [app] { app->take_catalogue(); });
+                    },
+                    Qt::QueuedConnection);
+            }
+        } tell{this};
+        return load_menu_names();
+    });
+}
+
+void BillingApp::take_catalogue()
+{
+    if (!catalogue_read.valid())
+        return;
+    show_catalogue(catalogue_read.get());
+    update_bill_preview();
 }
 
 void BillingApp::count_recent_sales()

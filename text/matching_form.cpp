@@ -34,7 +34,12 @@ void append_matching_form(QString& out, std::string_view utf8)
         return;
     }
     const qsizetype start = out.size();
-    out.resize(start + static_cast<qsizetype>(utf8.size()));
+    const qsizetype end = start + static_cast<qsizetype>(utf8.size());
+    // QString::resize (Qt 6.4) allocates no more than asked for: grown by itself, a text that
+    // gathers a million names would be copied at every one of them.
+    if (end > out.capacity())
+        out.reserve(std::max(end, 2 * out.capacity()));
+    out.resize(end);
     QChar* folded = out.data() + start;
     for (const char byte : utf8)
         *folded++ = QChar(byte >= 'A' && byte <= 'Z' ? byte - 'A' + 'a' : byte);
