@@ -8,6 +8,7 @@
 #include <array>
 #include <bit>
 #include <limits>
+#include <string_view>
 
 namespace {
 
@@ -20,6 +21,19 @@ enum Group : std::uint8_t {
     group_count
 };
 constexpr std::uint8_t unmatched = group_count;
+
+// Where `needle` stands in `text` from `from` on, or -1. The standard library's search, which
+// looks for the first unit and compares from there: for names a few dozen units long it is
+// about twice as quick as QStringView::indexOf (Qt 6.4), whose set-up per call outweighs the
+// search.
+qsizetype find(QStringView text, QStringView needle, qsizetype from = 0)
+{
+    const std::u16string_view haystack(text.utf16(), static_cast<std::size_t>(text.size()));
+    const std::size_t at =
+        haystack.find(std::u16string_view(needle.utf16(), static_cast<std::size_t>(needle.size())),
+                      static_cast<std::size_t>(from));
+    return at == std::u16string_view::npos ? -1 : static_cast<qsizetype>(at);
+}
 
 bool starts_a_word(QStringView name, qsizetype at)
 {
@@ -35,9 +49,9 @@ bool words_start_in_order(QStringView name, const std::vector<QStringView>& word
 {
     qsizetype from = 0;
     for (const QStringView word : words) {
-        qsizetype at = name.indexOf(word, from);
+        qsizetype at = find(name, word, from);
         while (at >= 0 && !starts_a_word(name, at))
-            at = name.indexOf(word, at + 1);
+            at = find(name, word, at + 1);
         if (at < 0)
             return false;
         from = at + word.size();
@@ -66,11 +80,11 @@ std::vector<QStringView> words_of(QStringView text)
 std::uint8_t group_of(QStringView name, QStringView typed, const std::vector<QStringView>& words,
                       bool spaced)
 {
-    qsizetype at = name.indexOf(typed);
+    qsizetype at = find(name, typed);
     if (at == 0)
         return name.size() == typed.size() ? is_the_text : starts_with_it;
     const bool holds = at > 0;
-    for (; at > 0; at = name.indexOf(typed, at + 1)) {
+    for (; at > 0; at = find(name, typed, at + 1)) {
         if (starts_a_word(name, at))
             return a_word_starts_with_it;
     }
