@@ -116,8 +116,10 @@ void BillingApp::build_item_box(QWidget* parent)
     item_dropdown->setModel(catalogue_names);
     // The drop-down lists the whole catalogue: its rows are all one height, and the box's width
     // is never measured from a million names.
-    if (auto* list = qobject_cast<QListView*>(item_dropdown->view()))
+    if (auto* list = qobject_cast<QListView*>(item_dropdown->view())) {
         list->setUniformItemSizes(true);
+        list->setLayoutMode(QListView::Batched);
+    }
     item_dropdown->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     suggestions = new SuggestionsModel(catalogue_names, item_dropdown);
     item_suggestions = new ItemSuggestions(item_dropdown, suggestions, announcer);
