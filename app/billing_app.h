@@ -4,6 +4,7 @@
 #include "store/business_info.h"
 #include "store/text_rows.h"
 
+#include <QDate>
 #include <QMainWindow>
 
 #include <functional>
@@ -66,6 +67,8 @@ public:
 
     BillLines current_bill_items;
     BusinessInfo business_info;
+    // Today's date, as the History screen's takings have it.
+    std::function<QDate()> today = [] { return QDate::currentDate(); };
 
 signals:
     // An item was stored on the Items screen.
@@ -106,6 +109,8 @@ private:
 
     QTableView* history_tree = nullptr;
     RecordTableModel* history_model = nullptr;
+    QLabel* today_takings = nullptr;
+    QLabel* day_takings = nullptr;
 
     QLineEdit* s_name = nullptr;
     QLineEdit* s_phone = nullptr;
@@ -124,6 +129,9 @@ private:
     void select_item_text();
     // Reads how often each item was sold lately, so that the suggestions put those first.
     void count_recent_sales();
+    // The takings of today, and of the day of the bill selected when that is another day.
+    void show_todays_takings();
+    void show_takings_of_row(int row);
     // The catalogue's names, read at start-up on a thread of their own, so that a million of
     // them never hold up the window; the read is joined when it is done, or when a name is
     // entered before.

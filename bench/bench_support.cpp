@@ -27,6 +27,11 @@ std::filesystem::path BenchHome::database() const
     return std::filesystem::path(dir_.path().toStdString()) / ".tillvane" / "business_data.db";
 }
 
+QDate bench_today()
+{
+    return {2026, 12, 17};
+}
+
 void fill_bills(std::int64_t count)
 {
     PlainSqlite db;
@@ -36,11 +41,12 @@ void fill_bills(std::int64_t count)
                        &insert, nullptr);
     std::mt19937_64 random(7);
     std::uniform_int_distribution<int> cents(100, 500000);
+    // Three hundred bills a day, the newest on the benchmarks' today.
+    const QDate today = bench_today();
     for (std::int64_t bill = 0; bill < count; ++bill) {
-        char date[16];
-        std::snprintf(date, sizeof date, "20%02d-%02d-%02d", 20 + static_cast<int>(bill % 7),
-                      1 + static_cast<int>(bill % 12), 1 + static_cast<int>(bill % 28));
-        sqlite3_bind_text(insert, 1, date, -1, SQLITE_TRANSIENT);
+        const QByteArray date =
+            today.addDays(-(count - 1 - bill) / 300).toString(u"yyyy-MM-dd").toLatin1();
+        sqlite3_bind_text(insert, 1, date.constData(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(insert, 2, "12:34:56", -1, SQLITE_STATIC);
         sqlite3_bind_double(insert, 3, cents(random) / 100.0);
         sqlite3_step(insert);

@@ -5,6 +5,7 @@
 #include "store/text_rows.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -49,6 +50,9 @@ bool quick_run();
 std::int64_t sized(std::int64_t full_size);
 double min_time(double seconds);
 int iterations(int count);
+
+// The day the benchmarks' bills end on, and the program's today while they run.
+QDate bench_today();
 
 // Bulk data written straight through SQLite, in one transaction.
 void fill_bills(std::int64_t count);

@@ -3,6 +3,7 @@
 
 #include "bench_support.h"
 #include "screens/record_table_model.h"
+#include "store/bill_store.h"
 
 #include <QTableView>
 
@@ -15,7 +16,14 @@ const std::int64_t item_count = sized(100'000);
 
 BenchProgram& history_program()
 {
-    return bench_program("history", [] { fill_bills(bill_count); });
+    BenchProgram& program = bench_program("history", [] { fill_bills(bill_count); });
+    program.app->today = [] { return bench_today(); };
+    return program;
+}
+
+QTableView* history_table(const BillingApp& app)
+{
+    return app.findChild<QTableView*>(QStringLiteral("history_tree"));
 }
 
 // What showing History the first time adds to the resident memory.
@@ -62,6 +70,37 @@ void BM_History_floor(benchmark::State& state)
     }
 }
 
+// The table as History reloaded it before it told the day's takings: the same reset and read.
+void BM_History_table_alone(benchmark::State& state)
+{
+    history_rss_growth();
+    auto* model = qobject_cast<RecordTableModel*>(history_table(*history_program().app)->model());
+    for (auto _ : state) {
+        model->clear();
+        model->replace_rows(load_bill_rows());
+        settle();
+    }
+}
+
+// The selection moved by a day's worth of bills, each time to another day, whose takings are
+// read and shown.
+void BM_History_another_day(benchmark::State& state)
+{
+    BillingApp& app = *history_program().app;
+    app.refresh_history_table();
+    settle();
+    QTableView* table = history_table(app);
+    table->setFocus();
+    int row = 0;
+    for (auto _ : state) {
+        row = (row + 300) % static_cast<int>(table->model()->rowCount());
+        table->setCurrentIndex(table->model()->index(row, 0));
+        settle();
+    }
+    if (!app.findChild<QWidget*>(QStringLiteral("day_takings"))->isVisible())
+        state.SkipWithError("no day's takings were shown");
+}
+
 void BM_Items_refresh(benchmark::State& state)
 {
     BillingApp& app = items_screen();
@@ -88,5 +127,7 @@ void BM_Items_floor(benchmark::State& state)
 
 BENCHMARK(BM_History_refresh)->Unit(benchmark::kMillisecond)->Iterations(iterations(8));
 BENCHMARK(BM_History_floor)->Unit(benchmark::kMillisecond)->Iterations(iterations(8));
+BENCHMARK(BM_History_table_alone)->Unit(benchmark::kMillisecond)->Iterations(iterations(8));
+BENCHMARK(BM_History_another_day)->Unit(benchmark::kMillisecond)->MinTime(min_time(1.0));
 BENCHMARK(BM_Items_refresh)->Unit(benchmark::kMillisecond)->MinTime(min_time(1.0));
 BENCHMARK(BM_Items_floor)->Unit(benchmark::kMillisecond)->MinTime(min_time(1.0));

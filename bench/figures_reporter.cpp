@@ -16,6 +16,10 @@ struct Figure {
 
 constexpr Figure figures[] = {
     {"History refresh, 1,000,000 bills", "BM_History_refresh", "BM_History_floor", 1.5, 1000},
+    {"History with the day's takings, beside the table alone", "BM_History_refresh",
+     "BM_History_table_alone", 1.1, 0},
+    {"History selection moved to another day, 1,000,000 bills", "BM_History_another_day", "", 0,
+     16},
     {"Items refresh, 100,000 items", "BM_Items_refresh", "BM_Items_floor", 1.5, 0},
     {"Suggestions, first key (every name matches)", "BM_Suggest_first_key",
      "BM_Suggest_first_key_floor", 0, 16},

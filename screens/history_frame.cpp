@@ -1,17 +1,43 @@
 #include "app/billing_app.h"
+#include "screens/day_takings.h"
 #include "screens/record_table_model.h"
 #include "store/bill_store.h"
+#include "text/shown_text.h"
+#include "widgets/announcer.h"
 #include "widgets/layout.h"
 #include "widgets/tables.h"
 
+#include <QItemSelectionModel>
+#include <QLabel>
 #include <QTableView>
 #include <QVBoxLayout>
+
+namespace {
+
+QLabel* new_takings_label(QWidget* parent, const char* name)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    // It quotes the shop's currency: shown as it is, never read as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setContentsMargins(10, 6, 10, 0);
+    return label;
+}
+
+} // namespace
 
 void BillingApp::setup_history_frame()
 {
     history_frame = new_screen_panel(screen_area, "history_frame", QStringLiteral("History"));
     auto* layout = new QVBoxLayout(history_frame);
     layout->setContentsMargins(0, 0, 0, 0);
+
+    today_takings = new_takings_label(history_frame, "today_takings");
+    make_bold(today_takings, today_takings->font().pointSize());
+    layout->addWidget(today_takings);
+    day_takings = new_takings_label(history_frame, "day_takings");
+    day_takings->hide();
+    layout->addWidget(day_takings);
 
     history_tree = new ReadOnlyTable(history_frame);
     name_widget(history_tree, "history_tree", QStringLiteral("Bills"));
@@ -20,12 +46,57 @@ void BillingApp::setup_history_frame()
         {QStringLiteral("Bill #"), QStringLiteral("Date"), QStringLiteral("Total")}, history_tree);
     history_tree->setModel(history_model);
     set_up_table_view(history_tree);
-    layout->addWidget(history_tree);
+    layout->addWidget(history_tree, 1);
+    connect(history_tree->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                run_action("show_takings_of_row",
+                           [this, current] { show_takings_of_row(current.row()); });
+            });
 }
 
 void BillingApp::refresh_history_table()
 {
     // A failing read leaves the table empty until the next showing.
     history_model->clear();
+    day_takings->hide();
+    today_takings->clear();
     history_model->replace_rows(load_bill_rows());
+    show_todays_takings();
+}
+
+void BillingApp::show_todays_takings()
+{
+    const QDate date = today();
+    const QString stored_date = date.toString(u"yyyy-MM-dd");
+    const RecordRows& bills = history_model->rows();
+    DayTakings takings;
+    if (const std::optional<std::size_t> row = first_row_dated(bills, stored_date)) {
+        const BillRange range = day_around(bills, *row);
+        takings = load_day_takings(stored_date, range.first, range.last);
+    }
+    today_takings->setText(takings_line(QStringLiteral("Today, ") + shown_day(stored_date), takings,
+                                        isolated(with_visible_controls(business_info.currency))));
+    announcer->announce(today_takings->text());
+}
+
+void BillingApp::show_takings_of_row(int row)
+{
+    const RecordRows& bills = history_model->rows();
+    if (row < 0 || static_cast<std::size_t>(row) >= bills.size()) {
+        day_takings->hide();
+        return;
+    }
+    const QString stored_date = bills.text(static_cast<std::size_t>(row));
+    if (stored_date == today().toString(u"yyyy-MM-dd")) {
+        day_takings->hide();
+        return;
+    }
+    const QString shown = day_takings->text();
+    const BillRange range = day_around(bills, static_cast<std::size_t>(row));
+    day_takings->setText(takings_line(shown_day(stored_date),
+                                      load_day_takings(stored_date, range.first, range.last),
+                                      isolated(with_visible_controls(business_info.currency))));
+    day_takings->show();
+    if (day_takings->text() != shown)
+        announcer->announce(day_takings->text());
 }

@@ -14,6 +14,7 @@ public:
 
     void replace_rows(RecordRows rows);
     void clear() { replace_rows({}); }
+    const RecordRows& rows() const { return rows_; }
 
 protected:
     std::size_t row_count() const override { return rows_.size(); }

@@ -27,6 +27,9 @@ private slots:
     void bills_are_listed_newest_first_unformatted();
     void a_bill_saved_while_hidden_shows_at_the_next_showing();
     void failed_reload_leaves_the_table_empty_until_the_next_showing();
+    void takings_of_today_and_of_the_day_selected_data();
+    void takings_of_today_and_of_the_day_selected();
+    void a_new_day_shows_at_the_next_showing();
 };
 
 void TestHistoryScreen::no_bills_shows_only_headings()
@@ -109,6 +112,112 @@ void TestHistoryScreen::failed_reload_leaves_the_table_empty_until_the_next_show
     }
     click(app.get(), QStringLiteral("History"));
     QCOMPARE(model_of(*app, "history_tree")->rowCount(), 1);
+}
+
+void TestHistoryScreen::takings_of_today_and_of_the_day_selected_data()
+{
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<QStringList>("bills"); // date|total, oldest first; a total "x" is text
+    QTest::addColumn<QString>("today");
+    // What the day line says with each row selected in turn, newest first; empty when hidden.
+    QTest::addColumn<QStringList>("days");
+
+    const QStringList three_days{"2026-12-15|100.25", "2026-12-15|0.1", "2026-12-16|40",
+                                 "2026-12-17|12.5",   "2026-12-17|0.2", "2026-12-17|30"};
+    QTest::newRow("three days, one of them today")
+        << QStringLiteral("\u20B9") << three_days
+        << QStringLiteral("Today, 17-12-2026: 3 bills, \u20B942.70")
+        << QStringList{"",
+                       "",
+                       "",
+                       "16-12-2026: 1 bill, \u20B940.00",
+                       "15-12-2026: 2 bills, \u20B9100.35",
+                       "15-12-2026: 2 bills, \u20B9100.35"};
+    QTest::newRow("no bill today") << QStringLiteral("\u20B9") << QStringList{"2026-12-16|40"}
+                                   << QStringLiteral("Today, 17-12-2026: no bills yet")
+                                   << QStringList{"16-12-2026: 1 bill, \u20B940.00"};
+    QTest::newRow("no bills at all")
+        << QStringLiteral("\u20B9") << QStringList{}
+        << QStringLiteral("Today, 17-12-2026: no bills yet") << QStringList{};
+    QTest::newRow("a total that is no number")
+        << QStringLiteral("\u20B9") << QStringList{"2026-12-17|x", "2026-12-17|10"}
+        << QStringLiteral("Today, 17-12-2026: 2 bills, \u20B910.00 (1 bill without a readable "
+                          "total)")
+        << QStringList{"", ""};
+    QTest::newRow("a currency of several characters")
+        << QStringLiteral("Rs. ") << QStringList{"2026-12-17|10.005"}
+        << QStringLiteral("Today, 17-12-2026: 1 bill, Rs. 10.01") << QStringList{""};
+}
+
+void TestHistoryScreen::takings_of_today_and_of_the_day_selected()
+{
+    QFETCH(QString, currency);
+    QFETCH(QStringList, bills);
+    QFETCH(QString, today);
+    QFETCH(QStringList, days);
+
+    TempHome home;
+    init_db();
+    {
+        auto db = fresh_connection(SQLite::OPEN_READWRITE);
+        SQLite::Statement settings(db, "UPDATE settings SET currency = ?");
+        settings.bind(1, currency.toStdString());
+        settings.exec();
+        for (const QString& bill : bills) {
+            SQLite::Statement insert(
+                db, "INSERT INTO bills (date, time, total) VALUES (?, '10:00:00', ?)");
+            insert.bind(1, bill.section(u'|', 0, 0).toStdString());
+            const QString total = bill.section(u'|', 1);
+            if (total == QLatin1String("x"))
+                insert.bind(2, "no total");
+            else
+                insert.bind(2, total.toDouble());
+            insert.exec();
+        }
+    }
+    auto app = start_app();
+    app->today = [] { return QDate(2026, 12, 17); };
+    click(app.get(), QStringLiteral("History"));
+    QCOMPARE(named<QLabel>(*app, "today_takings")->text(), today);
+    QVERIFY(named<QLabel>(*app, "today_takings")->isVisible());
+    auto* day = named<QLabel>(*app, "day_takings");
+
+    // Down the list by keys, as the cashier moves the selection.
+    auto* table = named<QTableView>(*app, "history_tree");
+    QTRY_VERIFY(table->hasFocus());
+    for (qsizetype row = 0; row < days.size(); ++row) {
+        QTest::keyClick(table, row == 0 ? Qt::Key_Home : Qt::Key_Down);
+        QCOMPARE(table->currentIndex().row(), row);
+        QCOMPARE(day->isVisible() ? day->text() : QString(), days[row]);
+    }
+}
+
+void TestHistoryScreen::a_new_day_shows_at_the_next_showing()
+{
+    TempHome home;
+    init_db();
+    {
+        auto db = fresh_connection(SQLite::OPEN_READWRITE);
+        db.exec("INSERT INTO bills (date, time, total) VALUES ('2026-12-17', '23:50:00', 25)");
+    }
+    auto app = start_app();
+    QDate date(2026, 12, 17);
+    app->today = [&date] { return date; };
+    click(app.get(), QStringLiteral("History"));
+    auto* today = named<QLabel>(*app, "today_takings");
+    QCOMPARE(today->text(), QStringLiteral("Today, 17-12-2026: 1 bill, \u20B925.00"));
+
+    // Midnight passes while the screen is open; shown again, it tells of the new day, and the
+    // bill of the day before is another day's.
+    date = QDate(2026, 12, 18);
+    click(app.get(), QStringLiteral("Billing"));
+    click(app.get(), QStringLiteral("History"));
+    QCOMPARE(today->text(), QStringLiteral("Today, 18-12-2026: no bills yet"));
+    auto* table = named<QTableView>(*app, "history_tree");
+    QTRY_VERIFY(table->hasFocus());
+    QTest::keyClick(table, Qt::Key_Home);
+    QCOMPARE(named<QLabel>(*app, "day_takings")->text(),
+             QStringLiteral("17-12-2026: 1 bill, \u20B925.00"));
 }
 
 QTEST_MAIN(TestHistoryScreen)
