@@ -231,11 +231,12 @@ void TestScreenReader::keyboard_sale_is_heard_whole()
         const char* key;
         const char* screen;
         const char* first_control;
+        const char* told; // what the screen tells as it opens, if anything
     } destinations[] = {
-        {"2", "notification Items", "Item Name text"},
-        {"3", "notification History", "Bills"},
-        {"4", "notification Settings", "Business Name text"},
-        {"1", "notification Billing", "Item editable combo box"},
+        {"2", "notification Items", "Item Name text", nullptr},
+        {"3", "notification History", "Bills", "Today, "},
+        {"4", "notification Settings", "Business Name text", nullptr},
+        {"1", "notification Billing", "Item editable combo box", nullptr},
     };
     for (const auto& destination : destinations) {
         const QByteArray step = QByteArray("Ctrl+") + destination.key;
@@ -243,6 +244,8 @@ void TestScreenReader::keyboard_sale_is_heard_whole()
         desktop.key(destination.key, false, true);
         QVERIFY(orca.hears(QString::fromLatin1(destination.screen)));
         QVERIFY(orca.hears(QString::fromLatin1(destination.first_control)));
+        if (destination.told)
+            QVERIFY(orca.hears(QString::fromLatin1(destination.told)));
         QVERIFY(!orca.heard(QStringLiteral("check box")));
         QVERIFY(!orca.heard(QStringLiteral("not checked")));
         orca.print();
