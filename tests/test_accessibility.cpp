@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDate>
 #include <QImage>
 #include <QPalette>
 #include <QTest>
@@ -230,12 +231,16 @@ void TestAccessibility::changes_away_from_the_focus_are_announced()
     press_key(Qt::Key_Return);
     QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("Tea Special"));
 
-    for (const auto& [screen, name] : {std::pair{"History", "History"},
-                                       {"Items", "Items"},
-                                       {"Settings", "Settings"},
-                                       {"Billing", "Billing"}}) {
-        click(app.get(), QLatin1String(screen));
-        QCOMPARE(notice->text(QAccessible::Name), QLatin1String(name));
+    // Each screen is told by its name; History then tells today's takings.
+    const QString today = QStringLiteral("Today, ") + QDate::currentDate().toString(u"dd-MM-yyyy") +
+                          QStringLiteral(": no bills yet");
+    for (const auto& [screen, name] :
+         {std::pair<QString, QString>{QStringLiteral("History"), today},
+          {QStringLiteral("Items"), QStringLiteral("Items")},
+          {QStringLiteral("Settings"), QStringLiteral("Settings")},
+          {QStringLiteral("Billing"), QStringLiteral("Billing")}}) {
+        click(app.get(), screen);
+        QCOMPARE(notice->text(QAccessible::Name), name);
     }
     // A shortcut's button adds only the keys to its name.
     QCOMPARE(accessible(button(app.get(), QStringLiteral("Print & Save")))
