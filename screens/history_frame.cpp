@@ -76,7 +76,10 @@ void BillingApp::show_todays_takings()
     }
     today_takings->setText(takings_line(QStringLiteral("Today, ") + shown_day(stored_date), takings,
                                         isolated(with_visible_controls(business_info.currency))));
-    announcer->announce(today_takings->text());
+    // Told with the screen's name: the name's own announcement, a moment before, would be cut
+    // short by this one.
+    announcer->announce(history_frame->accessibleName() + QStringLiteral(". ") +
+                        today_takings->text());
 }
 
 void BillingApp::show_takings_of_row(int row)
