@@ -232,7 +232,8 @@ void TestAccessibility::changes_away_from_the_focus_are_announced()
     QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("Tea Special"));
 
     // Each screen is told by its name; History then tells today's takings.
-    const QString today = QStringLiteral("History. Today, ") + QDate::currentDate().toString(u"dd-MM-yyyy") +
+    const QString today = QStringLiteral("History. Today, ") +
+                          QDate::currentDate().toString(u"dd-MM-yyyy") +
                           QStringLiteral(": no bills yet");
     for (const auto& [screen, name] :
          {std::pair<QString, QString>{QStringLiteral("History"), today},
