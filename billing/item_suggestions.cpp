@@ -237,7 +237,9 @@ bool ItemSuggestions::eventFilter(QObject* watched, QEvent* event)
         const int key = static_cast<QKeyEvent*>(event)->key();
         // Escape also stops a list still waiting for names to be indexed from opening.
         // Escape and Enter also act on a list still waiting for names to be indexed.
-        if (from_box && (list_->isVisible() || wanted_))
+        const bool closing_key =
+            key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (from_box && (list_->isVisible() || (wanted_ && closing_key)))
             return handle_key(key);
         break;
     }
