@@ -272,23 +272,12 @@ public:
         QTRY_COMPARE(app_.current_bill_items.size(), lines + 1);
     }
 
-    // Ctrl+S, and Enter on "Bill Saved" once it has the keyboard. The confirmation waits inside
-    // the key press, so Enter is pressed from the event loop.
+    // Ctrl+S, and Enter on "Bill Saved" once it has the keyboard.
     void save()
     {
-        QTimer answer;
-        bool answered = false;
-        QObject::connect(&answer, &QTimer::timeout, &answer, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (answered || !box || !box->isActiveWindow())
-                return;
-            answered = true;
-            key("Return");
-        });
-        answer.start(20);
         const int before = keys;
-        key("s", true);
-        QTRY_VERIFY(answered);
+        QVERIFY(enter_on_message_box(desktop_, [&] { key("s", true); }));
+        ++keys;
         saving_keys += keys - before;
         QTRY_VERIFY(app_.current_bill_items.empty());
     }
