@@ -9,9 +9,11 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableView>
 #include <QTextDocument>
 #include <QTimer>
 #include <QWindow>
@@ -106,7 +108,13 @@ void BillingApp::fit_into_screen()
         move(framed.topLeft());
 }
 
-BillingApp::~BillingApp() = default;
+BillingApp::~BillingApp()
+{
+    // The focus leaves the window's controls only while its widget part is being destroyed, and
+    // the History table then drops its current row: by then nothing may call back into the
+    // window.
+    history_tree->selectionModel()->disconnect(this);
+}
 
 void BillingApp::show_main_app()
 {
