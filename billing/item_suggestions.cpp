@@ -235,8 +235,8 @@ bool ItemSuggestions::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        // Escape also stops a list still waiting for names to be indexed from opening.
-        // Escape and Enter also act on a list still waiting for names to be indexed.
+        // Escape and Enter also act on a list still waiting for names to be indexed: Escape keeps
+        // it from opening, and Enter takes the best of every name.
         const bool closing_key =
             key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter;
         if (from_box && (list_->isVisible() || (wanted_ && closing_key)))
