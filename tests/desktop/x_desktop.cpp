@@ -40,8 +40,7 @@ bool wait_until(const std::function<bool()>& ready, int milliseconds)
 bool enter_on_message_box(XDesktop& desktop, const std::function<void()>& open,
                           const std::function<void()>& while_up)
 {
-    // The box waits inside `open`, so Enter is pressed from the event loop; like every key, it
-    // returns once the program has received it, so that no later key is taken for it.
+    // The box waits inside `open`, so Enter is sent from the event loop, without waiting there.
     QTimer answer;
     bool answered = false;
     QObject::connect(&answer, &QTimer::timeout, &answer, [&] {
@@ -51,7 +50,7 @@ bool enter_on_message_box(XDesktop& desktop, const std::function<void()>& open,
         answered = true;
         if (while_up)
             while_up();
-        desktop.key("Return");
+        desktop.send_at_once([&] { desktop.key("Return"); });
     });
     answer.start(10);
     open();
