@@ -272,12 +272,23 @@ public:
         QTRY_COMPARE(app_.current_bill_items.size(), lines + 1);
     }
 
-    // Ctrl+S, and Enter on "Bill Saved" once it has the keyboard.
+    // Ctrl+S, and Enter on "Bill Saved" once it has the keyboard. The confirmation waits inside
+    // the key press, so Enter is pressed from the event loop.
     void save()
     {
+        QTimer answer;
+        bool answered = false;
+        QObject::connect(&answer, &QTimer::timeout, &answer, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (answered || !box || !box->isActiveWindow())
+                return;
+            answered = true;
+            key("Return");
+        });
+        answer.start(20);
         const int before = keys;
-        QVERIFY(enter_on_message_box(desktop_, [&] { key("s", true); }));
-        ++keys;
+        key("s", true);
+        QTRY_VERIFY(answered);
         saving_keys += keys - before;
         QTRY_VERIFY(app_.current_bill_items.empty());
     }

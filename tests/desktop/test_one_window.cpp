@@ -84,9 +84,20 @@ void TestOneWindow::ring_up(const QStringList& lines)
 
 void TestOneWindow::save_and_confirm()
 {
-    QVERIFY(enter_on_message_box(
-        *desktop_, [&] { desktop_->key("s", false, true); },
-        [&] { windows_with_dialog_ = desktop_->viewable_windows().size(); }));
+    QTimer answer;
+    bool answered = false;
+    QObject::connect(&answer, &QTimer::timeout, &answer, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (answered || !box || !box->isActiveWindow())
+            return;
+        answered = true;
+        windows_with_dialog_ = desktop_->viewable_windows().size();
+        desktop_->send_at_once([&] { desktop_->key("Return"); });
+    });
+    answer.start(10);
+    desktop_->key("s", false, true);
+    QTRY_VERIFY(answered);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
     // The window and the confirmation: two X windows, no more.
     QCOMPARE(windows_with_dialog_, std::size_t{2});
     check_one_window();

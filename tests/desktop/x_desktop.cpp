@@ -4,7 +4,6 @@
 #include <QDeadlineTimer>
 #include <QEvent>
 #include <QEventLoop>
-#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -35,26 +34,6 @@ bool wait_until(const std::function<bool()>& ready, int milliseconds)
     check.start();
     loop.exec();
     return ready();
-}
-
-bool enter_on_message_box(XDesktop& desktop, const std::function<void()>& open,
-                          const std::function<void()>& while_up)
-{
-    // The box waits inside `open`, so Enter is sent from the event loop, without waiting there.
-    QTimer answer;
-    bool answered = false;
-    QObject::connect(&answer, &QTimer::timeout, &answer, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (answered || !box || !box->isActiveWindow())
-            return;
-        answered = true;
-        if (while_up)
-            while_up();
-        desktop.send_at_once([&] { desktop.key("Return"); });
-    });
-    answer.start(10);
-    open();
-    return wait_until([&] { return answered && !QApplication::activeModalWidget(); }, 5000);
 }
 
 XDesktop::XDesktop()

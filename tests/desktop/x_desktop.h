@@ -74,9 +74,3 @@ private:
     bool at_once_ = false;
     int sent_at_once_ = 0;
 };
-
-// Runs `open`, which opens a modal message box and waits inside it, as a key that saves does, and
-// presses Enter on the box once it has the keyboard; `while_up` runs just before that. Answers
-// whether the box was answered.
-bool enter_on_message_box(XDesktop& desktop, const std::function<void()>& open,
-                          const std::function<void()>& while_up = {});
