@@ -80,6 +80,8 @@ void confirm(QWidget* parent, const QString& message)
     box.exec();
     // The window behind takes the keyboard back. A window manager gives it back by itself;
     // without one, X hands the focus to the screen's root, where Qt 6.4 sees no active window
-    // and shortcuts no longer act.
-    parent->window()->activateWindow();
+    // and shortcuts no longer act. Asked only where it has not come back yet, so that a window
+    // manager's own hand-over is crossed as little as may be.
+    if (!parent->window()->isActiveWindow())
+        parent->window()->activateWindow();
 }
