@@ -2,6 +2,7 @@
 
 #include "app/handler_guard.h"
 #include "billing/suggestions_model.h"
+#include "store/copy_queue.h"
 #include "store/init_db.h"
 #include "widgets/announcer.h"
 #include "widgets/buttons.h"
@@ -25,6 +26,7 @@ BillingApp::BillingApp(QWidget* parent)
     : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("Tillvane"));
+    copies = std::make_unique<CopyQueue>();
     announcer = new Announcer(this);
     new FocusRing(this);
     size_to_screen();
@@ -111,6 +113,8 @@ void BillingApp::fit_into_screen()
 
 BillingApp::~BillingApp()
 {
+    // A copy under way stops, and tells nothing more, before anything it might tell is gone.
+    copies.reset();
     // The focus leaves the window's controls only while its widget part is being destroyed, and
     // the History table then drops its current row: by then nothing may call back into the
     // window.
@@ -165,8 +169,14 @@ void BillingApp::closeEvent(QCloseEvent* event)
 void BillingApp::run_action(const char* handler_name, const std::function<void()>& handler)
 {
     refusal_.clear();
-    const std::optional<std::string> failure = run_handler(handler_name, handler);
-    show_status(failure ? QString::fromStdString(*failure) : refusal_);
+    const std::optional<HandlerFailure> failure = run_handler(handler_name, handler);
+    if (!failure)
+        return show_status(refusal_);
+    const QString words =
+        failure->words.isEmpty() ? QString::fromStdString(failure->line) : failure->words;
+    if (failure->trouble == FileTrouble::damaged)
+        return tell_damaged_file(words);
+    show_status(words);
 }
 
 QPushButton* BillingApp::new_action_button(const QString& text, QWidget* parent,

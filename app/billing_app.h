@@ -7,10 +7,15 @@
 #include <QDate>
 #include <QMainWindow>
 
+#include <filesystem>
 #include <functional>
 #include <future>
+#include <memory>
 
 class Announcer;
+class CopyQueue;
+struct CheckedCopy;
+struct Recovery;
 class BillLinesModel;
 class CatalogueNamesModel;
 class ItemSuggestions;
@@ -64,11 +69,29 @@ public:
     // Settings screen (screens/)
     void setup_settings_frame();
     void update_settings();
+    // Asks for a folder (a USB stick) and writes a checked, dated copy of the shop's file there.
+    void copy_bills_to();
+    // Writes that copy into `folder`, on the copies' thread, and says where it went.
+    void copy_bills_into(const std::filesystem::path& folder);
+
+    // The shop's file kept safe (app/)
+    // Once a day, at the first start or the first save of the day, a checked copy of the file
+    // goes into the folder of copies, made on a thread of its own. The copy made at start-up is
+    // also the day's check of the file: it is made in place of the day's earlier one.
+    void make_daily_copy_if_due();
+    // Says `words` in the status line with where the newest good copy is, and, once, in a
+    // dialog that the file is damaged, offering to go on from that copy.
+    void tell_damaged_file(const QString& words);
+    // What going on from a copy brought back, in a dialog.
+    void tell_recovery(const Recovery& recovery);
 
     BillLines current_bill_items;
     BusinessInfo business_info;
-    // Today's date, as the History screen's takings have it.
+    // Today's date, as the History screen's takings and the daily copies have it.
     std::function<QDate()> today = [] { return QDate::currentDate(); };
+    // Whether the daily copies are made; tests that count the file's every read and write turn
+    // them off.
+    bool makes_daily_copies = true;
 
 signals:
     // An item was stored on the Items screen.
@@ -156,6 +179,19 @@ private:
     // Makes the window, frame and all, no larger than the screen's available area, and moves it
     // into it.
     void fit_into_screen();
+
+    // The copies of the shop's file, made on a thread of their own.
+    std::unique_ptr<CopyQueue> copies;
+    QDate copied_on_;
+    bool daily_copy_under_way_ = false;
+    bool told_damage_ = false;
+    void take_daily_copy(QDate day, const CheckedCopy& made);
+    void take_copy_to(const CheckedCopy& made);
+    void go_on_from_newest_copy();
+    // Reads again all that the window shows of the file, keeping the bill being composed.
+    void reload_from_file();
+    // The status line's words for a damaged file, with the newest good copy.
+    QString damage_words(const QString& failure_words) const;
 
     static constexpr QSize wanted_size{1150, 800};
     QWidget* screen_area = nullptr;

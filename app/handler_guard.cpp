@@ -1,5 +1,6 @@
 #include "app/handler_guard.h"
 
+#include "app/failure_words.h"
 #include "text/utf8_text.h"
 
 #include <QList>
@@ -73,15 +74,21 @@ std::string report(const char* handler_name, const std::string& reason) noexcept
 
 } // namespace
 
-std::optional<std::string> run_handler(const char* handler_name,
-                                       const std::function<void()>& handler) noexcept
+std::optional<HandlerFailure> run_handler(const char* handler_name,
+                                          const std::function<void()>& handler) noexcept
 {
     try {
         handler();
         return std::nullopt;
     } catch (const std::exception& failure) {
-        return report(handler_name, failure.what());
+        try {
+            return HandlerFailure{report(handler_name, reason_in(failure)),
+                                  failure_words(handler_name, failure), trouble_in(failure)};
+        } catch (...) {
+            return HandlerFailure{report(handler_name, failure.what()), {}, FileTrouble::none};
+        }
     } catch (...) {
-        return report(handler_name, "unknown failure");
+        return HandlerFailure{report(handler_name, "unknown failure"),
+                              QStringLiteral("Not done: an unknown failure."), FileTrouble::none};
     }
 }

@@ -1,15 +1,25 @@
 #pragma once
 
+#include "store/file_trouble.h"
+
+#include <QString>
+
 #include <functional>
 #include <optional>
 #include <string>
 
+struct HandlerFailure {
+    std::string line;                        // as written to standard error
+    QString words;                           // as the status line says it
+    FileTrouble trouble = FileTrouble::none; // what was wrong with the shop's file, if anything
+};
+
 // Runs one event handler to completion. A failure abandons the handler where it happened and
-// becomes one line naming the handler and the reason, written to standard error and returned,
-// so that the window can show it too; the event loop goes on. Returns no line when the handler
+// becomes one line naming the handler and the reason, written to standard error, and the same
+// in plain words for the window; the event loop goes on. Returns nothing when the handler
 // finished.
-std::optional<std::string> run_handler(const char* handler_name,
-                                       const std::function<void()>& handler) noexcept;
+std::optional<HandlerFailure> run_handler(const char* handler_name,
+                                          const std::function<void()>& handler) noexcept;
 
 // `text` as one line in which nothing acts on the terminal or the text around it: C0 and C1
 // controls, DEL, line and paragraph separators, invisible formatting characters (the

@@ -1,13 +1,12 @@
 #include "app/billing_app.h"
-#include "app/handler_guard.h"
 #include "app/prepare_process.h"
-#include "store/data_path.h"
+#include "app/start_up.h"
 
 #include <QApplication>
 #include <QIcon>
 
-#include <cstdio>
-#include <exception>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -21,23 +20,12 @@ QIcon program_icon()
     return icon;
 }
 
-// A start-up failure, as one line on standard error; the path and the reason may hold any bytes.
-int fail_to_start(const std::string& what)
-{
-    std::fprintf(stderr, "tillvane: %s\n", printable_line(what).c_str());
-    return 1;
-}
-
 } // namespace
 
 int main(int /*argc*/, char* argv[])
 {
     // The data folder comes first, before anything that may fail for want of a display.
-    try {
-        DB_PATH = get_data_path("business_data.db");
-    } catch (const std::exception& failure) {
-        return fail_to_start(std::string("cannot prepare the data folder: ") + failure.what());
-    }
+    const std::optional<std::string> folder_failure = choose_shop_file();
 
     // Tillvane takes no options, and neither does Qt on its behalf: -stylesheet, -reverse or
     // -qwindowtitle on the command line change nothing.
@@ -49,12 +37,9 @@ int main(int /*argc*/, char* argv[])
     QApplication::setWindowIcon(program_icon());
     prepare_process();
 
-    try {
-        BillingApp window;
-        window.show();
-        return QApplication::exec();
-    } catch (const std::exception& failure) {
-        return fail_to_start("cannot open the database " + DB_PATH.string() + ": " +
-                             failure.what());
-    }
+    const std::unique_ptr<BillingApp> window = open_window(folder_failure);
+    if (!window)
+        return 1;
+    window->show();
+    return QApplication::exec();
 }

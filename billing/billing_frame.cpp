@@ -221,6 +221,9 @@ void BillingApp::take_catalogue()
 {
     if (!catalogue_read.valid())
         return;
+    // The day's copy starts once the catalogue has been read, whatever the read found: it is
+    // also the check of the file.
+    make_daily_copy_if_due();
     show_catalogue(catalogue_read.get());
     update_bill_preview();
 }

@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <exception>
 #include <stdexcept>
 
 void BillingApp::setup_menu_frame()
@@ -84,5 +85,11 @@ void BillingApp::save_menu_item()
     m_name->clear();
     m_price->clear();
     menu_frame->setFocus(Qt::OtherFocusReason);
-    refresh_menu_table();
+    try {
+        refresh_menu_table();
+    } catch (const std::exception&) {
+        // The failure's words say that the item was saved.
+        std::throw_with_nested(
+            std::runtime_error("Item saved; the list of items could not be read again"));
+    }
 }

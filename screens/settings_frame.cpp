@@ -1,10 +1,12 @@
 #include "app/billing_app.h"
+#include "store/data_path.h"
 #include "widgets/buttons.h"
 #include "widgets/confirmation.h"
 #include "widgets/entries.h"
 #include "widgets/layout.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,6 +51,11 @@ void BillingApp::setup_settings_frame()
     layout->addSpacing(20);
     layout->addWidget(save_button, 0, Qt::AlignHCenter);
     layout->addSpacing(20);
+    auto* copy_button = new_action_button(QStringLiteral("Copy the bills to\u2026"), settings_frame,
+                                          "copy_bills_to", &BillingApp::copy_bills_to);
+    copy_button->setObjectName(QStringLiteral("settings_copy_button"));
+    layout->addWidget(copy_button, 0, Qt::AlignHCenter);
+    layout->addSpacing(20);
     layout->addStretch(1);
 
     // Enter walks down the form; in the currency box it saves.
@@ -70,4 +77,14 @@ void BillingApp::update_settings()
     update_bill_preview();
     confirm(this, QStringLiteral("Settings Saved"));
     settings_frame->setFocus(Qt::OtherFocusReason);
+}
+
+void BillingApp::copy_bills_to()
+{
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, QStringLiteral("Copy the bills to"),
+                                          QString::fromStdString(home_directory().string()));
+    if (folder.isEmpty())
+        return;
+    copy_bills_into(folder.toStdString());
 }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 #endif
@@ -46,4 +47,17 @@ std::filesystem::path get_data_path(const std::string& filename)
             std::filesystem::permissions(folder, std::filesystem::perms::owner_all, mode_error);
     }
     return folder / filename;
+}
+
+void sync_folder(const std::filesystem::path& folder)
+{
+#ifdef Q_OS_UNIX
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+#else
+    (void)folder;
+#endif
 }

@@ -49,7 +49,9 @@ EnvironmentGuard::~EnvironmentGuard()
 
 SQLite::Database fresh_connection(int flags)
 {
-    return SQLite::Database(DB_PATH, flags);
+    // Another program waits a while for a lock, as the program's own copies take one for a
+    // moment now and then.
+    return SQLite::Database(DB_PATH, flags, 5000);
 }
 
 long long count_rows(const char* table)

@@ -340,7 +340,9 @@ void TestBillSaving::bill_saved_means_stored_as_rung_up()
     QVERIFY2(reported.startsWith(QStringLiteral("tillvane: save_and_print failed: the database "
                                                 "did not keep the bill as it was written")),
              qPrintable(reported));
-    QCOMPARE(status_line_text(*app_), reported.trimmed());
+    QCOMPARE(status_line_text(*app_),
+             QStringLiteral("Not saved: the database did not keep the bill as it was written (a "
+                            "trigger or a view of another program's?), so it was not saved."));
     QCOMPARE(count_rows("bills"), 0);
     QCOMPARE(count_rows("bill_items"), 0);
     QCOMPARE(app_->current_bill_items.size(), 2u);
@@ -370,6 +372,9 @@ void TestBillSaving::slow_statement_is_given_five_seconds()
     const qint64 elapsed = waited.elapsed();
     QVERIFY2(elapsed >= 4900 && elapsed <= 5500, qPrintable(QString::number(elapsed)));
     QCOMPARE(errors.text(), QStringLiteral("tillvane: save_and_print failed: interrupted\n"));
+    QCOMPARE(status_line_text(*app_),
+             QStringLiteral("Not saved: the shop's file was busy for 5 seconds (another program is "
+                            "using it). Nothing was stored; try again."));
     QCOMPARE(count_rows("bills"), 0);
     QCOMPARE(app_->current_bill_items.size(), 1u);
 }

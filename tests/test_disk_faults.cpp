@@ -109,7 +109,7 @@ void TestDiskFaults::failing_call_while_saving_a_bill()
 {
     TempHome home;
     seed_menu({{"Masala Dosa Special", 120.5}});
-    auto app = start_app();
+    auto app = start_app(DailyCopy::not_made);
     const auto ring_up_forty_lines = [&] {
         type_into(named<QComboBox>(*app, "item_dropdown"), QStringLiteral("Masala Dosa Special"));
         for (int line = 0; line < 40; ++line) {
@@ -174,7 +174,7 @@ void TestDiskFaults::failing_call_while_saving_a_bill()
 void TestDiskFaults::failing_call_while_adding_an_item()
 {
     TempHome home;
-    auto app = start_app();
+    auto app = start_app(DailyCopy::not_made);
     click(app.get(), QStringLiteral("Items"));
     const auto fill_form = [&] {
         type_into(named<QLineEdit>(*app, "m_name"), QStringLiteral("Samosa"));
@@ -226,7 +226,7 @@ void TestDiskFaults::failing_call_while_adding_an_item()
 void TestDiskFaults::failing_call_while_saving_the_settings()
 {
     TempHome home;
-    auto app = start_app();
+    auto app = start_app(DailyCopy::not_made);
     click(app.get(), QStringLiteral("Settings"));
     int saves = 0;
     const auto fill_form = [&] {

@@ -11,13 +11,33 @@
 
 namespace {
 
+// Each fault with what the status line says of it, after what was not done. A bill that was not
+// saved left nothing behind; an item may have been stored before a reload failed.
 void add_fault_rows()
 {
     QTest::addColumn<QString>("cause");
-    QTest::newRow("locked by another program") << QStringLiteral("locked");
-    QTest::newRow("read-only database file") << QStringLiteral("read-only");
-    QTest::newRow("data folder gone") << QStringLiteral("vanished");
-    QTest::newRow("disk full") << QStringLiteral("full");
+    QTest::addColumn<QString>("why");
+    QTest::addColumn<QString>("bill_advice");
+    QTest::addColumn<QString>("item_advice");
+    QTest::newRow("locked by another program")
+        << QStringLiteral("locked")
+        << QStringLiteral("the shop's file was busy for 5 seconds (another program is using it).")
+        << QStringLiteral(" Nothing was stored; try again.") << QStringLiteral(" Try again.");
+    QTest::newRow("read-only database file")
+        << QStringLiteral("read-only")
+        << QStringLiteral("the shop's file cannot be written (it or its folder is read-only).")
+        << QStringLiteral(" Nothing was stored.") << QString();
+    QTest::newRow("data folder gone") << QStringLiteral("vanished")
+                                      << QStringLiteral("the shop's file could not be opened (it "
+                                                        "may have been moved, or its folder "
+                                                        "removed).")
+                                      << QStringLiteral(" Nothing was stored.") << QString();
+    // A file that may grow no further fails as a write the disk refused (EFBIG).
+    QTest::newRow("disk full") << QStringLiteral("full")
+                               << QStringLiteral("the disk failed while reading or writing the "
+                                                 "shop's file.")
+                               << QStringLiteral(" Nothing was stored; try again.")
+                               << QStringLiteral(" Try again.");
 }
 
 // Pastes `text` into an entry, as a user brings in text that no keyboard types.
@@ -123,6 +143,8 @@ private slots:
 void TestFaults::failed_item_save_keeps_the_form()
 {
     QFETCH(QString, cause);
+    QFETCH(QString, why);
+    QFETCH(QString, item_advice);
     TempHome home;
     auto app = start_app();
     click(app.get(), QStringLiteral("Items"));
@@ -139,8 +161,9 @@ void TestFaults::failed_item_save_keeps_the_form()
         const QString reported = errors.text();
         QVERIFY2(reported.startsWith(QStringLiteral("tillvane: save_menu_item failed: ")),
                  qPrintable(reported));
-        // The same line in the window, where a user started from the menu can see it.
-        QCOMPARE(status_line_text(*app) + QLatin1Char('\n'), reported);
+        QCOMPARE(reported.count(u'\n'), 1);
+        // In the window, where a user started from the menu can see it, in plain words.
+        QCOMPARE(status_line_text(*app), QStringLiteral("Item not saved: ") + why + item_advice);
     }
     QCOMPARE(count_rows("menu"), 0);
     QCOMPARE(named<QLineEdit>(*app, "m_name")->text(), name);
@@ -156,6 +179,8 @@ void TestFaults::failed_item_save_keeps_the_form()
 void TestFaults::failed_bill_save_keeps_the_bill()
 {
     QFETCH(QString, cause);
+    QFETCH(QString, why);
+    QFETCH(QString, bill_advice);
     TempHome home;
     const std::string long_name = "Wedding order " + std::string(3000, 'w');
     seed_menu({{long_name.c_str(), 99.5}, {"Tea", 10}});
@@ -177,7 +202,8 @@ void TestFaults::failed_bill_save_keeps_the_bill()
         const QString reported = errors.text();
         QVERIFY2(reported.startsWith(QStringLiteral("tillvane: save_and_print failed: ")),
                  qPrintable(reported));
-        QCOMPARE(status_line_text(*app) + QLatin1Char('\n'), reported);
+        QCOMPARE(reported.count(u'\n'), 1);
+        QCOMPARE(status_line_text(*app), QStringLiteral("Not saved: ") + why + bill_advice);
     }
     QCOMPARE(count_rows("bills"), 0);
     QCOMPARE(count_rows("bill_items"), 0);
@@ -381,9 +407,15 @@ void TestFaults::hostile_names_cannot_forge_the_text_around_them()
              qPrintable(failed));
     QCOMPARE(failed.count(u'\n'), 1);
     QVERIFY(!holds_hidden_characters(failed.chopped(1)));
-    QCOMPARE(status_line_text(*app), failed.chopped(1));
+    // The status line says what was not done, and why, with the name isolated as everywhere.
+    const QString failure_words = status_line_text(*app);
+    QVERIFY2(failure_words.startsWith(QStringLiteral("Not added: the stored price of \"")) &&
+                 failure_words.endsWith(QStringLiteral("\" is not a number.")),
+             qPrintable(failure_words));
+    QVERIFY(!holds_hidden_characters(failure_words));
+    QVERIFY(tail_reads_on(failure_words, QStringLiteral("\" is not a number."), app->font()));
     tooltip.setHtml(named<QLabel>(*app, "status_line")->toolTip());
-    QCOMPARE(tooltip.toPlainText(), failed.chopped(1));
+    QCOMPARE(tooltip.toPlainText(), status_line_text(*app));
 }
 
 void TestFaults::failure_line_stays_until_an_action_succeeds_or_the_screen_changes()
@@ -392,7 +424,9 @@ void TestFaults::failure_line_stays_until_an_action_succeeds_or_the_screen_chang
     seed_menu({{"Tea", 10}});
     auto app = start_app();
     ring_up(*app, QStringLiteral("Tea"), QStringLiteral("1"));
-    const QString locked = QStringLiteral("tillvane: save_and_print failed: database is locked");
+    const QString locked =
+        QStringLiteral("Not saved: the shop's file was busy for 5 seconds (another program is "
+                       "using it). Nothing was stored; try again.");
     {
         DatabaseFault fault(QStringLiteral("locked"));
         click(app.get(), QStringLiteral("Print & Save"));
@@ -417,8 +451,7 @@ void TestFaults::failure_line_stays_until_an_action_succeeds_or_the_screen_chang
         db.exec("DROP TABLE bills");
     }
     click(app.get(), QStringLiteral("History"));
-    QCOMPARE(status_line_text(*app),
-             QStringLiteral("tillvane: select_frame failed: no such table: bills"));
+    QCOMPARE(status_line_text(*app), QStringLiteral("Not shown: no such table: bills."));
 }
 
 QTEST_MAIN(TestFaults)

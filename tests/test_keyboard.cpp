@@ -122,8 +122,12 @@ void TestKeyboard::tab_follows_reading_order_data()
                                   sidebar;
     QTest::newRow("history") << "history" << QStringList{"history_tree"} + sidebar;
     QTest::newRow("settings") << "settings"
-                              << QStringList{"s_name", "s_phone", "s_gst", "s_curr",
-                                             "settings_save_button"} +
+                              << QStringList{"s_name",
+                                             "s_phone",
+                                             "s_gst",
+                                             "s_curr",
+                                             "settings_save_button",
+                                             "settings_copy_button"} +
                                      sidebar;
 }
 

@@ -1,6 +1,7 @@
 #include "test_support.h"
 
 #include "app/prepare_process.h"
+#include "store/daily_copies.h"
 
 #include <QAbstractItemModel>
 #include <QAccessible>
@@ -38,14 +39,21 @@ std::unique_ptr<BillingApp> new_app()
     return std::make_unique<BillingApp>();
 }
 
-std::unique_ptr<BillingApp> start_app()
+std::unique_ptr<BillingApp> start_app(DailyCopy copy)
 {
     auto app = new_app();
+    app->makes_daily_copies = copy == DailyCopy::made;
     app->show();
     if (!QTest::qWaitFor(
             [&] { return !named<ReceiptPreview>(*app, "preview_box")->toPlainText().isEmpty(); },
             5000))
         qWarning("the first receipt preview was not drawn");
+    // The day's copy is made on a thread of its own as the window starts; the test begins once
+    // it is there, as a cashier's first sale comes a while after the program is up.
+    const auto day_copy = dated_copy_path(copies_folder(), app->today());
+    if (copy == DailyCopy::made &&
+        !QTest::qWaitFor([&] { return std::filesystem::exists(day_copy); }, 10000))
+        qWarning("the day's copy was not made");
     return app;
 }
 

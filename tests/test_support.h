@@ -56,7 +56,10 @@ QAbstractItemModel* model_of(const QWidget& window, const char* table);
 // shown.
 std::unique_ptr<BillingApp> new_app();
 // The program as a user starts it: constructed, shown, and its first preview drawn.
-std::unique_ptr<BillingApp> start_app();
+// Whether the window makes its daily copy of the file; tests that count every read and write of
+// the file do without.
+enum class DailyCopy { made, not_made };
+std::unique_ptr<BillingApp> start_app(DailyCopy copy = DailyCopy::made);
 
 // The push button whose text a user reads as `text`.
 QPushButton* button(QWidget* root, const QString& text);

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSpacerItem>
 #include <QWindow>
 
@@ -21,7 +22,7 @@ public:
     KeysTypedAhead(QMessageBox* box, QWidget* behind)
         : QObject(box)
         , box_(box)
-        , behind_(behind->window()->windowHandle())
+        , behind_(behind ? behind->window()->windowHandle() : nullptr)
     {
         // The box's own window exists once it is shown. Not asked for sooner by winId(): in
         // Qt 6.4 that marks the box a native widget, and a native widget turns its siblings
@@ -59,6 +60,26 @@ private:
     bool watching_window_ = false;
 };
 
+// Shows `box` until the user dismisses it, with the keyboard in it, and hands the keyboard and
+// the keys typed after back to the window behind.
+int run_box(QMessageBox& box, QWidget* parent)
+{
+    new KeysTypedAhead(&box, parent);
+    // The box takes the keyboard once it is up. A window manager gives it by itself; without
+    // one, Qt 6.4 shows a modal box without asking for the focus, and the keys go on to wherever
+    // the pointer is.
+    QMetaObject::invokeMethod(
+        &box, [&box] { box.activateWindow(); }, Qt::QueuedConnection);
+    const int answer = box.exec();
+    // The window behind takes the keyboard back. A window manager gives it back by itself;
+    // without one, X hands the focus to the screen's root, where Qt 6.4 sees no active window
+    // and shortcuts no longer act. Asked only where it has not come back yet, so that a window
+    // manager's own hand-over is crossed as little as may be.
+    if (parent && !parent->window()->isActiveWindow())
+        parent->window()->activateWindow();
+    return answer;
+}
+
 } // namespace
 
 void confirm(QWidget* parent, const QString& message)
@@ -71,17 +92,27 @@ void confirm(QWidget* parent, const QString& message)
         grid->addItem(new QSpacerItem(least_width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
-    new KeysTypedAhead(&box, parent);
-    // The box takes the keyboard once it is up. A window manager gives it by itself; without
-    // one, Qt 6.4 shows a modal box without asking for the focus, and the keys go on to wherever
-    // the pointer is.
-    QMetaObject::invokeMethod(
-        &box, [&box] { box.activateWindow(); }, Qt::QueuedConnection);
-    box.exec();
-    // The window behind takes the keyboard back. A window manager gives it back by itself;
-    // without one, X hands the focus to the screen's root, where Qt 6.4 sees no active window
-    // and shortcuts no longer act. Asked only where it has not come back yet, so that a window
-    // manager's own hand-over is crossed as little as may be.
-    if (!parent->window()->isActiveWindow())
-        parent->window()->activateWindow();
+    run_box(box, parent);
+}
+
+void tell(QWidget* parent, Tone tone, const QString& text, const QString& details)
+{
+    QMessageBox box(tone == Tone::warning ? QMessageBox::Warning : QMessageBox::Information,
+                    QStringLiteral("Tillvane"), text, QMessageBox::Ok, parent);
+    box.setInformativeText(details);
+    run_box(box, parent);
+}
+
+bool ask_after_failure(QWidget* parent, const QString& text, const QString& details,
+                       const QString& yes, const QString& no)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Tillvane"), text, QMessageBox::NoButton,
+                    parent);
+    box.setInformativeText(details);
+    QPushButton* chosen_yes = box.addButton(yes, QMessageBox::AcceptRole);
+    QPushButton* chosen_no = box.addButton(no, QMessageBox::RejectRole);
+    box.setDefaultButton(chosen_no);
+    box.setEscapeButton(chosen_no);
+    run_box(box, parent);
+    return box.clickedButton() == chosen_yes;
 }

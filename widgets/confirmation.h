@@ -7,3 +7,14 @@ class QWidget;
 // The modal confirmation "Success" with `message`, waiting until the user dismisses it. It is wide
 // enough for a window manager to show its title whole.
 void confirm(QWidget* parent, const QString& message);
+
+enum class Tone { information, warning };
+
+// A dialog titled "Tillvane" that says `text`, and under it `details`. Without a parent it
+// stands alone, as before the window is up. Waits until the user dismisses it.
+void tell(QWidget* parent, Tone tone, const QString& text, const QString& details);
+
+// The same, asking whether to do what `yes` names; true when the user chose it. Escape and
+// closing the dialog choose `no`.
+bool ask_after_failure(QWidget* parent, const QString& text, const QString& details,
+                       const QString& yes, const QString& no);

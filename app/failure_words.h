@@ -1,0 +1,26 @@
+#pragma once
+
+#include "store/file_trouble.h"
+
+#include <QString>
+
+#include <exception>
+#include <string>
+
+// A failure of the action `handler_name` as the status line says it: what the cashier tried
+// that did not happen, why in words a shopkeeper reads, and what to do. SQLite's own reason is
+// for standard error; a reason that is not the file's (a stored price that is no number) is
+// said as it is.
+QString failure_words(const char* handler_name, const std::exception& failure);
+
+// The same, for a failure known by its trouble and SQLite's or the system's reason.
+QString failure_words(const char* handler_name, FileTrouble trouble, const std::string& reason);
+
+// An action that has stored its part and then fails throws with the failure nested in one that
+// says what was done (std::throw_with_nested); the words then start with that.
+
+// The trouble a failure tells of, also a nested one.
+FileTrouble trouble_in(const std::exception& failure);
+
+// The reason for standard error, with the cause of a nested failure.
+std::string reason_in(const std::exception& failure);

@@ -1,0 +1,146 @@
+#include "app/start_up.h"
+
+#include "app/billing_app.h"
+#include "app/handler_guard.h"
+#include "store/daily_copies.h"
+#include "store/data_path.h"
+#include "store/file_trouble.h"
+#include "store/recovery.h"
+#include "widgets/confirmation.h"
+
+#include <QDateTime>
+#include <QTimer>
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+void write_failure(const std::string& what)
+{
+    std::fprintf(stderr, "tillvane: %s\n", printable_line(what).c_str());
+    std::fflush(stderr);
+}
+
+QString shown_path(const std::filesystem::path& path)
+{
+    return QString::fromStdString(path.string());
+}
+
+QString copy_day(QDate day)
+{
+    return day.toString(QStringLiteral("d MMMM yyyy"));
+}
+
+// What the dialog says of a file that would not open, and what the shopkeeper can do.
+std::pair<QString, QString> words_for(FileTrouble trouble)
+{
+    switch (trouble) {
+    case FileTrouble::damaged:
+        return {QStringLiteral("The shop's file is damaged, and Tillvane cannot open it."),
+                QStringLiteral("The file is left as it is.")};
+    case FileTrouble::disk_full:
+        return {QStringLiteral("The disk is full, and Tillvane cannot open the shop's file."),
+                QStringLiteral("Free some space on the disk, and start Tillvane again.")};
+    case FileTrouble::read_only:
+        return {QStringLiteral("Tillvane may not write to the shop's file."),
+                QStringLiteral("The file or its folder is read-only, or belongs to another "
+                               "user. Make it yours to write, and start Tillvane again.")};
+    case FileTrouble::busy:
+        return {QStringLiteral("Another program is using the shop's file."),
+                QStringLiteral("Close the other program, and start Tillvane again.")};
+    case FileTrouble::disk_error:
+        return {QStringLiteral("The disk failed while Tillvane read the shop's file."),
+                QStringLiteral("The disk may be failing. Copy the data folder to another disk "
+                               "before anything else, and start Tillvane again.")};
+    case FileTrouble::cannot_open:
+    case FileTrouble::none:
+        break;
+    }
+    return {QStringLiteral("Tillvane cannot open the shop's file."),
+            QStringLiteral("Check that the data folder is a folder, that the file in it is the "
+                           "shop's, and that both are yours to write; then start Tillvane "
+                           "again.")};
+}
+
+// The details: which file, SQLite's reason, and what to do.
+QString details(const std::filesystem::path& file, const std::exception& failure,
+                const QString& what_to_do)
+{
+    return QStringLiteral("File: %1\nReason: %2\n\n%3")
+        .arg(shown_path(file), QString::fromUtf8(failure.what()), what_to_do);
+}
+
+void tell_recovery_later(BillingApp& window, const Recovery& recovery)
+{
+    QTimer::singleShot(0, &window, [&window, recovery] { window.tell_recovery(recovery); });
+}
+
+} // namespace
+
+std::optional<std::string> choose_shop_file()
+{
+    try {
+        DB_PATH = get_data_path("business_data.db");
+        return std::nullopt;
+    } catch (const std::exception& failure) {
+        const std::string line = std::string("cannot prepare the data folder: ") + failure.what();
+        write_failure(line);
+        return line;
+    }
+}
+
+std::unique_ptr<BillingApp> open_window(const std::optional<std::string>& folder_failure)
+{
+    if (folder_failure) {
+        tell(nullptr, Tone::warning, QStringLiteral("Tillvane cannot make its data folder."),
+             QStringLiteral("Folder: %1\nReason: %2\n\nSomething else may stand at that path (a "
+                            "file named .tillvane in the home folder), or the home folder may "
+                            "not be writable or the disk full. Move it aside or make room, and "
+                            "start Tillvane again.")
+                 .arg(shown_path(home_directory() / ".tillvane"),
+                      QString::fromStdString(*folder_failure)));
+        return nullptr;
+    }
+    std::optional<Recovery> recovered;
+    for (;;) {
+        try {
+            auto window = std::make_unique<BillingApp>();
+            if (recovered)
+                tell_recovery_later(*window, *recovered);
+            return window;
+        } catch (const std::exception& failure) {
+            write_failure("cannot open the database " + DB_PATH.string() + ": " + failure.what());
+            const FileTrouble trouble = trouble_of(failure);
+            const auto [text, what_to_do] = words_for(trouble);
+            const auto copy = newest_copy(copies_folder());
+            if (trouble != FileTrouble::damaged || !copy || recovered) {
+                tell(nullptr, Tone::warning, text,
+                     details(DB_PATH, failure,
+                             trouble == FileTrouble::damaged
+                                 ? what_to_do + QStringLiteral(" There is no good copy of it "
+                                                               "to go on from.")
+                                 : what_to_do));
+                return nullptr;
+            }
+            const QString offer =
+                QStringLiteral("The newest good copy is from %1: %2\n\nTillvane can go on from "
+                               "that copy. The damaged file is kept beside it under a dated "
+                               "name, and every later bill it still holds is read back.")
+                    .arg(copy_day(copy->day), shown_path(copy->file));
+            if (!ask_after_failure(nullptr, text, details(DB_PATH, failure, offer),
+                                   QStringLiteral("Go on from the copy"), QStringLiteral("Close")))
+                return nullptr;
+            try {
+                recovered = go_on_from_copy(*copy, QDateTime::currentDateTime());
+            } catch (const std::exception& cannot) {
+                write_failure(cannot.what());
+                tell(nullptr, Tone::warning,
+                     QStringLiteral("Tillvane could not go on from the copy."),
+                     QStringLiteral("Reason: %1\n\nThe damaged file is where it was.")
+                         .arg(QString::fromUtf8(cannot.what())));
+                return nullptr;
+            }
+        }
+    }
+}

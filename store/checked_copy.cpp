@@ -1,0 +1,129 @@
+#include "store/checked_copy.h"
+
+#include "store/data_path.h"
+
+#include <SQLiteCpp/Backup.h>
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Exception.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <chrono>
+#include <sqlite3.h>
+#include <thread>
+
+namespace {
+
+// 128 pages of 4 KiB take a millisecond or two to copy: a save that comes meanwhile waits no
+// longer than that for the lock.
+constexpr int pages_per_step = 128;
+
+int stop_asked(void* stop)
+{
+    return static_cast<const std::atomic<bool>*>(stop)->load() ? 1 : 0;
+}
+
+struct Stopped {};
+
+// A copy cut short leaves its temporary file, and perhaps the journal of it, which would be
+// rolled back into the next copy made under the same name.
+void remove_unchecked(const std::filesystem::path& part)
+{
+    std::error_code ignored;
+    std::filesystem::remove(part, ignored);
+    auto journal = part;
+    journal += "-journal";
+    std::filesystem::remove(journal, ignored);
+}
+
+void copy_pages(const std::filesystem::path& from, const std::filesystem::path& part,
+                const std::atomic<bool>& stop)
+{
+    // Read and write, so that a journal a crashed writer left is rolled back first, as any
+    // connection of the program would.
+    SQLite::Database source(from.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX);
+    SQLite::Database copy(part.string(),
+                          SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX);
+    SQLite::Backup backup(copy, source);
+    for (;;) {
+        if (stop)
+            throw Stopped{};
+        const int step = backup.executeStep(pages_per_step);
+        if (step == SQLITE_DONE)
+            return;
+        // Between steps the file is free for a save; while a save holds it, the step waits.
+        std::this_thread::sleep_for(std::chrono::milliseconds(step == SQLITE_OK ? 1 : 5));
+    }
+}
+
+// The first line of SQLite's integrity check: "ok" for a sound file.
+std::string check(const std::filesystem::path& part, const std::atomic<bool>& stop)
+{
+    SQLite::Database copy(part.string(), SQLite::OPEN_READONLY | SQLite::OPEN_NOMUTEX);
+    sqlite3_progress_handler(copy.getHandle(), 1000, stop_asked,
+                             const_cast<std::atomic<bool>*>(&stop));
+    SQLite::Statement integrity(copy, "PRAGMA integrity_check(1)");
+    if (!integrity.executeStep())
+        return "no answer from the integrity check";
+    return integrity.getColumn(0).getString();
+}
+
+} // namespace
+
+std::filesystem::path unchecked_name(const std::filesystem::path& copy)
+{
+    auto part = copy;
+    part += ".part";
+    return part;
+}
+
+CheckedCopy make_checked_copy(const std::filesystem::path& from, const std::filesystem::path& to,
+                              const std::atomic<bool>& stop,
+                              const std::function<void(CopyStage)>& on_stage)
+{
+    const auto tell = [&on_stage](CopyStage stage) {
+        if (on_stage)
+            on_stage(stage);
+    };
+    const auto part = unchecked_name(to);
+    CheckedCopy made;
+    std::error_code ignored;
+    try {
+        remove_unchecked(part);
+        tell(CopyStage::copying);
+        copy_pages(from, part, stop);
+        tell(CopyStage::checking);
+        const std::string verdict = check(part, stop);
+        if (stop)
+            throw Stopped{};
+        if (verdict != "ok") {
+            remove_unchecked(part);
+            made.result = CheckedCopy::Result::damaged;
+            made.trouble = FileTrouble::damaged;
+            made.reason = verdict;
+            return made;
+        }
+        tell(CopyStage::renaming);
+        std::filesystem::rename(part, to);
+        sync_folder(to.parent_path());
+        made.result = CheckedCopy::Result::good;
+        made.file = to;
+        made.bytes = std::filesystem::file_size(to, ignored);
+        return made;
+    } catch (const Stopped&) {
+        made.result = CheckedCopy::Result::stopped;
+        made.reason = "stopped";
+    } catch (const std::exception& failure) {
+        if (stop) {
+            remove_unchecked(part);
+            made.result = CheckedCopy::Result::stopped;
+            made.reason = "stopped";
+            return made;
+        }
+        made.trouble = trouble_of(failure);
+        made.result = made.trouble == FileTrouble::damaged ? CheckedCopy::Result::damaged
+                                                           : CheckedCopy::Result::failed;
+        made.reason = failure.what();
+    }
+    remove_unchecked(part);
+    return made;
+}

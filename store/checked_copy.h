@@ -1,0 +1,35 @@
+#pragma once
+
+#include "store/file_trouble.h"
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+// A complete copy of a database file, made while the program goes on using the file.
+struct CheckedCopy {
+    enum class Result { good, damaged, failed, stopped };
+    Result result = Result::failed;
+    std::filesystem::path file; // the copy, once it is good
+    std::uintmax_t bytes = 0;
+    std::string reason; // SQLite's or the system's, when the copy is not good
+    FileTrouble trouble = FileTrouble::none;
+};
+
+// The stages a copy passes, told to an observer as each begins.
+enum class CopyStage { copying, checking, renaming };
+
+// Copies the database at `from` to `to` through SQLite's online backup a few pages at a time,
+// letting go of `from` between steps, so that a save waits for one step at most and a save
+// made meanwhile is in the copy. The copy is written under a temporary name (`to` with ".part")
+// and renamed to `to` only once SQLite's integrity check finds it sound, so a half-written or
+// damaged copy never stands under a good copy's name. A copy that fails its check was damaged in
+// `from`: pages are copied as they are. `stop` ends it early, leaving no copy.
+CheckedCopy make_checked_copy(const std::filesystem::path& from, const std::filesystem::path& to,
+                              const std::atomic<bool>& stop,
+                              const std::function<void(CopyStage)>& on_stage = {});
+
+// The name a copy is written under until it has been checked.
+std::filesystem::path unchecked_name(const std::filesystem::path& copy);
