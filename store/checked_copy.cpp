@@ -44,12 +44,20 @@ void copy_pages(const std::filesystem::path& from, const std::filesystem::path& 
     SQLite::Database copy(part.string(),
                           SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX);
     SQLite::Backup backup(copy, source);
+    int pages_at_once = pages_per_step;
+    int remaining = -1;
     for (;;) {
         if (stop)
             throw Stopped{};
-        const int step = backup.executeStep(pages_per_step);
+        const int step = backup.executeStep(pages_at_once);
         if (step == SQLITE_DONE)
             return;
+        // A save of another connection starts the copy over. Each time it does, the steps grow
+        // fourfold, so that saves coming quicker than the copy cannot keep it from ending: at
+        // worst one step takes the whole file, and a save waits for that one.
+        if (remaining >= 0 && backup.getRemainingPageCount() > remaining)
+            pages_at_once = pages_at_once > 1 << 20 ? pages_at_once : pages_at_once * 4;
+        remaining = backup.getRemainingPageCount();
         // Between steps the file is free for a save; while a save holds it, the step waits.
         std::this_thread::sleep_for(std::chrono::milliseconds(step == SQLITE_OK ? 1 : 5));
     }

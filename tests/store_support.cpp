@@ -5,9 +5,11 @@
 #include "text/utf8_text.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -179,4 +181,54 @@ void seed_menu(const std::vector<std::pair<QString, double>>& items)
         insert.exec();
         insert.reset();
     }
+}
+
+void seed_bills(int count, int lines, const char* date)
+{
+    init_db();
+    auto db = fresh_connection(SQLite::OPEN_READWRITE);
+    SQLite::Transaction transaction(db);
+    SQLite::Statement bill(db, "INSERT INTO bills (date, time, total) VALUES (?, '12:00:00', ?)");
+    SQLite::Statement line(db, "INSERT INTO bill_items (bill_id, item_name, price, qty, subtotal) "
+                               "VALUES (?, ?, 10.5, 2, 21.0)");
+    for (int b = 0; b < count; ++b) {
+        bill.bind(1, date);
+        bill.bind(2, 21.0 * lines);
+        bill.exec();
+        bill.reset();
+        const std::int64_t bill_id = db.getLastInsertRowid();
+        for (int l = 0; l < lines; ++l) {
+            line.bind(1, bill_id);
+            line.bind(2, "Item " + std::to_string(l) + " of bill " + std::to_string(bill_id));
+            line.exec();
+            line.reset();
+        }
+    }
+    transaction.commit();
+}
+
+std::vector<std::pair<long long, int>> leaf_pages(const char* table)
+{
+    auto db = fresh_connection();
+    SQLite::Statement pages(db, "SELECT pageno, ncell FROM dbstat WHERE name = ? AND "
+                                "pagetype = 'leaf' ORDER BY path");
+    pages.bind(1, table);
+    std::vector<std::pair<long long, int>> leaves;
+    while (pages.executeStep())
+        leaves.emplace_back(pages.getColumn(0).getInt64(), pages.getColumn(1).getInt());
+    return leaves;
+}
+
+void damage_page(long long page)
+{
+    int page_size = 0;
+    {
+        auto db = fresh_connection();
+        page_size = db.execAndGet("PRAGMA page_size").getInt();
+    }
+    QFile file(QString::fromStdString(DB_PATH.string()));
+    if (!file.open(QIODevice::ReadWrite) || !file.seek((page - 1) * page_size))
+        qFatal("cannot damage page %lld", page);
+    // No page type is 0xff, and no cell count this large fits on a page.
+    file.write(QByteArray(12, '\xff'));
 }

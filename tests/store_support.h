@@ -112,6 +112,16 @@ private:
 // A catalogue stored before the program starts, so that it fills the drop-down.
 void seed_menu(const std::vector<std::pair<QString, double>>& items);
 
+// `count` bills of `lines` lines each, stored after those there are, numbered on from them, with
+// the date `date`.
+void seed_bills(int count, int lines, const char* date = "2026-12-17");
+
+// The leaf pages of `table` in DB_PATH, in key order, each with the number of rows on it.
+std::vector<std::pair<long long, int>> leaf_pages(const char* table);
+// Overwrites the header of page `page` of DB_PATH with bytes no page holds, as a failing disk or a
+// cut power on cheap storage leaves a page.
+void damage_page(long long page);
+
 // Captures what is written to standard error while it lives.
 class StderrCapture {
 public:

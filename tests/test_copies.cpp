@@ -1,0 +1,412 @@
+#include "store/bill_store.h"
+#include "store/checked_copy.h"
+#include "store/daily_copies.h"
+#include "store/data_path.h"
+#include "store/recovery.h"
+#include "store_support.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+#include <SQLiteCpp/Statement.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <random>
+#include <set>
+#include <thread>
+
+namespace {
+
+const QDate today(2026, 12, 17);
+
+// Which copies to keep, read straight from the rule: the newest; any of the last 30 days or
+// later; the newest of its month, where the month is one of the last twelve.
+std::vector<QDate> reference_days_to_keep(const std::vector<QDate>& days, QDate on)
+{
+    const std::set<QDate> all(days.begin(), days.end());
+    std::vector<QDate> kept;
+    for (const QDate day : all) {
+        const bool newest = day == *all.rbegin();
+        const bool recent = day.daysTo(on) < 30;
+        const int months_back = (on.year() - day.year()) * 12 + on.month() - day.month();
+        const bool newest_of_month = std::none_of(all.begin(), all.end(), [&](QDate other) {
+            return other > day && other.year() == day.year() && other.month() == day.month();
+        });
+        if (newest || recent || (months_back < 12 && newest_of_month))
+            kept.push_back(day);
+    }
+    std::sort(kept.begin(), kept.end(), std::greater<>());
+    return kept;
+}
+
+std::vector<QDate> days_back(std::initializer_list<int> counts)
+{
+    std::vector<QDate> days;
+    for (const int back : counts)
+        days.push_back(today.addDays(-back));
+    return days;
+}
+
+QByteArray file_hash(const std::filesystem::path& path)
+{
+    QFile file(QString::fromStdString(path.string()));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+long long count_in(const std::filesystem::path& file, const char* query)
+{
+    SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
+    return db.execAndGet(query).getInt64();
+}
+
+bool leftovers_in(const std::filesystem::path& folder)
+{
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().string().find(".part") != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class TestCopies : public QObject {
+    Q_OBJECT
+
+private slots:
+    void days_kept_data();
+    void days_kept();
+    void days_kept_read_as_the_rule_says();
+    void copy_holds_what_the_file_holds_data();
+    void copy_holds_what_the_file_holds();
+    void copy_of_a_damaged_file_is_never_good_data();
+    void copy_of_a_damaged_file_is_never_good();
+    void saves_go_on_while_a_copy_is_made();
+    void killed_copy_never_stands_as_a_good_one();
+    void daily_copy_keeps_by_the_calendar();
+    void recovery_loses_only_the_damaged_page();
+    void recovery_from_a_file_that_is_no_database();
+};
+
+void TestCopies::days_kept_data()
+{
+    QTest::addColumn<std::vector<QDate>>("days");
+    QTest::addColumn<std::vector<QDate>>("kept");
+
+    QTest::newRow("none") << std::vector<QDate>{} << std::vector<QDate>{};
+    QTest::newRow("one, years old, the newest") << days_back({900}) << days_back({900});
+    QTest::newRow("two years old: the newer") << days_back({800, 900}) << days_back({800});
+    QTest::newRow("the last 30 days") << days_back({0, 1, 29}) << days_back({0, 1, 29});
+    // 17 November is the 30th day back, and 18 November the newest of its month.
+    QTest::newRow("30 days back goes") << days_back({0, 29, 30, 31}) << days_back({0, 29});
+    QTest::newRow("the newest of each month")
+        << days_back({0, 40, 45, 70, 75}) << days_back({0, 40, 70});
+    // December 2025 is the twelfth month back, and the last to keep.
+    QTest::newRow("twelve months, no more")
+        << std::vector<QDate>{today, QDate(2026, 1, 31), QDate(2025, 12, 31), QDate(2025, 11, 30)}
+        << std::vector<QDate>{today, QDate(2026, 1, 31)};
+    QTest::newRow("a day after today stays")
+        << std::vector<QDate>{today.addDays(3), today.addDays(-400)}
+        << std::vector<QDate>{today.addDays(3)};
+    QTest::newRow("the same day twice") << days_back({5, 5}) << days_back({5});
+}
+
+void TestCopies::days_kept()
+{
+    QFETCH(std::vector<QDate>, days);
+    QFETCH(std::vector<QDate>, kept);
+    QCOMPARE(days_to_keep(days, today), kept);
+}
+
+void TestCopies::days_kept_read_as_the_rule_says()
+{
+    std::mt19937 random(31);
+    for (int round = 0; round < 3000; ++round) {
+        const QDate on = QDate(2024, 1, 1).addDays(std::uniform_int_distribution(0, 1000)(random));
+        std::vector<QDate> days(std::uniform_int_distribution(0, 40)(random));
+        const int spread = std::uniform_int_distribution(1, 800)(random);
+        for (QDate& day : days)
+            day = on.addDays(std::uniform_int_distribution(-spread, 3)(random));
+        QCOMPARE(days_to_keep(days, on), reference_days_to_keep(days, on));
+    }
+}
+
+void TestCopies::copy_holds_what_the_file_holds_data()
+{
+    QTest::addColumn<int>("bills");
+    QTest::newRow("a new shop") << 0;
+    QTest::newRow("one bill") << 1;
+    QTest::newRow("two bills") << 2;
+    QTest::newRow("some thousands") << 5000;
+}
+
+void TestCopies::copy_holds_what_the_file_holds()
+{
+    QFETCH(int, bills);
+    TempHome home;
+    seed_menu({{QStringLiteral("Tea"), 10}});
+    seed_bills(bills, 3);
+    const auto copy = DB_PATH.parent_path() / "copy.db";
+    const std::atomic<bool> never = false;
+
+    const CheckedCopy made = make_checked_copy(DB_PATH, copy, never);
+
+    QCOMPARE(int(made.result), int(CheckedCopy::Result::good));
+    QCOMPARE(made.file, copy);
+    QCOMPARE(made.bytes, std::filesystem::file_size(DB_PATH));
+    QCOMPARE(count_in(copy, "SELECT count(*) FROM bills"), bills);
+    QCOMPARE(count_in(copy, "SELECT count(*) FROM bill_items"), 3 * bills);
+    QCOMPARE(count_in(copy, "SELECT count(*) FROM menu"), 1);
+    QVERIFY(!leftovers_in(DB_PATH.parent_path()));
+}
+
+void TestCopies::copy_of_a_damaged_file_is_never_good_data()
+{
+    QTest::addColumn<bool>("header");
+    QTest::newRow("a damaged page of bill lines") << false;
+    QTest::newRow("a damaged header") << true;
+}
+
+void TestCopies::copy_of_a_damaged_file_is_never_good()
+{
+    QFETCH(bool, header);
+    TempHome home;
+    seed_bills(300, 5);
+    const auto pages = leaf_pages("bill_items");
+    damage_page(header ? 1 : pages[pages.size() / 2].first);
+    const auto copy = DB_PATH.parent_path() / "copy.db";
+    const std::atomic<bool> never = false;
+
+    const CheckedCopy made = make_checked_copy(DB_PATH, copy, never);
+
+    QCOMPARE(int(made.result), int(CheckedCopy::Result::damaged));
+    QCOMPARE(int(made.trouble), int(FileTrouble::damaged));
+    QVERIFY(!made.reason.empty());
+    QVERIFY(!std::filesystem::exists(copy));
+    QVERIFY(!leftovers_in(DB_PATH.parent_path()));
+}
+
+void TestCopies::saves_go_on_while_a_copy_is_made()
+{
+    TempHome home;
+    seed_bills(40'000, 3);
+    const long long before = count_rows("bills");
+    std::atomic<bool> copying = true;
+    std::atomic<int> saved = 0;
+    std::atomic<long long> longest_ms = 0;
+    std::string save_failure;
+    std::thread cashier([&] {
+        const BillLines lines{{QStringLiteral("Tea"), 10, 2, 20}};
+        while (copying) {
+            const auto start = std::chrono::steady_clock::now();
+            try {
+                store_bill(lines, QDateTime(today, QTime(18, 0)));
+            } catch (const std::exception& failure) {
+                save_failure = failure.what();
+                return;
+            }
+            const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                     std::chrono::steady_clock::now() - start)
+                                     .count();
+            longest_ms = std::max(longest_ms.load(), ms);
+            ++saved;
+        }
+    });
+    const auto copy = DB_PATH.parent_path() / "copy.db";
+    const std::atomic<bool> never = false;
+    const CheckedCopy made = make_checked_copy(DB_PATH, copy, never);
+    copying = false;
+    cashier.join();
+
+    QCOMPARE(save_failure, std::string());
+    QVERIFY(saved > 0);
+    qInfo("%d saves while copying, the longest %lld ms", saved.load(), longest_ms.load());
+    // A save waits for one step of the copy at most; the margin holds on two busy cores.
+    QVERIFY2(longest_ms < 1000, qPrintable(QString::number(longest_ms)));
+    QCOMPARE(int(made.result), int(CheckedCopy::Result::good));
+    // The copy holds the file as it stood at one moment: every bill up to its last, whole.
+    const long long copied = count_in(copy, "SELECT count(*) FROM bills");
+    QVERIFY(copied >= before && copied <= before + saved);
+    QCOMPARE(count_in(copy, "SELECT max(bill_id) FROM bills"), copied);
+    QCOMPARE(count_in(copy, "SELECT count(*) FROM bill_items"), 3 * before + (copied - before));
+}
+
+void TestCopies::killed_copy_never_stands_as_a_good_one()
+{
+    TempHome home;
+    seed_bills(20'000, 3);
+    const auto folder = DB_PATH.parent_path() / "backups";
+    std::filesystem::create_directory(folder);
+    const auto copy = dated_copy_path(folder, today);
+    const auto start = [&](QProcess& child) {
+        child.start(QStringLiteral(COPY_MAKER_CHILD), {QString::fromStdString(DB_PATH.string()),
+                                                       QString::fromStdString(copy.string())});
+        QVERIFY(child.waitForStarted());
+    };
+    const auto kill = [](QProcess& child) {
+        child.kill();
+        QVERIFY(child.waitForFinished());
+    };
+    const auto no_copy_stands = [&] {
+        QVERIFY(dated_copies(folder).empty());
+        QVERIFY(!std::filesystem::exists(copy));
+    };
+
+    // Killed as each stage begins.
+    for (int stage = 0; stage < 3; ++stage) {
+        QProcess child;
+        start(child);
+        for (int passed = 0; passed <= stage; ++passed) {
+            QVERIFY(child.waitForReadyRead(10000));
+            child.readLine();
+            if (passed < stage)
+                child.write("\n");
+        }
+        kill(child);
+        no_copy_stands();
+    }
+    // Killed anywhere while pages are copied and checked.
+    std::mt19937 random(5);
+    for (int round = 0; round < 12; ++round) {
+        QProcess child;
+        start(child);
+        QVERIFY(child.waitForReadyRead(10000));
+        child.write("\n\n");
+        QThread::usleep(std::uniform_int_distribution(0, 60'000)(random));
+        kill(child);
+        const auto copies = dated_copies(folder);
+        // The copy stands once it was renamed, checked by then.
+        if (!copies.empty()) {
+            QCOMPARE(count_in(copy, "SELECT count(*) FROM bills"), 20'000);
+            std::filesystem::remove(copy);
+        }
+        no_copy_stands();
+    }
+    // What a killed copy left goes with the next.
+    const std::atomic<bool> never = false;
+    QCOMPARE(int(make_daily_copy(today, never).result), int(CheckedCopy::Result::good));
+    QCOMPARE(dated_copies(folder).size(), 1u);
+    QVERIFY(!leftovers_in(folder));
+}
+
+void TestCopies::daily_copy_keeps_by_the_calendar()
+{
+    TempHome home;
+    seed_bills(3, 1);
+    const auto folder = DB_PATH.parent_path() / "backups";
+    const std::atomic<bool> never = false;
+    QVERIFY(!std::filesystem::exists(folder));
+    QCOMPARE(int(make_daily_copy(today.addDays(-700), never).result),
+             int(CheckedCopy::Result::good));
+    // Other files in the folder are not copies, and stay.
+    QFile(QString::fromStdString((folder / "notes.txt").string())).open(QIODevice::WriteOnly);
+    std::vector<QDate> days{today.addDays(-700)};
+    // A copy every fourth day for two years, made by the clock of each day.
+    for (QDate day = today.addDays(-696); day < today; day = day.addDays(4)) {
+        QCOMPARE(int(make_daily_copy(day, never).result), int(CheckedCopy::Result::good));
+        days.push_back(day);
+        std::vector<QDate> stored;
+        for (const auto& copy : dated_copies(folder))
+            stored.push_back(copy.day);
+        QCOMPARE(stored, reference_days_to_keep(days, day));
+        days = stored;
+    }
+    // Today's copy, made twice, stands once, holding the file as it is by the second.
+    QCOMPARE(int(make_daily_copy(today, never).result), int(CheckedCopy::Result::good));
+    seed_bills(2, 1);
+    QCOMPARE(int(make_daily_copy(today, never).result), int(CheckedCopy::Result::good));
+    QCOMPARE(newest_copy(folder)->day, today);
+    QCOMPARE(count_in(newest_copy(folder)->file, "SELECT count(*) FROM bills"), 5);
+    QVERIFY(std::filesystem::exists(folder / "notes.txt"));
+    QCOMPARE(std::filesystem::status(folder).permissions() & std::filesystem::perms::all,
+             std::filesystem::perms::owner_all);
+}
+
+void TestCopies::recovery_loses_only_the_damaged_page()
+{
+    TempHome home;
+    seed_menu({{QStringLiteral("Tea"), 10}, {QStringLiteral("Coffee"), 15}});
+    seed_bills(100, 5, "2026-12-15");
+    const std::atomic<bool> never = false;
+    const CheckedCopy copy = make_daily_copy(today.addDays(-2), never);
+    QCOMPARE(int(copy.result), int(CheckedCopy::Result::good));
+    // Two days of sales after the copy, an item added, one repriced and one removed, and new
+    // settings.
+    seed_bills(200, 5, "2026-12-16");
+    {
+        auto db = fresh_connection(SQLite::OPEN_READWRITE);
+        db.exec("INSERT INTO menu (item_name, price) VALUES ('Samosa', 12)");
+        db.exec("UPDATE menu SET price = 11 WHERE item_name = 'Tea'");
+        db.exec("DELETE FROM menu WHERE item_name = 'Coffee'");
+        db.exec("UPDATE settings SET name = 'Ganesh Stores' WHERE id = 1");
+    }
+    // A page of lines of the later bills, away from the table's last page.
+    const long long lines_in_copy = 500;
+    long long first_line = 1;
+    std::pair<long long, int> damaged{0, 0};
+    for (const auto& page : leaf_pages("bill_items")) {
+        if (first_line > lines_in_copy + 200 && damaged.first == 0)
+            damaged = page;
+        first_line += page.second;
+    }
+    QVERIFY(damaged.first != 0);
+    damage_page(damaged.first);
+    const QByteArray damaged_bytes = file_hash(DB_PATH);
+
+    const Recovery recovery =
+        go_on_from_copy(*newest_copy(copies_folder()), QDateTime(today, QTime(9, 30)));
+
+    QCOMPARE(recovery.copy_day, today.addDays(-2));
+    QVERIFY(recovery.damaged_file_readable);
+    QCOMPARE(recovery.bills, 200);
+    QCOMPARE(recovery.lines, 1000 - damaged.second);
+    QCOMPARE(recovery.unreadable, damaged.second);
+    QCOMPARE(recovery.items, 0); // one added, one removed
+    QVERIFY(recovery.settings);
+    // The damaged file is kept beside, as it was.
+    QCOMPARE(recovery.damaged_file,
+             DB_PATH.parent_path() / "business_data-damaged-2026-12-17-093000.db");
+    QCOMPARE(file_hash(recovery.damaged_file), damaged_bytes);
+    // The shop's file: every bill with its own number, every line but the damaged page's.
+    QCOMPARE(count_rows("bills"), 300);
+    QCOMPARE(stored_text("SELECT group_concat(bill_id) = group_concat(rowid) FROM bills"),
+             QStringLiteral("1"));
+    QCOMPARE(count_rows("bill_items"), 1500 - damaged.second);
+    QCOMPARE(stored_text("PRAGMA integrity_check"), QStringLiteral("ok"));
+    QCOMPARE(stored_text("SELECT group_concat(item_name || '=' || price, ', ') FROM menu"),
+             QStringLiteral("Tea=11.0, Samosa=12.0"));
+    QCOMPARE(stored_text("SELECT name FROM settings WHERE id = 1"),
+             QStringLiteral("Ganesh Stores"));
+    // New bills go on from the last number.
+    const std::int64_t next =
+        store_bill({{QStringLiteral("Tea"), 11, 1, 11}}, QDateTime(today, QTime(9, 31)));
+    QCOMPARE(next, 301);
+}
+
+void TestCopies::recovery_from_a_file_that_is_no_database()
+{
+    TempHome home;
+    seed_bills(10, 2);
+    const std::atomic<bool> never = false;
+    QCOMPARE(int(make_daily_copy(today, never).result), int(CheckedCopy::Result::good));
+    seed_bills(5, 2);
+    damage_page(1);
+
+    const Recovery recovery =
+        go_on_from_copy(*newest_copy(copies_folder()), QDateTime(today, QTime(10, 0)));
+
+    QVERIFY(!recovery.damaged_file_readable);
+    QCOMPARE(recovery.bills, 0);
+    QVERIFY(std::filesystem::exists(recovery.damaged_file));
+    QCOMPARE(count_rows("bills"), 10);
+    QCOMPARE(count_rows("bill_items"), 20);
+}
+
+QTEST_GUILESS_MAIN(TestCopies)
+#include "test_copies.moc"
