@@ -71,6 +71,18 @@ QString details(const std::filesystem::path& file, const std::exception& failure
         .arg(shown_path(file), QString::fromUtf8(failure.what()), what_to_do);
 }
 
+void tell_folder_failure(const QString& reason)
+{
+    tell(nullptr, Tone::warning, QStringLiteral("Tillvane cannot make its data folder."),
+         QStringLiteral("Folder: %1\nReason: %2\n\nSomething else may stand at that path (a "
+                        "file named .tillvane in the home folder), or the home folder may not be "
+                        "writable or the disk full. Move it aside or make room, and start "
+                        "Tillvane again.")
+             .arg(shown_path(DB_PATH.empty() ? home_directory() / ".tillvane"
+                                             : DB_PATH.parent_path()),
+                  reason));
+}
+
 void tell_recovery_later(BillingApp& window, const Recovery& recovery)
 {
     QTimer::singleShot(0, &window, [&window, recovery] { window.tell_recovery(recovery); });
@@ -93,13 +105,7 @@ std::optional<std::string> choose_shop_file()
 std::unique_ptr<BillingApp> open_window(const std::optional<std::string>& folder_failure)
 {
     if (folder_failure) {
-        tell(nullptr, Tone::warning, QStringLiteral("Tillvane cannot make its data folder."),
-             QStringLiteral("Folder: %1\nReason: %2\n\nSomething else may stand at that path (a "
-                            "file named .tillvane in the home folder), or the home folder may "
-                            "not be writable or the disk full. Move it aside or make room, and "
-                            "start Tillvane again.")
-                 .arg(shown_path(home_directory() / ".tillvane"),
-                      QString::fromStdString(*folder_failure)));
+        tell_folder_failure(QString::fromStdString(*folder_failure));
         return nullptr;
     }
     std::optional<Recovery> recovered;
@@ -111,6 +117,12 @@ std::unique_ptr<BillingApp> open_window(const std::optional<std::string>& folder
             return window;
         } catch (const std::exception& failure) {
             write_failure("cannot open the database " + DB_PATH.string() + ": " + failure.what());
+            // A file where the data folder goes is left alone when the path is chosen.
+            std::error_code no_folder;
+            if (!std::filesystem::is_directory(DB_PATH.parent_path(), no_folder)) {
+                tell_folder_failure(QString::fromUtf8(failure.what()));
+                return nullptr;
+            }
             const FileTrouble trouble = trouble_of(failure);
             const auto [text, what_to_do] = words_for(trouble);
             const auto copy = newest_copy(copies_folder());

@@ -1,6 +1,5 @@
 #include "test_support.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,35 +10,6 @@
 #include <filesystem>
 
 namespace {
-
-struct Run {
-    int exit_code = -1;
-    QString error_output;
-};
-
-// Starts the real program in `home` and waits for it to give up.
-Run run_program(const QString& home)
-{
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // The program runs on this test's Qt platform, which it inherits.
-    environment.insert(QStringLiteral("HOME"), home);
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(TILLVANE_BINARY), {});
-    if (!program.waitForFinished(10000)) {
-        program.kill();
-        program.waitForFinished();
-        return {};
-    }
-    return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
-            QString::fromUtf8(program.readAllStandardError())};
-}
-
-QByteArray file_bytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void write_file(const QString& path, const QByteArray& bytes)
 {
@@ -54,63 +24,10 @@ class TestStartup : public QObject {
     Q_OBJECT
 
 private slots:
-    void unusable_database_ends_startup_data();
-    void unusable_database_ends_startup();
     void qt_options_on_the_command_line_change_nothing();
     void data_folder_is_made_before_a_display_is_needed();
-    void startup_failure_line_escapes_control_characters();
     void home_that_is_not_utf8_is_used_byte_for_byte();
 };
-
-void TestStartup::unusable_database_ends_startup_data()
-{
-    QTest::addColumn<QString>("relative_path"); // the file put in the way, inside the home
-    QTest::addColumn<QByteArray>("contents");
-    QTest::addColumn<QString>("reason");
-
-    QByteArray text("Shopping list: tea, sugar, milk\n");
-    QByteArray garbage(8192, '\x5a');
-    QByteArray damaged("SQLite format 3");
-    damaged.append('\0').append(QByteArray(4080, '\x7f'));
-
-    QTest::newRow("file at the data folder's path")
-        << QStringLiteral(".tillvane") << text << QStringLiteral("unable to open database file");
-    QTest::newRow("text file at the database path")
-        << QStringLiteral(".tillvane/business_data.db") << text
-        << QStringLiteral("file is not a database");
-    QTest::newRow("garbage at the database path")
-        << QStringLiteral(".tillvane/business_data.db") << garbage
-        << QStringLiteral("file is not a database");
-    QTest::newRow("damaged database header")
-        << QStringLiteral(".tillvane/business_data.db") << damaged << QString();
-}
-
-void TestStartup::unusable_database_ends_startup()
-{
-    QFETCH(QString, relative_path);
-    QFETCH(QByteArray, contents);
-    QFETCH(QString, reason);
-
-    QTemporaryDir home;
-    QVERIFY(QDir(home.path()).mkpath(QStringLiteral(".tillvane")));
-    const QString in_the_way = home.filePath(relative_path);
-    if (relative_path == QLatin1String(".tillvane"))
-        QVERIFY(QDir(in_the_way).removeRecursively());
-    write_file(in_the_way, contents);
-
-    const Run run = run_program(home.path());
-
-    QVERIFY(run.exit_code > 0);
-    const QStringList lines = run.error_output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                                  .filter(QStringLiteral("tillvane:"));
-    QCOMPARE(lines.size(), 1);
-    QVERIFY2(lines.first().contains(home.filePath(QStringLiteral(".tillvane/business_data.db"))),
-             qPrintable(lines.first()));
-    QVERIFY2(lines.first().contains(reason), qPrintable(lines.first()));
-    QCOMPARE(file_bytes(in_the_way), contents);
-    QVERIFY(
-        !QFileInfo::exists(home.filePath(QStringLiteral(".tillvane/business_data.db-journal"))));
-}
 
 void TestStartup::qt_options_on_the_command_line_change_nothing()
 {
@@ -159,24 +76,6 @@ void TestStartup::data_folder_is_made_before_a_display_is_needed()
     QVERIFY(program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0);
     QVERIFY(QFileInfo(home.filePath(QStringLiteral(".tillvane"))).isDir());
     QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral(".tillvane/business_data.db"))));
-}
-
-void TestStartup::startup_failure_line_escapes_control_characters()
-{
-    // A home folder whose name would clear the terminal and ring its bell, and a file where the
-    // data folder should be.
-    QTemporaryDir parent;
-    const QString home = parent.filePath(QStringLiteral("shop\x1b[2J\x07"));
-    QVERIFY(QDir().mkpath(home));
-    write_file(home + QStringLiteral("/.tillvane"), "not a folder");
-
-    const Run run = run_program(home);
-
-    QVERIFY(run.exit_code > 0);
-    QVERIFY2(!run.error_output.contains(QChar(0x1b)) && !run.error_output.contains(QChar(0x07)),
-             qPrintable(run.error_output));
-    QVERIFY2(run.error_output.contains(QStringLiteral("shop\\x1b[2J\\x07/.tillvane")),
-             qPrintable(run.error_output));
 }
 
 void TestStartup::home_that_is_not_utf8_is_used_byte_for_byte()

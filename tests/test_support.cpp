@@ -229,10 +229,20 @@ void MessageBoxWatcher::poll()
     ++shown;
     title = box->windowTitle();
     text = box->text();
+    details = box->informativeText();
+    texts.append(text);
     if (on_shown_)
         on_shown_();
     if (dismiss_key == Qt::Key_unknown) {
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        QAbstractButton* chosen = box->button(QMessageBox::Ok);
+        for (QAbstractButton* offered : box->buttons()) {
+            if (!answer.isEmpty() && offered->text() == answer)
+                chosen = offered;
+        }
+        if (chosen)
+            QTest::mouseClick(chosen, Qt::LeftButton);
+        else
+            QTest::keyClick(box, Qt::Key_Escape);
         return;
     }
     dismissed_ = box;

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <QTableView>
 #include <QTimer>
 
@@ -92,18 +93,22 @@ double contrast_ratio(QRgb first, QRgb second);
 bool focus_shows_as_a_ring(const QImage& focused, const QImage& unfocused);
 
 // Watches for the modal message box that a handler opens, notes what it says, runs `on_shown`
-// while it is up, and dismisses it the way a user would: a click on its OK button, or the key
-// `dismiss_key` when one is set.
+// while it is up, and dismisses it the way a user would: a click on its OK button or on the
+// button named `answer`, or the key `dismiss_key` when one is set.
 class MessageBoxWatcher : public QObject {
     Q_OBJECT
 public:
     explicit MessageBoxWatcher(std::function<void()> on_shown = {});
 
     Qt::Key dismiss_key = Qt::Key_unknown;
+    // The button clicked on a box that asks, by its text; other boxes get OK.
+    QString answer;
 
     int shown = 0;
     QString title;
     QString text;
+    QString details; // the informative text under it
+    QStringList texts; // of every box shown, in order
     bool key_left_it_open = false; // the key did not close the box, so OK was clicked
 
 private:

@@ -1,0 +1,201 @@
+#include "app/billing_app.h"
+#include "app/start_up.h"
+#include "simulated_disk.h"
+#include "store/daily_copies.h"
+#include "store/data_path.h"
+#include "store/init_db.h"
+#include "test_support.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+void write_file(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray file_hash(const std::filesystem::path& path)
+{
+    QFile file(QString::fromStdString(path.string()));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+QString shop_file()
+{
+    return QString::fromStdString(DB_PATH.string());
+}
+
+// The number, counted from 1, of the first write to the disk that opening a new shop makes.
+std::size_t first_write_of_a_new_shop()
+{
+    SimulatedDisk& disk = SimulatedDisk::installed();
+    TempHome home;
+    const std::size_t before = disk.calls();
+    init_db();
+    for (std::size_t call = before; call < disk.calls(); ++call) {
+        if (disk.call(call) == SimulatedDisk::Call::write)
+            return call - before + 1;
+    }
+    qFatal("a new shop writes nothing");
+}
+
+// A shop of ten bills with a copy of yesterday, and five bills since.
+void shop_with_a_copy()
+{
+    seed_bills(10, 2, "2026-12-16");
+    const std::atomic<bool> never = false;
+    QCOMPARE(int(make_daily_copy(QDate(2026, 12, 16), never).result),
+             int(CheckedCopy::Result::good));
+    seed_bills(5, 2);
+}
+
+} // namespace
+
+class TestStartupDialog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void failure_is_told_in_a_dialog_data();
+    void failure_is_told_in_a_dialog();
+    void damaged_file_goes_on_from_the_newest_copy();
+    void damaged_file_stays_as_it_is_when_the_shopkeeper_closes();
+};
+
+void TestStartupDialog::failure_is_told_in_a_dialog_data()
+{
+    QTest::addColumn<QString>("case_name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("reason"); // SQLite's or the system's, on both the dialog and stderr
+
+    const QString damaged = QStringLiteral("The shop's file is damaged, and Tillvane cannot open it.");
+    QTest::newRow("a file where the data folder goes")
+        << "folder" << QStringLiteral("Tillvane cannot make its data folder.")
+        << QStringLiteral("unable to open database file");
+    QTest::newRow("a text file at the shop file's path")
+        << "text" << damaged << QStringLiteral("file is not a database");
+    QTest::newRow("a damaged header") << "header" << damaged << QStringLiteral("file is not a database");
+    QTest::newRow("a disk that is full") << "full"
+                                         << QStringLiteral("The disk is full, and Tillvane cannot "
+                                                           "open the shop's file.")
+                                         << QStringLiteral("database or disk is full");
+    QTest::newRow("a data folder that may not be written")
+        << "read-only folder" << QStringLiteral("Tillvane cannot open the shop's file.")
+        << QStringLiteral("unable to open database file");
+}
+
+void TestStartupDialog::failure_is_told_in_a_dialog()
+{
+    QFETCH(QString, case_name);
+    QFETCH(QString, text);
+    QFETCH(QString, reason);
+    const std::size_t first_write = case_name == QLatin1String("full") ? first_write_of_a_new_shop() : 0;
+    TempHome home;
+    const QString folder = home.path() + QStringLiteral("/.tillvane");
+    std::optional<ReadOnlyFile> read_only;
+    if (case_name == QLatin1String("folder")) {
+        QVERIFY(QDir(folder).removeRecursively());
+        write_file(folder, "not a folder");
+    } else if (case_name == QLatin1String("text")) {
+        write_file(shop_file(), "Shopping list: tea, sugar, milk\n");
+    } else if (case_name == QLatin1String("header")) {
+        seed_bills(3, 1);
+        damage_page(1);
+    } else if (case_name == QLatin1String("read-only folder")) {
+        read_only.emplace(DB_PATH.parent_path());
+        if (!read_only->active())
+            QSKIP("a folder cannot be made read-only here");
+    }
+    const QByteArray before = file_hash(DB_PATH);
+    if (first_write)
+        SimulatedDisk::installed().fail_call(first_write, SimulatedDisk::Fault::disk_full);
+
+    StderrCapture errors;
+    MessageBoxWatcher dialog;
+    const auto folder_failure = choose_shop_file();
+    const std::unique_ptr<BillingApp> window = open_window(folder_failure);
+    SimulatedDisk::installed().clear_fault();
+
+    QVERIFY(!window);
+    QCOMPARE(dialog.shown, 1);
+    QCOMPARE(dialog.title, QStringLiteral("Tillvane"));
+    QCOMPARE(dialog.text, text);
+    QVERIFY2(dialog.details.contains(reason), qPrintable(dialog.details));
+    QVERIFY2(dialog.details.contains(case_name == QLatin1String("folder") ? folder : shop_file()),
+             qPrintable(dialog.details));
+    const QStringList lines = errors.text().split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().startsWith(QStringLiteral("tillvane: ")) &&
+                 lines.first().contains(reason),
+             qPrintable(lines.first()));
+    // Nothing was changed (a new shop's file may stand empty), and no copy taken for a good one.
+    if (before.isEmpty())
+        QVERIFY(!std::filesystem::is_regular_file(DB_PATH) || std::filesystem::file_size(DB_PATH) == 0);
+    else
+        QCOMPARE(file_hash(DB_PATH), before);
+    QVERIFY(dated_copies(copies_folder()).empty());
+}
+
+void TestStartupDialog::damaged_file_goes_on_from_the_newest_copy()
+{
+    TempHome home;
+    shop_with_a_copy();
+    damage_page(1);
+    const QByteArray damaged = file_hash(DB_PATH);
+
+    MessageBoxWatcher dialog;
+    dialog.answer = QStringLiteral("Go on from the copy");
+    const std::unique_ptr<BillingApp> window = open_window(choose_shop_file());
+
+    QVERIFY(window);
+    window->makes_daily_copies = false;
+    QTRY_COMPARE(dialog.shown, 2);
+    QCOMPARE(dialog.texts.first(),
+             QStringLiteral("The shop's file is damaged, and Tillvane cannot open it."));
+    QCOMPARE(dialog.texts.last(),
+             QStringLiteral("Tillvane has gone on from the copy of 16 December 2026."));
+    QVERIFY2(dialog.details.contains(QStringLiteral("Nothing could be read from the damaged file")),
+             qPrintable(dialog.details));
+    QCOMPARE(count_rows("bills"), 10);
+    // The damaged file is kept beside, as it was.
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(DB_PATH.parent_path())) {
+        if (entry.path().filename().string().starts_with("business_data-damaged-")) {
+            QCOMPARE(file_hash(entry.path()), damaged);
+            ++kept;
+        }
+    }
+    QCOMPARE(kept, 1);
+}
+
+void TestStartupDialog::damaged_file_stays_as_it_is_when_the_shopkeeper_closes()
+{
+    TempHome home;
+    shop_with_a_copy();
+    damage_page(1);
+    const QByteArray damaged = file_hash(DB_PATH);
+
+    MessageBoxWatcher dialog;
+    dialog.dismiss_key = Qt::Key_Escape;
+    const std::unique_ptr<BillingApp> window = open_window(choose_shop_file());
+
+    QVERIFY(!window);
+    QCOMPARE(dialog.shown, 1);
+    QVERIFY2(dialog.details.contains(QStringLiteral("The newest good copy is from 16 December "
+                                                    "2026")),
+             qPrintable(dialog.details));
+    QCOMPARE(file_hash(DB_PATH), damaged);
+    QCOMPARE(std::distance(std::filesystem::directory_iterator(DB_PATH.parent_path()),
+                           std::filesystem::directory_iterator()),
+             2); // the file and the folder of copies
+}
+
+QTEST_MAIN(TestStartupDialog)
+#include "test_startup_dialog.moc"
