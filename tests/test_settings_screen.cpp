@@ -2,8 +2,16 @@
 #include "store/init_db.h"
 #include "test_support.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QTest>
+#include <QTimer>
+
+#include <SQLiteCpp/Database.h>
 
 namespace {
 
@@ -38,6 +46,8 @@ class TestSettingsScreen : public QObject {
 
 private slots:
     void saved_settings_show_at_once();
+    void bills_are_copied_to_a_chosen_folder_data();
+    void bills_are_copied_to_a_chosen_folder();
     void choosing_without_saving_changes_nothing();
     void saving_untouched_form_stores_empty_texts();
     void missing_row_is_created_by_saving();
@@ -210,6 +220,58 @@ void TestSettingsScreen::markup_in_the_currency_is_shown_as_typed()
              qPrintable(QStringLiteral("%1 < %2")
                             .arg(named<QLabel>(*app, "total_label")->sizeHint().width())
                             .arg(drawn_width)));
+}
+
+void TestSettingsScreen::bills_are_copied_to_a_chosen_folder_data()
+{
+    QTest::addColumn<int>("bills");
+    QTest::newRow("a new shop") << 0;
+    QTest::newRow("one bill") << 1;
+    QTest::newRow("two bills") << 2;
+}
+
+void TestSettingsScreen::bills_are_copied_to_a_chosen_folder()
+{
+    QFETCH(int, bills);
+    TempHome home;
+    seed_bills(bills, 2);
+    auto app = start_app();
+    app->today = [] { return QDate(2026, 12, 17); };
+    // A stick mounted in the home folder, where the chooser opens.
+    const QString stick = home.path() + QStringLiteral("/USB stick");
+    QVERIFY(QDir().mkpath(stick));
+    click(app.get(), QStringLiteral("Settings"));
+
+    // The folder chooser: the stick's name typed into its name field, and Enter.
+    int choosers = 0;
+    QTimer chooser;
+    connect(&chooser, &QTimer::timeout, &chooser, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        ++choosers;
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("USB stick"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    chooser.start(10);
+    click(app.get(), QStringLiteral("Copy the bills to\u2026"));
+    chooser.stop();
+    QCOMPARE(choosers, 1);
+
+    const QString copy = stick + QStringLiteral("/business_data-2026-12-17.db");
+    QTRY_VERIFY(status_line_text(*app).startsWith(QStringLiteral("Copied the bills to ")));
+    QCOMPARE(status_line_text(*app),
+             QStringLiteral("Copied the bills to %1 (%2).")
+                 .arg(copy, QLocale::c().formattedDataSize(QFileInfo(copy).size(), 1,
+                                                           QLocale::DataSizeSIFormat)));
+    SQLite::Database copied(copy.toStdString(), SQLite::OPEN_READONLY);
+    QCOMPARE(copied.execAndGet("SELECT count(*) FROM bills").getInt(), bills);
+    QCOMPARE(copied.execAndGet("PRAGMA integrity_check").getString(), std::string("ok"));
+    // Nothing but the copy on the stick.
+    QCOMPARE(QDir(stick).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 QTEST_MAIN(TestSettingsScreen)

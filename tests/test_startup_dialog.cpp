@@ -75,13 +75,15 @@ void TestStartupDialog::failure_is_told_in_a_dialog_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("reason"); // SQLite's or the system's, on both the dialog and stderr
 
-    const QString damaged = QStringLiteral("The shop's file is damaged, and Tillvane cannot open it.");
+    const QString damaged =
+        QStringLiteral("The shop's file is damaged, and Tillvane cannot open it.");
     QTest::newRow("a file where the data folder goes")
         << "folder" << QStringLiteral("Tillvane cannot make its data folder.")
         << QStringLiteral("unable to open database file");
     QTest::newRow("a text file at the shop file's path")
         << "text" << damaged << QStringLiteral("file is not a database");
-    QTest::newRow("a damaged header") << "header" << damaged << QStringLiteral("file is not a database");
+    QTest::newRow("a damaged header")
+        << "header" << damaged << QStringLiteral("file is not a database");
     QTest::newRow("a disk that is full") << "full"
                                          << QStringLiteral("The disk is full, and Tillvane cannot "
                                                            "open the shop's file.")
@@ -96,7 +98,8 @@ void TestStartupDialog::failure_is_told_in_a_dialog()
     QFETCH(QString, case_name);
     QFETCH(QString, text);
     QFETCH(QString, reason);
-    const std::size_t first_write = case_name == QLatin1String("full") ? first_write_of_a_new_shop() : 0;
+    const std::size_t first_write =
+        case_name == QLatin1String("full") ? first_write_of_a_new_shop() : 0;
     TempHome home;
     const QString folder = home.path() + QStringLiteral("/.tillvane");
     std::optional<ReadOnlyFile> read_only;
@@ -137,7 +140,8 @@ void TestStartupDialog::failure_is_told_in_a_dialog()
              qPrintable(lines.first()));
     // Nothing was changed (a new shop's file may stand empty), and no copy taken for a good one.
     if (before.isEmpty())
-        QVERIFY(!std::filesystem::is_regular_file(DB_PATH) || std::filesystem::file_size(DB_PATH) == 0);
+        QVERIFY(!std::filesystem::is_regular_file(DB_PATH) ||
+                std::filesystem::file_size(DB_PATH) == 0);
     else
         QCOMPARE(file_hash(DB_PATH), before);
     QVERIFY(dated_copies(copies_folder()).empty());

@@ -107,8 +107,8 @@ public:
     int shown = 0;
     QString title;
     QString text;
-    QString details; // the informative text under it
-    QStringList texts; // of every box shown, in order
+    QString details;               // the informative text under it
+    QStringList texts;             // of every box shown, in order
     bool key_left_it_open = false; // the key did not close the box, so OK was clicked
 
 private:

@@ -31,8 +31,8 @@ QString XServer::title_of(unsigned long window)
     XTextProperty name{};
     if (!XGetWMName(display_, window, &name) || !name.value)
         return {};
-    const QString title = QString::fromUtf8(reinterpret_cast<const char*>(name.value),
-                                            static_cast<int>(name.nitems));
+    const QString title =
+        QString::fromUtf8(reinterpret_cast<const char*>(name.value), static_cast<int>(name.nitems));
     XFree(name.value);
     return title;
 }
@@ -77,8 +77,8 @@ unsigned long XServer::find(unsigned long under, unsigned long pid_atom, unsigne
     unsigned long left = 0;
     unsigned char* data = nullptr;
     XWindowAttributes attributes{};
-    const bool mapped = XGetWindowAttributes(display_, under, &attributes) &&
-                        attributes.map_state == IsViewable;
+    const bool mapped =
+        XGetWindowAttributes(display_, under, &attributes) && attributes.map_state == IsViewable;
     if (mapped &&
         XGetWindowProperty(display_, under, pid_atom, 0, 1, False, XA_CARDINAL, &type, &format,
                            &count, &left, &data) == Success &&
