@@ -1,0 +1,117 @@
+#include "store/daily_copies.h"
+#include "store/data_path.h"
+#include "test_support.h"
+
+#include <QTest>
+
+// A page of the shop's file damaged while the program was away: the day's copy finds it as the
+// window starts, or an action runs into it, and either way the window says so in plain words,
+// where the newest good copy is, and offers to go on from it.
+namespace {
+
+const QDate today(2026, 12, 17);
+
+// Three hundred bills of five lines with a copy of two days ago, a hundred bills since, and a
+// damaged page among the later bills' lines or among the bills themselves. Returns how many rows
+// the page held.
+int shop_with_a_damaged_page(const char* table)
+{
+    seed_menu({{QStringLiteral("Tea"), 10}});
+    seed_bills(300, 5, "2026-12-15");
+    const std::atomic<bool> never = false;
+    if (make_daily_copy(today.addDays(-2), never).result != CheckedCopy::Result::good)
+        qFatal("no copy");
+    seed_bills(100, 5, "2026-12-16");
+    const auto pages = leaf_pages(table);
+    const auto damaged = pages[pages.size() - 3];
+    damage_page(damaged.first);
+    return damaged.second;
+}
+
+std::unique_ptr<BillingApp> start_on_the_day(bool with_copies)
+{
+    auto app = new_app();
+    app->today = [] { return today; };
+    app->makes_daily_copies = with_copies;
+    app->show();
+    return app;
+}
+
+} // namespace
+
+class TestDamagedFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void damage_found_by_the_day_copy_is_mended_from_the_copy();
+    void action_on_a_damaged_page_says_so_in_plain_words();
+};
+
+void TestDamagedFile::damage_found_by_the_day_copy_is_mended_from_the_copy()
+{
+    TempHome home;
+    const int lost = shop_with_a_damaged_page("bill_items");
+    MessageBoxWatcher dialog;
+    dialog.answer = QStringLiteral("Go on from the copy");
+
+    auto app = start_on_the_day(true);
+    QTRY_COMPARE_WITH_TIMEOUT(dialog.shown, 2, 20000);
+
+    QCOMPARE(dialog.texts.first(), QStringLiteral("The shop's file is damaged."));
+    QCOMPARE(dialog.texts.last(),
+             QStringLiteral("Tillvane has gone on from the copy of 15 December 2026."));
+    QCOMPARE(dialog.details.section(u'\n', 0, 0),
+             QStringLiteral("From the damaged file, 100 later bills were recovered, with %1 "
+                            "lines, and 0 new items and the settings. %2 rows could not be read.")
+                 .arg(500 - lost)
+                 .arg(lost));
+    // No copy of today stands: the damaged file never made one.
+    QCOMPARE(newest_copy(copies_folder())->day, today.addDays(-2));
+    QCOMPARE(count_rows("bills"), 400);
+    QCOMPARE(count_rows("bill_items"), 2000 - lost);
+    QCOMPARE(stored_text("PRAGMA integrity_check"), QStringLiteral("ok"));
+    // The window shows the file it goes on with, and saves into it.
+    QCOMPARE(status_line_text(*app), QString());
+    click(app.get(), QStringLiteral("History"));
+    QCOMPARE(model_of(*app, "history_tree")->rowCount(), 400);
+    click(app.get(), QStringLiteral("Billing"));
+    ring_up(*app, QStringLiteral("Tea"), QStringLiteral("2"));
+    click(app.get(), QStringLiteral("Print & Save"));
+    QCOMPARE(dialog.texts.last(), QStringLiteral("Bill Saved"));
+    QCOMPARE(count_rows("bills"), 401);
+}
+
+void TestDamagedFile::action_on_a_damaged_page_says_so_in_plain_words()
+{
+    TempHome home;
+    shop_with_a_damaged_page("bills");
+    MessageBoxWatcher dialog;
+    dialog.answer = QStringLiteral("Not now");
+    StderrCapture errors;
+
+    auto app = start_on_the_day(false);
+    QTRY_VERIFY(!named<ReceiptPreview>(*app, "preview_box")->toPlainText().isEmpty());
+    // History reads every bill, the damaged page's too.
+    click(app.get(), QStringLiteral("History"));
+    const QString copy =
+        QString::fromStdString(dated_copy_path(copies_folder(), today.addDays(-2)).string());
+    QCOMPARE(status_line_text(*app),
+             QStringLiteral("Not shown: the shop's file is damaged, and nothing more can be saved "
+                            "in it safely. The newest good copy is from 15 December 2026: ") +
+                 copy);
+    QCOMPARE(dialog.shown, 1);
+    QCOMPARE(dialog.text, QStringLiteral("The shop's file is damaged."));
+    QVERIFY2(dialog.details.contains(copy), qPrintable(dialog.details));
+    QVERIFY2(errors.text().contains(QStringLiteral("tillvane: select_frame failed: database disk "
+                                                   "image is malformed")),
+             qPrintable(errors.text()));
+    // Told in the status line each time, in a dialog once.
+    click(app.get(), QStringLiteral("Billing"));
+    click(app.get(), QStringLiteral("History"));
+    QVERIFY(
+        status_line_text(*app).startsWith(QStringLiteral("Not shown: the shop's file is damaged")));
+    QCOMPARE(dialog.shown, 1);
+}
+
+QTEST_MAIN(TestDamagedFile)
+#include "test_damaged_file.moc"
