@@ -96,6 +96,8 @@ public:
 signals:
     // An item was stored on the Items screen.
     void menu_item_saved(const QString& name);
+    // The day's checked copy of the file stands in the folder of copies.
+    void day_copied(QDate day);
 
 protected:
     bool event(QEvent* event) override;

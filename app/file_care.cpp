@@ -48,6 +48,7 @@ void BillingApp::take_daily_copy(QDate day, const CheckedCopy& made)
     switch (made.result) {
     case CheckedCopy::Result::good:
         copied_on_ = day;
+        emit day_copied(day);
         return;
     case CheckedCopy::Result::damaged:
         std::fprintf(stderr, "tillvane: the daily copy found the database damaged: %s\n",

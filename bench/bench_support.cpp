@@ -79,6 +79,8 @@ BenchProgram::BenchProgram(void (*fill)())
     fill();
     prepare_process();
     app = std::make_unique<BillingApp>();
+    // Each benchmark measures its own work; the copy has its own.
+    app->makes_daily_copies = false;
     app->show();
     while (app->findChild<QPlainTextEdit*>(QStringLiteral("preview_box"))->toPlainText().isEmpty())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -45,6 +45,8 @@ constexpr Figure figures[] = {
     {"Ranked key, 1,000,000 names (floor: unranked scan)", "BM_Rank_1m", "BM_Rank_1m_unranked", 1.2,
      0},
     {"Recent sales read, 5,000,000 bill lines", "BM_Recent_sales_5m", "", 0, 20},
+    {"Daily copy, checked, 1,000,000 bills (floor: SQLite's backup in one step)", "BM_Daily_copy",
+     "BM_Daily_copy_floor", 0, 0},
 };
 
 struct MemoryFigure {
@@ -62,6 +64,9 @@ constexpr MemoryFigure memory_figures[] = {
     {"Suggestions, median key, ten letters, 100,000 items", "suggest_key_median_ms", "ms", 16},
     {"Suggestions, worst key, ten letters, 100,000 items", "suggest_key_worst_ms", "ms", 16},
     {"Longest key wait while indexing 1,000,000 names", "indexing_key_wait_ms", "ms", 50},
+    {"Longest key wait while the daily copy is made, 1,000,000 bills", "longest_key_wait_ms", "ms",
+     50},
+    {"Longest save while the daily copy is made, 1,000,000 bills", "longest_save_ms", "ms", 100},
 };
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "test_support.h"
 
 #include "app/prepare_process.h"
-#include "store/daily_copies.h"
 
 #include <QAbstractItemModel>
 #include <QAccessible>
@@ -12,6 +11,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 
@@ -43,6 +43,7 @@ std::unique_ptr<BillingApp> start_app(DailyCopy copy)
 {
     auto app = new_app();
     app->makes_daily_copies = copy == DailyCopy::made;
+    QSignalSpy copied(app.get(), &BillingApp::day_copied);
     app->show();
     if (!QTest::qWaitFor(
             [&] { return !named<ReceiptPreview>(*app, "preview_box")->toPlainText().isEmpty(); },
@@ -50,9 +51,7 @@ std::unique_ptr<BillingApp> start_app(DailyCopy copy)
         qWarning("the first receipt preview was not drawn");
     // The day's copy is made on a thread of its own as the window starts; the test begins once
     // it is there, as a cashier's first sale comes a while after the program is up.
-    const auto day_copy = dated_copy_path(copies_folder(), app->today());
-    if (copy == DailyCopy::made &&
-        !QTest::qWaitFor([&] { return std::filesystem::exists(day_copy); }, 10000))
+    if (copy == DailyCopy::made && copied.isEmpty() && !copied.wait(10000))
         qWarning("the day's copy was not made");
     return app;
 }
