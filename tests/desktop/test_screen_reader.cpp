@@ -205,9 +205,11 @@ void TestScreenReader::keyboard_sale_is_heard_whole()
     QVERIFY(orca.hears(QStringLiteral("\u20B9")));
     orca.print();
 
-    orca.mark("Tab Tab (Save Settings, then the sidebar)");
+    orca.mark("Tab Tab Tab (Save Settings, Copy the bills to, then the sidebar)");
     desktop.key("Tab");
     QVERIFY(orca.hears(QStringLiteral("Save Settings push button")));
+    desktop.key("Tab");
+    QVERIFY(orca.hears(QStringLiteral("Copy the bills to\u2026 push button")));
     desktop.key("Tab");
     QVERIFY(orca.hears(QStringLiteral("Billing page tab")));
     QVERIFY(!orca.heard(QStringLiteral("current screen")));
