@@ -4,6 +4,7 @@
 #include "store/init_db.h"
 #include "text/utf8_text.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -231,4 +232,23 @@ void damage_page(long long page)
         qFatal("cannot damage page %lld", page);
     // No page type is 0xff, and no cell count this large fits on a page.
     file.write(QByteArray(12, '\xff'));
+}
+
+QByteArray file_bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void write_file(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QByteArray file_hash(const std::filesystem::path& path)
+{
+    return QCryptographicHash::hash(file_bytes(QString::fromStdString(path.string())),
+                                    QCryptographicHash::Sha256);
 }

@@ -122,6 +122,12 @@ std::vector<std::pair<long long, int>> leaf_pages(const char* table);
 // cut power on cheap storage leaves a page.
 void damage_page(long long page);
 
+// A file's bytes, or none when it cannot be read; and a file written with `bytes`.
+QByteArray file_bytes(const QString& path);
+void write_file(const QString& path, const QByteArray& bytes);
+// The SHA-256 of a file's bytes, to tell that it stayed as it was.
+QByteArray file_hash(const std::filesystem::path& path);
+
 // Captures what is written to standard error while it lives.
 class StderrCapture {
 public:

@@ -51,14 +51,6 @@ std::vector<QDate> days_back(std::initializer_list<int> counts)
     return days;
 }
 
-QByteArray file_hash(const std::filesystem::path& path)
-{
-    QFile file(QString::fromStdString(path.string()));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
-
 long long count_in(const std::filesystem::path& file, const char* query)
 {
     SQLite::Database db(file.string(), SQLite::OPEN_READONLY);

@@ -9,17 +9,6 @@
 
 #include <filesystem>
 
-namespace {
-
-void write_file(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-} // namespace
-
 class TestStartup : public QObject {
     Q_OBJECT
 

@@ -13,21 +13,6 @@
 
 namespace {
 
-void write_file(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray file_hash(const std::filesystem::path& path)
-{
-    QFile file(QString::fromStdString(path.string()));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
-
 QString shop_file()
 {
     return QString::fromStdString(DB_PATH.string());
@@ -139,11 +124,7 @@ void TestStartupDialog::failure_is_told_in_a_dialog()
                  lines.first().contains(reason),
              qPrintable(lines.first()));
     // Nothing was changed (a new shop's file may stand empty), and no copy taken for a good one.
-    if (before.isEmpty())
-        QVERIFY(!std::filesystem::is_regular_file(DB_PATH) ||
-                std::filesystem::file_size(DB_PATH) == 0);
-    else
-        QCOMPARE(file_hash(DB_PATH), before);
+    QCOMPARE(file_hash(DB_PATH), before);
     QVERIFY(dated_copies(copies_folder()).empty());
 }
 
