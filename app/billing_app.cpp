@@ -77,11 +77,11 @@ void BillingApp::changeEvent(QEvent* event)
     // Restored from maximised, the window keeps a size that fits with its frame, which the window
     // manager tells only once the window is on screen. It may also keep the maximised size and
     // only give it the larger frame of a window that is not maximised, a while after the state
-    // changed, and the window then gets no resize: so it looks again over the next eight seconds
-    // (on a busy machine the frame came later than two).
+    // changed, and the window then gets no resize: so it looks again over the next sixteen
+    // seconds (on a busy machine the frame came later than two, and once later than eight).
     if (event->type() == QEvent::WindowStateChange && !isMaximized() && !isMinimized() &&
         static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMaximized) {
-        for (const int ms : {0, 100, 300, 1000, 2000, 4000, 8000})
+        for (const int ms : {0, 100, 300, 1000, 2000, 4000, 8000, 12000, 16000})
             QTimer::singleShot(ms, this, &BillingApp::fit_into_screen);
     }
     QMainWindow::changeEvent(event);
