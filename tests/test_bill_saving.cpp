@@ -1,7 +1,9 @@
+#include "store/daily_copies.h"
 #include "store/data_path.h"
 #include "test_support.h"
 
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <atomic>
@@ -72,6 +74,7 @@ private slots:
     void bill_saved_means_stored_as_rung_up_data();
     void bill_saved_means_stored_as_rung_up();
     void slow_statement_is_given_five_seconds();
+    void first_save_of_a_new_day_makes_its_copy();
 
 private:
     std::unique_ptr<TempHome> home_;
@@ -377,6 +380,23 @@ void TestBillSaving::slow_statement_is_given_five_seconds()
                             "using it). Nothing was stored; try again."));
     QCOMPARE(count_rows("bills"), 0);
     QCOMPARE(app_->current_bill_items.size(), 1u);
+}
+
+void TestBillSaving::first_save_of_a_new_day_makes_its_copy()
+{
+    // The program left running past midnight: the new day's first save makes the day's copy,
+    // the bill in it.
+    const QDate tomorrow = app_->today().addDays(1);
+    app_->today = [tomorrow] { return tomorrow; };
+    QSignalSpy copied(app_.get(), &BillingApp::day_copied);
+    ring_up(*app_, QStringLiteral("Tea"), QStringLiteral("2"));
+    QVERIFY(print_and_save(*app_));
+    QVERIFY(copied.wait(10000));
+    QCOMPARE(copied.first().first().toDate(), tomorrow);
+    SQLite::Database copy(dated_copy_path(copies_folder(), tomorrow).string(),
+                          SQLite::OPEN_READONLY);
+    QCOMPARE(copy.execAndGet("SELECT count(*) FROM bills").getInt(), 1);
+    QCOMPARE(dated_copies(copies_folder()).size(), 2u);
 }
 
 QTEST_MAIN(TestBillSaving)
