@@ -1,6 +1,6 @@
 #include "app/billing_app.h"
 
-#include "app/handler_guard.h"
+#include "app/run_handler.h"
 #include "billing/suggestions_model.h"
 #include "store/copy_queue.h"
 #include "store/init_db.h"

@@ -1,10 +1,11 @@
 #include "app/billing_app.h"
 #include "app/failure_words.h"
-#include "app/handler_guard.h"
+#include "app/run_handler.h"
 #include "store/copy_queue.h"
 #include "store/daily_copies.h"
 #include "store/data_path.h"
 #include "store/recovery.h"
+#include "text/shown_text.h"
 #include "widgets/confirmation.h"
 
 #include <QApplication>

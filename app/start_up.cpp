@@ -1,11 +1,12 @@
 #include "app/start_up.h"
 
 #include "app/billing_app.h"
-#include "app/handler_guard.h"
+#include "app/run_handler.h"
 #include "store/daily_copies.h"
 #include "store/data_path.h"
 #include "store/file_trouble.h"
 #include "store/recovery.h"
+#include "text/shown_text.h"
 #include "widgets/confirmation.h"
 
 #include <QDateTime>

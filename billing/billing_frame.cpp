@@ -159,8 +159,6 @@ QWidget* BillingApp::build_receipt_side(QWidget* parent)
     auto* save_button = new_action_button(QStringLiteral("Print & Save"), side, "save_and_print",
                                           &BillingApp::save_and_print);
     fill_with(save_button, "#2ECC71");
-    // Each screen's save button has Ctrl+S: only the screen on show takes it, as the shortcut acts
-    // only while its button is visible.
     give_shortcut(save_button, QStringLiteral("Print & Save"), QKeySequence::Save);
     save_button->setObjectName(QStringLiteral("print_save_button"));
     layout->addWidget(padded(side, save_button, {20, 5, 20, 5}));

@@ -64,7 +64,8 @@ ItemSuggestions::ItemSuggestions(QComboBox* box, SuggestionsModel* suggestions,
     connect(list_, &QListView::clicked, this, &ItemSuggestions::choose);
     connect(list_->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &ItemSuggestions::place_list);
-    connect(suggestions_, &SuggestionsModel::more_offered, this, [this] { show_offered(false); });
+    connect(suggestions_, &SuggestionsModel::more_offered, this,
+            [this] { show_offered(Change::names); });
     box_->installEventFilter(this);
     box_text_->installEventFilter(this);
 }
@@ -89,11 +90,12 @@ void ItemSuggestions::offer(const QString& typed)
     wanted_ = !typed.isEmpty();
     highlight_ = Highlight::best;
     suggestions_->offer(typed);
-    show_offered(true);
+    show_offered(Change::text);
 }
 
-void ItemSuggestions::show_offered(bool typed_anew)
+void ItemSuggestions::show_offered(Change change)
 {
+    const bool typed_anew = change == Change::text;
     if (!wanted_)
         return;
     if (count() == 0) {

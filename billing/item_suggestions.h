@@ -35,9 +35,11 @@ private:
     enum class Highlight { best, moved_to, none };
 
     void offer(const QString& typed);
-    // Shows what is offered now, highlighted as `highlight_` says; `typed_anew` when the text
-    // changed, not only the names ranked for it.
-    void show_offered(bool typed_anew);
+    // What changed since the list was last shown: the text typed, or only the names ranked for it
+    // (names indexed since joined).
+    enum class Change { text, names };
+    // Shows what is offered now, highlighted as `highlight_` says.
+    void show_offered(Change change);
     void open_list();
     // Closes the list until the cashier types again.
     void close_list();

@@ -41,8 +41,6 @@ void BillingApp::setup_menu_frame()
     auto* save_button = new_action_button(QStringLiteral("Save"), form, "save_menu_item",
                                           &BillingApp::save_menu_item);
     save_button->setObjectName(QStringLiteral("menu_save_button"));
-    // Each screen's save button has Ctrl+S: only the screen on show takes it, as the shortcut acts
-    // only while its button is visible.
     give_shortcut(save_button, QStringLiteral("Save"), QKeySequence::Save);
     form_layout->addWidget(save_button);
     form_layout->addStretch(1);

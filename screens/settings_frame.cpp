@@ -45,8 +45,6 @@ void BillingApp::setup_settings_frame()
     auto* save_button = new_action_button(QStringLiteral("Save Settings"), settings_frame,
                                           "update_settings", &BillingApp::update_settings);
     save_button->setObjectName(QStringLiteral("settings_save_button"));
-    // Each screen's save button has Ctrl+S: only the screen on show takes it, as the shortcut acts
-    // only while its button is visible.
     give_shortcut(save_button, QStringLiteral("Save Settings"), QKeySequence::Save);
     layout->addSpacing(20);
     layout->addWidget(save_button, 0, Qt::AlignHCenter);

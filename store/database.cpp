@@ -62,7 +62,7 @@ SQLite::Database open_db(OpenMode mode)
     if (mode == OpenMode::create_if_missing)
         flags |= SQLite::OPEN_CREATE;
     SQLite::Database db(DB_PATH, flags);
-    void* deadline = as_context(Clock::now() + std::chrono::milliseconds(busy_wait_ms));
+    void* deadline = as_context(Clock::now() + std::chrono::milliseconds(action_deadline_ms));
     sqlite3_busy_handler(db.getHandle(), wait_until_deadline, deadline);
     sqlite3_progress_handler(db.getHandle(), steps_between_checks, interrupt_at_deadline, deadline);
     // With the rollback journal, a commit ends by deleting the journal. SQLite's default (FULL)

@@ -15,7 +15,7 @@
 // the operation returns, so no connection is held between two user actions. An operation's
 // statements get this long in all, counted from the moment its connection opened, to wait for
 // the file's locks and to run: a statement still waiting or running then fails.
-inline constexpr int busy_wait_ms = 5000;
+inline constexpr int action_deadline_ms = 5000;
 
 enum class OpenMode { existing_file, create_if_missing };
 

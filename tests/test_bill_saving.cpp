@@ -391,7 +391,7 @@ void TestBillSaving::first_save_of_a_new_day_makes_its_copy()
     QSignalSpy copied(app_.get(), &BillingApp::day_copied);
     ring_up(*app_, QStringLiteral("Tea"), QStringLiteral("2"));
     QVERIFY(print_and_save(*app_));
-    QVERIFY(copied.wait(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(!copied.isEmpty(), 10000);
     QCOMPARE(copied.first().first().toDate(), tomorrow);
     SQLite::Database copy(dated_copy_path(copies_folder(), tomorrow).string(),
                           SQLite::OPEN_READONLY);

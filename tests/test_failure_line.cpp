@@ -1,4 +1,4 @@
-#include "app/handler_guard.h"
+#include "text/shown_text.h"
 
 #include <QTest>
 

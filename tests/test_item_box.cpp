@@ -1,8 +1,10 @@
 #include "billing/item_suggestions.h"
+#include "billing/suggestions_model.h"
 #include "test_support.h"
 
 #include <QAbstractItemModelTester>
 #include <QAbstractItemView>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <SQLiteCpp/Statement.h>
@@ -469,8 +471,13 @@ void TestItemBox::suggestions_are_complete_once_the_names_are_indexed()
     app->refresh_dropdown();
     start_typing_item(*app);
     type_keys(QStringLiteral("zebra"));
+    auto* suggestions = qobject_cast<SuggestionsModel*>(
+        named<QAbstractItemView>(*app, "item_suggestions")->model());
+    QVERIFY(suggestions);
+    QSignalSpy joined(suggestions, &SuggestionsModel::more_offered);
     press_key(Qt::Key_Escape);
-    QTest::qWait(300);
+    // "Zebra Cake", the last name, joins once it is indexed.
+    QTRY_VERIFY_WITH_TIMEOUT(!joined.isEmpty(), 10000);
     QVERIFY(!suggestions_shown(*app));
 }
 

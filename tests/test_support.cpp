@@ -48,11 +48,13 @@ std::unique_ptr<BillingApp> start_app(DailyCopy copy)
     if (!QTest::qWaitFor(
             [&] { return !named<ReceiptPreview>(*app, "preview_box")->toPlainText().isEmpty(); },
             5000))
-        qWarning("the first receipt preview was not drawn");
+        qFatal("the first receipt preview was not drawn");
     // The day's copy is made on a thread of its own as the window starts; the test begins once
     // it is there, as a cashier's first sale comes a while after the program is up.
-    if (copy == DailyCopy::made && copied.isEmpty() && !copied.wait(10000))
-        qWarning("the day's copy was not made");
+    // Waited for by polling: a window closed earlier in the process ended the event loop, and
+    // Qt 6.4 then returns from every new QEventLoop at once (QSignalSpy::wait among them).
+    if (copy == DailyCopy::made && !QTest::qWaitFor([&] { return !copied.isEmpty(); }, 10000))
+        qFatal("the day's copy was not made");
     return app;
 }
 
@@ -69,7 +71,7 @@ namespace {
 
 QWindow* keyboard_window();
 
-// A click outside an open popup, such as the item suggestions, closes it first.
+// A click outside an open popup (the item box's own list, a context menu) closes it first.
 void close_popups()
 {
     bool closed = false;

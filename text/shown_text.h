@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <string>
+
 // Text from the file or the keyboard, made fit to stand beside the program's own: whatever it
 // holds, it cannot start a line, move the text after it or pass for another name.
 
@@ -21,3 +23,9 @@ QString with_visible_formatting(const QString& text);
 // cannot reorder what stands after it. Isolates it leaves open are closed; one it closes
 // without opening shows as U+FFFD. Other text is returned as it is.
 QString isolated(const QString& text);
+
+// For standard error: `text` as one line in which nothing acts on the terminal or the text around
+// it: C0 and C1 controls, DEL, line and paragraph separators, invisible formatting characters (the
+// directional controls among them) and bytes that are not UTF-8 appear escaped, as \x1b,
+// \u009b or \u202e.
+std::string printable_line(const std::string& text);

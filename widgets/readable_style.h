@@ -2,10 +2,11 @@
 
 #include <QProxyStyle>
 
-// The desktop style with its faint lines made plain: the edges of entries, boxes, buttons,
-// tables and text views, and the scroll bars' handles, in a colour that stands at 3:1 from the
-// window and from the field in any palette, light or dark (the style's own stand at about 2:1 or
-// less). Each edge is a whole number of device pixels, so that it is drawn at every scale.
+// The Fusion style, which the program always uses, with its faint lines made plain: the edges of
+// entries, boxes, buttons, tables and text views, and the scroll bars' handles, in a colour that
+// stands at 3:1 from the window and from the field in any palette, light or dark (the style's own
+// stand at about 2:1 or less). Each edge is a whole number of device pixels, so that it is drawn at
+// every scale.
 class ReadableStyle : public QProxyStyle {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ReadableStyle)

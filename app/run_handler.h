@@ -20,9 +20,3 @@ struct HandlerFailure {
 // finished.
 std::optional<HandlerFailure> run_handler(const char* handler_name,
                                           const std::function<void()>& handler) noexcept;
-
-// `text` as one line in which nothing acts on the terminal or the text around it: C0 and C1
-// controls, DEL, line and paragraph separators, invisible formatting characters (the
-// directional controls among them) and bytes that are not UTF-8 appear escaped, as \x1b,
-// \u009b or \u202e.
-std::string printable_line(const std::string& text);
