@@ -59,8 +59,10 @@ bool BillingApp::event(QEvent* event)
     // makes the window too big for the screen after all, the window manager fits it, frame and
     // all, by maximising it.
     // Restored from maximised, the window gets back its earlier size, which may have been set
-    // before the window manager told the frame; the first resize after shows it.
-    if (event->type() == QEvent::Resize && placed_on_screen_ && !isMaximized())
+    // before the window manager told the frame; the first resize after shows it. A frame given
+    // later moves the window inside it without resizing it, and shows as a move.
+    const bool moved_or_resized = event->type() == QEvent::Resize || event->type() == QEvent::Move;
+    if (moved_or_resized && placed_on_screen_ && !isMaximized())
         QTimer::singleShot(0, this, &BillingApp::fit_into_screen);
     if (event->type() == QEvent::WindowActivate && !placed_on_screen_) {
         placed_on_screen_ = true;

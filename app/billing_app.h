@@ -76,8 +76,8 @@ public:
 
     // The shop's file kept safe (app/)
     // Once a day, at the first start or the first save of the day, a checked copy of the file
-    // goes into the folder of copies, made on a thread of its own. The copy made at start-up is
-    // also the day's check of the file: it is made in place of the day's earlier one.
+    // goes into the folder of copies, made on a thread of its own. The copy's check is the day's
+    // check of the file.
     void make_daily_copy_if_due();
     // Says `words` in the status line with where the newest good copy is, and, once, in a
     // dialog that the file is damaged, offering to go on from that copy.
@@ -96,7 +96,8 @@ public:
 signals:
     // An item was stored on the Items screen.
     void menu_item_saved(const QString& name);
-    // The day's checked copy of the file stands in the folder of copies.
+    // The day's checked copy of the file stands in the folder of copies: made now, or found
+    // there from an earlier start.
     void day_copied(QDate day);
 
 protected:

@@ -34,6 +34,12 @@ void BillingApp::make_daily_copy_if_due()
     const QDate day = today();
     if (!makes_daily_copies || daily_copy_under_way_ || copied_on_ == day)
         return;
+    // A copy made earlier today, by an earlier start, stands for the day.
+    if (std::filesystem::exists(dated_copy_path(copies_folder(), day))) {
+        copied_on_ = day;
+        emit day_copied(day);
+        return;
+    }
     daily_copy_under_way_ = true;
     copies->add([day](const std::atomic<bool>& stop) { return make_daily_copy(day, stop); },
                 [this, day](const CheckedCopy& made) {
