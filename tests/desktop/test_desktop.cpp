@@ -35,14 +35,6 @@ QWidget* frame_of(const BillingApp& app, const QString& screen)
 
 // The program as a user starts it here: placed by the window manager, active, its first preview
 // drawn.
-std::unique_ptr<BillingApp> start_on_desktop()
-{
-    auto app = start_app();
-    if (!QTest::qWaitForWindowActive(app.get()))
-        qWarning("the window did not become active");
-    return app;
-}
-
 // Closes each confirmation the way a user does, with Enter on the keyboard, once it has the
 // keyboard focus; notes what it said and where it lay on the screen.
 class ConfirmationWatcher : public QObject {

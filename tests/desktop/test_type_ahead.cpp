@@ -23,14 +23,6 @@ void press_key(XDesktop& desktop, const char* key, bool control = false)
     desktop.key(key, false, control);
 }
 
-std::unique_ptr<BillingApp> start_on_desktop()
-{
-    auto app = start_app();
-    if (!QTest::qWaitForWindowActive(app.get()))
-        qWarning("the window did not become active");
-    return app;
-}
-
 QString menu_rows()
 {
     auto db = fresh_connection();

@@ -1,9 +1,12 @@
 #include "x_desktop.h"
 
+#include "test_support.h"
+
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
 #include <QEventLoop>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -34,6 +37,14 @@ bool wait_until(const std::function<bool()>& ready, int milliseconds)
     check.start();
     loop.exec();
     return ready();
+}
+
+std::unique_ptr<BillingApp> start_on_desktop()
+{
+    auto app = start_app();
+    if (!QTest::qWaitForWindowActive(app.get()))
+        qWarning("the window did not become active");
+    return app;
 }
 
 XDesktop::XDesktop()

@@ -6,8 +6,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
+class BillingApp;
 class QWidget;
 struct _XDisplay;
 
@@ -16,6 +18,9 @@ struct _XDisplay;
 // screen reader asks the program about each change in many calls, one after another, and each of
 // them would wait out such a sleep.
 bool wait_until(const std::function<bool()>& ready, int milliseconds);
+
+// The program as start_app() starts it, once its window is the active one.
+std::unique_ptr<BillingApp> start_on_desktop();
 
 // The desktop as the X server has it: input sent through the XTEST extension, as a mouse and a
 // keyboard would send it (so window-manager focus and Qt's mouse grabs take part), and windows'
