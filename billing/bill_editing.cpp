@@ -2,13 +2,16 @@
 #include "billing/bill_lines_model.h"
 #include "billing/receipt_text.h"
 #include "billing/suggestions_model.h"
+#include "store/bill_store.h"
 #include "store/menu_store.h"
 #include "text/amount_text.h"
 #include "text/quantity_input.h"
 #include "text/shown_text.h"
 #include "widgets/announcer.h"
+#include "widgets/confirmation.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -122,4 +125,16 @@ void BillingApp::select_item_text()
     // already.
     billing_frame->setFocus(Qt::OtherFocusReason);
     item_dropdown->lineEdit()->selectAll();
+}
+
+void BillingApp::save_and_print()
+{
+    if (current_bill_items.empty())
+        return refuse_line(QStringLiteral("Not saved: the bill has no lines."), item_dropdown);
+    store_bill(current_bill_items, QDateTime::currentDateTime());
+    suggestions->count_sales(current_bill_items);
+    make_daily_copy_if_due();
+    // The bill stays on screen until the cashier has seen the confirmation.
+    confirm(this, QStringLiteral("Bill Saved"));
+    clear_bill();
 }

@@ -19,4 +19,10 @@ using BillLines = std::vector<BillLine>;
 
 // The sum of the subtotals, added in bill order starting from zero, so that the preview, the
 // label and the stored bill all agree to the last bit.
-double bill_total(const BillLines& lines);
+inline double bill_total(const BillLines& lines)
+{
+    double total = 0.0;
+    for (const auto& line : lines)
+        total += line.subtotal;
+    return total;
+}
