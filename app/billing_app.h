@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QMainWindow>
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <future>
@@ -188,13 +189,14 @@ private:
     QDate copied_on_;
     bool daily_copy_under_way_ = false;
     bool told_damage_ = false;
+    // Makes `copy` on the copies' thread, and hands what it made to `take` on the window's.
+    void queue_copy(std::function<CheckedCopy(const std::atomic<bool>&)> copy,
+                    std::function<void(const CheckedCopy&)> take);
     void take_daily_copy(QDate day, const CheckedCopy& made);
     void take_copy_to(const CheckedCopy& made);
     void go_on_from_newest_copy();
     // Reads again all that the window shows of the file, keeping the bill being composed.
     void reload_from_file();
-    // The status line's words for a damaged file, with the newest good copy.
-    QString damage_words(const QString& failure_words) const;
 
     static constexpr QSize wanted_size{1150, 800};
     QWidget* screen_area = nullptr;

@@ -7,20 +7,19 @@ namespace {
 struct Action {
     const char* handler_name;
     const char* not_done; // what did not happen
-    bool writes;
 };
 
 constexpr Action actions[] = {
-    {"save_and_print", "Not saved", true},
-    {"save_menu_item", "Item not saved", true},
-    {"update_settings", "Settings not saved", true},
-    {"add_item_to_bill", "Not added", false},
-    {"delayed_init", "The items could not be read", false},
-    {"select_frame", "Not shown", false},
-    {"show_takings_of_row", "The day's takings could not be read", false},
-    {"copy_bills_to", "Not copied", false},
-    {"make_daily_copy", "No copy of the bills was made today", false},
-    {"go_on_from_newest_copy", "Not gone on from the copy", false},
+    {"save_and_print", "Not saved"},
+    {"save_menu_item", "Item not saved"},
+    {"update_settings", "Settings not saved"},
+    {"add_item_to_bill", "Not added"},
+    {"delayed_init", "The items could not be read"},
+    {"select_frame", "Not shown"},
+    {"show_takings_of_row", "The day's takings could not be read"},
+    {"copy_bills_to", "Not copied"},
+    {"make_daily_copy", "No copy of the bills was made today"},
+    {"go_on_from_newest_copy", "Not gone on from the copy"},
 };
 
 Action action_of(const char* handler_name)
@@ -29,7 +28,7 @@ Action action_of(const char* handler_name)
         if (std::strcmp(action.handler_name, handler_name) == 0)
             return action;
     }
-    return {handler_name, "Not done", false};
+    return {handler_name, "Not done"};
 }
 
 QString why(FileTrouble trouble)
@@ -59,27 +58,21 @@ QString why(FileTrouble trouble)
 
 QString what_to_do(FileTrouble trouble, const Action& action)
 {
+    QString advice;
+    if (trouble == FileTrouble::busy || trouble == FileTrouble::disk_error)
+        advice = QStringLiteral("try again.");
+    else if (trouble == FileTrouble::disk_full)
+        advice = QStringLiteral("free some space on the disk and try again.");
+    else if (trouble != FileTrouble::read_only && trouble != FileTrouble::cannot_open)
+        return {};
     // A failed save of a bill leaves nothing behind, whatever the disk did.
-    const QString nothing_stored = std::strcmp(action.handler_name, "save_and_print") == 0
-                                       ? QStringLiteral(" Nothing was stored;")
-                                       : QString();
-    switch (trouble) {
-    case FileTrouble::busy:
-    case FileTrouble::disk_error:
-        return nothing_stored.isEmpty() ? QStringLiteral(" Try again.")
-                                        : nothing_stored + QStringLiteral(" try again.");
-    case FileTrouble::disk_full:
-        return nothing_stored.isEmpty()
-                   ? QStringLiteral(" Free some space on the disk and try again.")
-                   : nothing_stored + QStringLiteral(" free some space on the disk and try again.");
-    case FileTrouble::read_only:
-    case FileTrouble::cannot_open:
-        return nothing_stored.isEmpty() ? QString() : nothing_stored.chopped(1) + u'.';
-    case FileTrouble::damaged:
-    case FileTrouble::none:
-        break;
-    }
-    return {};
+    if (std::strcmp(action.handler_name, "save_and_print") == 0)
+        return advice.isEmpty() ? QStringLiteral(" Nothing was stored.")
+                                : QStringLiteral(" Nothing was stored; ") + advice;
+    if (advice.isEmpty())
+        return {};
+    advice[0] = advice[0].toUpper();
+    return u' ' + advice;
 }
 
 QString as_sentence(const char* reason)
@@ -141,4 +134,22 @@ QString failure_words(const char* handler_name, FileTrouble trouble, const std::
     const Action action = action_of(handler_name);
     return QString::fromUtf8(action.not_done) + QStringLiteral(": ") +
            reason_words(trouble, reason.c_str(), action);
+}
+
+QString day_words(QDate day)
+{
+    return day.toString(QStringLiteral("d MMMM yyyy"));
+}
+
+QString path_words(const std::filesystem::path& path)
+{
+    return QString::fromStdString(path.string());
+}
+
+QString go_on_offer(const DatedCopy& copy)
+{
+    return QStringLiteral("The newest good copy is from %1: %2\n\nTillvane can go on from that "
+                          "copy. The damaged file is kept beside it under a dated name, and "
+                          "every later bill it still holds is read back.")
+        .arg(day_words(copy.day), path_words(copy.file));
 }

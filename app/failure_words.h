@@ -1,10 +1,12 @@
 #pragma once
 
+#include "store/daily_copies.h"
 #include "store/file_trouble.h"
 
 #include <QString>
 
 #include <exception>
+#include <filesystem>
 #include <string>
 
 // A failure of the action `handler_name` as the status line says it: what the cashier tried
@@ -24,3 +26,9 @@ FileTrouble trouble_in(const std::exception& failure);
 
 // The reason for standard error, with the cause of a nested failure.
 std::string reason_in(const std::exception& failure);
+
+// A day and a path as the dialogs and the status line show them: "16 December 2026".
+QString day_words(QDate day);
+QString path_words(const std::filesystem::path& path);
+// Where the newest good copy is, and what going on from it does, as the dialogs offer it.
+QString go_on_offer(const DatedCopy& copy);

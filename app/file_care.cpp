@@ -5,7 +5,6 @@
 #include "store/daily_copies.h"
 #include "store/data_path.h"
 #include "store/recovery.h"
-#include "text/shown_text.h"
 #include "widgets/confirmation.h"
 
 #include <QApplication>
@@ -13,21 +12,14 @@
 #include <QLocale>
 #include <QScopeGuard>
 
-#include <cstdio>
-
-namespace {
-
-QString copy_day(QDate day)
+void BillingApp::queue_copy(std::function<CheckedCopy(const std::atomic<bool>&)> copy,
+                            std::function<void(const CheckedCopy&)> take)
 {
-    return day.toString(QStringLiteral("d MMMM yyyy"));
+    copies->add(std::move(copy), [this, take = std::move(take)](const CheckedCopy& made) {
+        QMetaObject::invokeMethod(
+            this, [take, made] { take(made); }, Qt::QueuedConnection);
+    });
 }
-
-QString shown_path(const std::filesystem::path& path)
-{
-    return QString::fromStdString(path.string());
-}
-
-} // namespace
 
 void BillingApp::make_daily_copy_if_due()
 {
@@ -41,12 +33,8 @@ void BillingApp::make_daily_copy_if_due()
         return;
     }
     daily_copy_under_way_ = true;
-    copies->add([day](const std::atomic<bool>& stop) { return make_daily_copy(day, stop); },
-                [this, day](const CheckedCopy& made) {
-                    QMetaObject::invokeMethod(
-                        this, [this, day, made] { take_daily_copy(day, made); },
-                        Qt::QueuedConnection);
-                });
+    queue_copy([day](const std::atomic<bool>& stop) { return make_daily_copy(day, stop); },
+               [this, day](const CheckedCopy& made) { take_daily_copy(day, made); });
 }
 
 void BillingApp::take_daily_copy(QDate day, const CheckedCopy& made)
@@ -58,14 +46,12 @@ void BillingApp::take_daily_copy(QDate day, const CheckedCopy& made)
         emit day_copied(day);
         return;
     case CheckedCopy::Result::damaged:
-        std::fprintf(stderr, "tillvane: the daily copy found the database damaged: %s\n",
-                     printable_line(made.reason).c_str());
+        write_error_line("the daily copy found the database damaged: " + made.reason);
         tell_damaged_file(QStringLiteral("The shop's file is damaged, and nothing more can be "
                                          "saved in it safely."));
         return;
     case CheckedCopy::Result::failed:
-        std::fprintf(stderr, "tillvane: make_daily_copy failed: %s\n",
-                     printable_line(made.reason).c_str());
+        report_failure("make_daily_copy", made.reason);
         show_status(failure_words("make_daily_copy", made.trouble, made.reason));
         return;
     case CheckedCopy::Result::stopped:
@@ -73,23 +59,15 @@ void BillingApp::take_daily_copy(QDate day, const CheckedCopy& made)
     }
 }
 
-QString BillingApp::damage_words(const QString& failure_words) const
-{
-    const auto copy = newest_copy(copies_folder());
-    if (!copy)
-        return failure_words + QStringLiteral(" There is no good copy of it yet.");
-    return failure_words + QStringLiteral(" The newest good copy is from %1: %2")
-                               .arg(copy_day(copy->day), shown_path(copy->file));
-}
-
 void BillingApp::tell_damaged_file(const QString& words)
 {
-    show_status(damage_words(words));
+    const auto copy = newest_copy(copies_folder());
+    show_status(copy ? words + u' ' + go_on_offer(*copy).section(u'\n', 0, 0)
+                     : words + QStringLiteral(" There is no good copy of it yet."));
     if (told_damage_)
         return;
     told_damage_ = true;
-    const auto copy = newest_copy(copies_folder());
-    const QString file = QStringLiteral("File: %1\n\n").arg(shown_path(DB_PATH));
+    const QString file = QStringLiteral("File: %1\n\n").arg(path_words(DB_PATH));
     if (!copy) {
         tell(this, Tone::warning, QStringLiteral("The shop's file is damaged."),
              file + QStringLiteral("Nothing more can be saved in it safely, and there is no good "
@@ -97,12 +75,8 @@ void BillingApp::tell_damaged_file(const QString& words)
                                    "anything else."));
         return;
     }
-    const QString offer =
-        QStringLiteral("Nothing more can be saved in it safely. The newest good copy is from "
-                       "%1: %2\n\nTillvane can go on from that copy. The damaged file is kept "
-                       "beside it under a dated name, and every later bill it still holds is "
-                       "read back. The bill on screen stays.")
-            .arg(copy_day(copy->day), shown_path(copy->file));
+    const QString offer = QStringLiteral("Nothing more can be saved in it safely. ") +
+                          go_on_offer(*copy) + QStringLiteral(" The bill on screen stays.");
     if (ask_after_failure(this, QStringLiteral("The shop's file is damaged."), file + offer,
                           QStringLiteral("Go on from the copy"), QStringLiteral("Not now")))
         run_action("go_on_from_newest_copy", [this] { go_on_from_newest_copy(); });
@@ -152,32 +126,28 @@ void BillingApp::tell_recovery(const Recovery& recovery)
     }
     tell(this, Tone::information,
          QStringLiteral("Tillvane has gone on from the copy of %1.")
-             .arg(copy_day(recovery.copy_day)),
+             .arg(day_words(recovery.copy_day)),
          read_back + QStringLiteral("\n\nThe damaged file is kept as %1")
-                         .arg(shown_path(recovery.damaged_file)));
+                         .arg(path_words(recovery.damaged_file)));
 }
 
 void BillingApp::copy_bills_into(const std::filesystem::path& folder)
 {
     const auto copy = dated_copy_path(folder, today());
-    copies->add(
+    queue_copy(
         [copy](const std::atomic<bool>& stop) { return make_checked_copy(DB_PATH, copy, stop); },
-        [this](const CheckedCopy& made) {
-            QMetaObject::invokeMethod(
-                this, [this, made] { take_copy_to(made); }, Qt::QueuedConnection);
-        });
+        [this](const CheckedCopy& made) { take_copy_to(made); });
 }
 
 void BillingApp::take_copy_to(const CheckedCopy& made)
 {
     if (made.result == CheckedCopy::Result::good) {
         return show_status(QStringLiteral("Copied the bills to %1 (%2).")
-                               .arg(QString::fromStdString(made.file.string()),
+                               .arg(path_words(made.file),
                                     QLocale::c().formattedDataSize(static_cast<qint64>(made.bytes),
                                                                    1, QLocale::DataSizeSIFormat)));
     }
-    std::fprintf(stderr, "tillvane: copy_bills_to failed: %s\n",
-                 printable_line(made.reason).c_str());
+    report_failure("copy_bills_to", made.reason);
     const QString words = failure_words("copy_bills_to", made.trouble, made.reason);
     if (made.result == CheckedCopy::Result::damaged)
         return tell_damaged_file(words);

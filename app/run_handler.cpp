@@ -11,18 +11,18 @@
 #include <string>
 #include <utility>
 
-namespace {
-
-std::string report(const char* handler_name, const std::string& reason) noexcept
+std::string write_error_line(const std::string& what) noexcept
 {
-    const std::string line =
-        std::string("tillvane: ") + handler_name + " failed: " + printable_line(reason);
+    const std::string line = "tillvane: " + printable_line(what);
     std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
     return line;
 }
 
-} // namespace
+std::string report_failure(const char* handler_name, const std::string& reason) noexcept
+{
+    return write_error_line(std::string(handler_name) + " failed: " + reason);
+}
 
 std::optional<HandlerFailure> run_handler(const char* handler_name,
                                           const std::function<void()>& handler) noexcept
@@ -32,13 +32,14 @@ std::optional<HandlerFailure> run_handler(const char* handler_name,
         return std::nullopt;
     } catch (const std::exception& failure) {
         try {
-            return HandlerFailure{report(handler_name, reason_in(failure)),
+            return HandlerFailure{report_failure(handler_name, reason_in(failure)),
                                   failure_words(handler_name, failure), trouble_in(failure)};
         } catch (...) {
-            return HandlerFailure{report(handler_name, failure.what()), {}, FileTrouble::none};
+            return HandlerFailure{
+                report_failure(handler_name, failure.what()), {}, FileTrouble::none};
         }
     } catch (...) {
-        return HandlerFailure{report(handler_name, "unknown failure"),
+        return HandlerFailure{report_failure(handler_name, "unknown failure"),
                               QStringLiteral("Not done: an unknown failure."), FileTrouble::none};
     }
 }

@@ -20,3 +20,9 @@ struct HandlerFailure {
 // finished.
 std::optional<HandlerFailure> run_handler(const char* handler_name,
                                           const std::function<void()>& handler) noexcept;
+
+// Writes "tillvane: " and `what` to standard error as one line, escaped as printable_line does,
+// and returns the line.
+std::string write_error_line(const std::string& what) noexcept;
+// The same for the failure of the action `handler_name`: "tillvane: <handler> failed: <reason>".
+std::string report_failure(const char* handler_name, const std::string& reason) noexcept;

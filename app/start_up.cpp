@@ -1,37 +1,20 @@
 #include "app/start_up.h"
 
 #include "app/billing_app.h"
+#include "app/failure_words.h"
 #include "app/run_handler.h"
 #include "store/daily_copies.h"
 #include "store/data_path.h"
 #include "store/file_trouble.h"
 #include "store/recovery.h"
-#include "text/shown_text.h"
 #include "widgets/confirmation.h"
 
 #include <QDateTime>
 #include <QTimer>
 
-#include <cstdio>
 #include <exception>
 
 namespace {
-
-void write_failure(const std::string& what)
-{
-    std::fprintf(stderr, "tillvane: %s\n", printable_line(what).c_str());
-    std::fflush(stderr);
-}
-
-QString shown_path(const std::filesystem::path& path)
-{
-    return QString::fromStdString(path.string());
-}
-
-QString copy_day(QDate day)
-{
-    return day.toString(QStringLiteral("d MMMM yyyy"));
-}
 
 // What the dialog says of a file that would not open, and what the shopkeeper can do.
 std::pair<QString, QString> words_for(FileTrouble trouble)
@@ -69,7 +52,7 @@ QString details(const std::filesystem::path& file, const std::exception& failure
                 const QString& what_to_do)
 {
     return QStringLiteral("File: %1\nReason: %2\n\n%3")
-        .arg(shown_path(file), QString::fromUtf8(failure.what()), what_to_do);
+        .arg(path_words(file), QString::fromUtf8(failure.what()), what_to_do);
 }
 
 void tell_folder_failure(const QString& reason)
@@ -79,7 +62,7 @@ void tell_folder_failure(const QString& reason)
                         "file named .tillvane in the home folder), or the home folder may not be "
                         "writable or the disk full. Move it aside or make room, and start "
                         "Tillvane again.")
-             .arg(shown_path(DB_PATH.empty() ? home_directory() / ".tillvane"
+             .arg(path_words(DB_PATH.empty() ? home_directory() / ".tillvane"
                                              : DB_PATH.parent_path()),
                   reason));
 }
@@ -98,7 +81,7 @@ std::optional<std::string> choose_shop_file()
         return std::nullopt;
     } catch (const std::exception& failure) {
         const std::string line = std::string("cannot prepare the data folder: ") + failure.what();
-        write_failure(line);
+        write_error_line(line);
         return line;
     }
 }
@@ -117,7 +100,8 @@ std::unique_ptr<BillingApp> open_window(const std::optional<std::string>& folder
                 tell_recovery_later(*window, *recovered);
             return window;
         } catch (const std::exception& failure) {
-            write_failure("cannot open the database " + DB_PATH.string() + ": " + failure.what());
+            write_error_line("cannot open the database " + DB_PATH.string() + ": " +
+                             failure.what());
             // A file where the data folder goes is left alone when the path is chosen.
             std::error_code no_folder;
             if (!std::filesystem::is_directory(DB_PATH.parent_path(), no_folder)) {
@@ -130,24 +114,19 @@ std::unique_ptr<BillingApp> open_window(const std::optional<std::string>& folder
             if (trouble != FileTrouble::damaged || !copy || recovered) {
                 tell(nullptr, Tone::warning, text,
                      details(DB_PATH, failure,
-                             trouble == FileTrouble::damaged
+                             trouble == FileTrouble::damaged && !copy
                                  ? what_to_do + QStringLiteral(" There is no good copy of it "
                                                                "to go on from.")
                                  : what_to_do));
                 return nullptr;
             }
-            const QString offer =
-                QStringLiteral("The newest good copy is from %1: %2\n\nTillvane can go on from "
-                               "that copy. The damaged file is kept beside it under a dated "
-                               "name, and every later bill it still holds is read back.")
-                    .arg(copy_day(copy->day), shown_path(copy->file));
-            if (!ask_after_failure(nullptr, text, details(DB_PATH, failure, offer),
+            if (!ask_after_failure(nullptr, text, details(DB_PATH, failure, go_on_offer(*copy)),
                                    QStringLiteral("Go on from the copy"), QStringLiteral("Close")))
                 return nullptr;
             try {
                 recovered = go_on_from_copy(*copy, QDateTime::currentDateTime());
             } catch (const std::exception& cannot) {
-                write_failure(cannot.what());
+                write_error_line(cannot.what());
                 tell(nullptr, Tone::warning,
                      QStringLiteral("Tillvane could not go on from the copy."),
                      QStringLiteral("Reason: %1\n\nThe damaged file is where it was.")
