@@ -107,6 +107,7 @@ private slots:
     void coloured_buttons_keep_readable_text();
     void every_accessible_action_acts();
     void one_object_reports_the_focus();
+    void the_focus_mark_adds_nothing_to_the_tree();
 };
 
 void TestAccessibility::every_control_says_what_it_is()
@@ -456,6 +457,23 @@ void TestAccessibility::one_object_reports_the_focus()
         QCOMPARE(confirmation.shown, 1);
     }
     QCOMPARE(focused_objects(*app), keyboard_focus_name());
+}
+
+// The ring that marks the focus is drawn, not heard: a focused control has the same accessible
+// children as an unfocused one.
+void TestAccessibility::the_focus_mark_adds_nothing_to_the_tree()
+{
+    TempHome home;
+    auto app = start_app();
+    for (const char* name : {"add_button", "bill_qty_entry", "print_save_button"}) {
+        auto* control = named<QWidget>(*app, name);
+        named<QWidget>(*app, "bill_tree")->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(!control->hasFocus());
+        const int children = accessible(control)->childCount();
+        control->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(control->hasFocus());
+        QCOMPARE(accessible(control)->childCount(), children);
+    }
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -2,73 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QEvent>
-#include <QPainter>
-#include <QWidget>
-
-namespace {
-
-constexpr int ring_width = 2;
-
-} // namespace
-
-// Lies over the focused control, inside its edges, so that no neighbour or padding can cover it.
-// The one overlay moves from control to control as the focus does.
-class RingOverlay : public QWidget {
-public:
-    explicit RingOverlay(QWidget* window)
-        : QWidget(window)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_NoSystemBackground);
-        setFocusPolicy(Qt::NoFocus);
-        hide();
-    }
-
-    void surround(QWidget* control)
-    {
-        if (parentWidget())
-            parentWidget()->removeEventFilter(this);
-        setParent(control);
-        setGeometry(control->rect());
-        control->installEventFilter(this);
-        show();
-        raise();
-    }
-
-    // Waits unseen on the window while no control of it wears the ring.
-    void park(QWidget* window)
-    {
-        if (parentWidget() == window)
-            return;
-        if (parentWidget())
-            parentWidget()->removeEventFilter(this);
-        setParent(window);
-        hide();
-    }
-
-protected:
-    void paintEvent(QPaintEvent* /*event*/) override
-    {
-        QPainter painter(this);
-        QPen pen(palette().color(QPalette::WindowText), ring_width);
-        pen.setJoinStyle(Qt::MiterJoin);
-        painter.setPen(pen);
-        painter.drawRect(QRectF(rect()).adjusted(ring_width / 2.0, ring_width / 2.0,
-                                                 -ring_width / 2.0, -ring_width / 2.0));
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == parent() && event->type() == QEvent::Resize) {
-            setGeometry(parentWidget()->rect());
-            raise();
-        } else if (watched == parent() && event->type() == QEvent::ChildAdded) {
-            raise();
-        }
-        return false;
-    }
-};
+#include <QFocusFrame>
 
 FocusRing::FocusRing(QWidget* window)
     : QObject(window)
@@ -80,17 +14,16 @@ FocusRing::FocusRing(QWidget* window)
 
 void FocusRing::follow(QWidget* focused)
 {
-    // A control deleted while it wore the ring takes the ring with it.
-    if (!ring_)
-        ring_ = new RingOverlay(window_);
+    if (!frame_)
+        frame_ = new QFocusFrame(window_);
     if (focused && focused->window() == window_) {
         // The text field of an editable combo box stands for the whole box.
         if (auto* box = qobject_cast<QComboBox*>(focused->parentWidget()))
             focused = box;
         if (focused->styleSheet().isEmpty()) {
-            ring_->surround(focused);
+            frame_->setWidget(focused);
             return;
         }
     }
-    ring_->park(window_);
+    frame_->setWidget(nullptr);
 }

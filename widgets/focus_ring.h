@@ -3,13 +3,14 @@
 #include <QObject>
 #include <QPointer>
 
+class QFocusFrame;
 class QWidget;
-class RingOverlay;
 
-// A clear ring round whichever control of a window has the keyboard focus. The Fusion style
-// marks focus faintly on a push button and not at all on an empty table; the ring marks it the
-// same way on every control, in the palette's text colour. Controls with a style sheet of their
-// own draw their own focus frame and get no ring.
+// A clear ring round whichever control of a window has the keyboard focus: Qt's focus frame,
+// moved to each control as the focus comes to it and drawn by the readable style. The Fusion
+// style marks focus faintly on a push button and not at all on an empty table; the ring marks it
+// the same way on every control. Controls with a style sheet of their own draw their own focus
+// frame and get no ring.
 class FocusRing : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FocusRing)
@@ -21,5 +22,6 @@ private:
     void follow(QWidget* focused);
 
     QWidget* window_;
-    QPointer<RingOverlay> ring_;
+    // The frame lives on the control's parent, and goes if that parent does.
+    QPointer<QFocusFrame> frame_;
 };

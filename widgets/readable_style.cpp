@@ -14,6 +14,17 @@ namespace {
 // Edges and handles need 3:1; a little more leaves room for rounding in the pixels.
 constexpr double edge_ratio = 3.2;
 
+constexpr int ring_width = 2;
+
+// Where the focus frame's ring lies in the frame, which reaches the style's margins beyond its
+// control on each side: the control's own outer pixels.
+QRect ring_outside(const QStyle& style, const QStyleOption& option)
+{
+    const int across = style.pixelMetric(QStyle::PM_FocusFrameHMargin, &option);
+    const int down = style.pixelMetric(QStyle::PM_FocusFrameVMargin, &option);
+    return option.rect.adjusted(across, down, -across, -down);
+}
+
 } // namespace
 
 QColor edge_colour(const QPalette& palette)
@@ -80,4 +91,37 @@ void ReadableStyle::drawComplexControl(ComplexControl control, const QStyleOptio
         if (handle.isValid())
             painter->fillRect(handle.adjusted(2, 2, -2, -2), edge_colour(option->palette));
     }
+}
+
+void ReadableStyle::drawControl(ControlElement element, const QStyleOption* option,
+                                QPainter* painter, const QWidget* widget) const
+{
+    if (element != CE_FocusFrame) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    QPen pen(option->palette.color(QPalette::WindowText), ring_width);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter->save();
+    painter->setPen(pen);
+    painter->drawRect(
+        QRectF(ring_outside(*this, *option))
+            .adjusted(ring_width / 2.0, ring_width / 2.0, -ring_width / 2.0, -ring_width / 2.0));
+    painter->restore();
+}
+
+int ReadableStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                             QStyleHintReturn* returned) const
+{
+    if (hint == SH_FocusFrame_AboveWidget)
+        return 1;
+    if (hint == SH_FocusFrame_Mask && option) {
+        if (auto* mask = qstyleoption_cast<QStyleHintReturnMask*>(returned)) {
+            const QRect outside = ring_outside(*this, *option);
+            mask->region = QRegion(outside) -
+                           outside.adjusted(ring_width, ring_width, -ring_width, -ring_width);
+        }
+        return 1;
+    }
+    return QProxyStyle::styleHint(hint, option, widget, returned);
 }

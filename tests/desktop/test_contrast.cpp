@@ -206,6 +206,20 @@ void TestContrast::text_and_edges_stand_out()
     measured.push_back({QStringLiteral("the focus ring"),
                         {between(ring_image, {box->width() / 2, 1}, {box->width() / 2, 5}), 3.0}});
 
+    // History: no bill yet, so the table is empty, and the ring alone shows its focus.
+    desktop.click(named<QPushButton>(*app, "nav_history"));
+    QTableView* bills = named<QTableView>(*app, "history_tree");
+    QTRY_VERIFY(bills->isVisible());
+    QCOMPARE(bills->model()->rowCount(), 0);
+    bills->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(bills->hasFocus());
+    QApplication::processEvents();
+    const QImage empty_table = pixels(desktop.on_screen(bills));
+    measured.push_back({QStringLiteral("the focus ring on an empty table"),
+                        {between(empty_table, {bills->width() / 2, bills->height() - 2},
+                                 {bills->width() / 2, bills->height() - 6}),
+                         3.0}});
+
     // Items: the placeholder text, the only label of its entry.
     desktop.click(named<QPushButton>(*app, "nav_menu"));
     QTRY_VERIFY(named<QWidget>(*app, "menu_frame")->isVisible());
