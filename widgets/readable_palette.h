@@ -10,7 +10,10 @@
 QPalette readable_palette(const QPalette& palette);
 
 // Keeps the application's palette readable whenever it changes: set by the desktop, by a theme
-// or by the program.
+// or by the program. Qt 6.4 passes only the theme's palette through the style's
+// polish(QPalette&); a palette given to QApplication::setPalette keeps every colour it sets, so
+// mending it in the style would leave such a palette unreadable. Hence the watch on the
+// application's palette changes.
 class ReadablePalette : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ReadablePalette)
