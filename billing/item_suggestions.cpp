@@ -17,8 +17,6 @@
 namespace {
 
 constexpr int visible_rows = 12;
-// A highlight moved down the list is looked for this far when the list is ranked anew.
-constexpr int rows_searched_for_highlight = 1000;
 
 // The list never has the keyboard focus, and must not tell a screen reader it has: Qt's list
 // reports its current row as focused whenever it changes, and Orca then took the box's
@@ -75,11 +73,6 @@ int ItemSuggestions::count() const
     return suggestions_->rowCount();
 }
 
-QString ItemSuggestions::name_at(int row) const
-{
-    return suggestions_->data(suggestions_->index(row), Qt::EditRole).toString();
-}
-
 QString ItemSuggestions::shown_at(int row) const
 {
     return suggestions_->data(suggestions_->index(row), Qt::DisplayRole).toString();
@@ -108,18 +101,13 @@ void ItemSuggestions::show_offered(Change change)
         list_->scrollToTop();
     }
     open_list();
-    // The best suggestion is the one Enter takes, unless the cashier has moved the highlight.
-    int highlight = highlight_ == Highlight::none ? -1 : 0;
-    if (highlight_ == Highlight::moved_to) {
-        for (int row = 0; row < std::min(count(), rows_searched_for_highlight); ++row) {
-            if (name_at(row) == moved_to_name_) {
-                highlight = row;
-                break;
-            }
-        }
-    }
-    list_->setCurrentIndex(highlight < 0 ? QModelIndex() : suggestions_->index(highlight));
-    if (highlight > 0)
+    // The best suggestion is the one Enter takes, unless the cashier has moved the highlight,
+    // which then stays on its name as the list is ranked anew.
+    if (highlight_ == Highlight::best)
+        list_->setCurrentIndex(suggestions_->index(0));
+    else if (highlight_ == Highlight::none)
+        list_->setCurrentIndex({});
+    else
         list_->scrollTo(list_->currentIndex());
 
     // Heard as the list opens and as typing changes the best or the number; names joining
@@ -199,7 +187,6 @@ void ItemSuggestions::move_highlight(int rows)
         return;
     }
     list_->setCurrentIndex(suggestions_->index(wanted));
-    moved_to_name_ = name_at(wanted);
     announcer_->announce(shown_at(wanted) + tr(", %1 of %2").arg(wanted + 1).arg(count()));
 }
 

@@ -52,8 +52,7 @@ private:
     void move_highlight(int rows);
     bool handle_key(int key);
     int count() const;
-    // The name itself, and the name as the list shows it.
-    QString name_at(int row) const;
+    // The name as the list shows it.
     QString shown_at(int row) const;
     // Places the list under the box, as wide as the longest name it shows needs, within the
     // window.
@@ -69,7 +68,6 @@ private:
     // click ends that, and names indexed later do not open it again.
     bool wanted_ = false;
     Highlight highlight_ = Highlight::best;
-    QString moved_to_name_;
     // What was last announced of the list as it opened or changed, so that typing on is heard
     // only when the best suggestion or their number changes.
     QString previous_best_;

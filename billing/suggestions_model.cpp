@@ -7,6 +7,7 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <exception>
 #include <limits>
 
@@ -80,9 +81,25 @@ void SuggestionsModel::offer_from_every_name(const QString& typed)
 
 void SuggestionsModel::answer()
 {
-    beginResetModel();
+    // Ranked anew as a change of layout, so that what a view highlights stays on its name
+    // wherever the name now ranks.
+    emit layoutAboutToBeChanged();
+    const QModelIndexList kept = persistentIndexList();
+    std::vector<NameMatcher::Entry> kept_entries;
+    kept_entries.reserve(static_cast<std::size_t>(kept.size()));
+    for (const QModelIndex& index : kept)
+        kept_entries.push_back(offered_[static_cast<std::size_t>(index.row())]);
     matcher_.rank(typed_, offered_);
-    endResetModel();
+    QModelIndexList moved;
+    moved.reserve(kept.size());
+    for (const NameMatcher::Entry entry : kept_entries) {
+        const auto found = std::find(offered_.begin(), offered_.end(), entry);
+        moved.push_back(found == offered_.end()
+                            ? QModelIndex()
+                            : index(static_cast<int>(found - offered_.begin())));
+    }
+    changePersistentIndexList(kept, moved);
+    emit layoutChanged();
     since_answered_.start();
 }
 
