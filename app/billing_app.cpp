@@ -125,7 +125,6 @@ BillingApp::~BillingApp()
 
 void BillingApp::show_main_app()
 {
-    current_bill_items.clear();
     business_info = get_business_settings();
     setup_layout();
     setup_billing_frame();
@@ -170,10 +169,12 @@ void BillingApp::closeEvent(QCloseEvent* event)
 
 void BillingApp::run_action(const char* handler_name, const std::function<void()>& handler)
 {
-    refusal_.clear();
+    // What the last action came to stands until this one says otherwise; an action that ends
+    // well says nothing.
+    show_status({});
     const std::optional<HandlerFailure> failure = run_handler(handler_name, handler);
     if (!failure)
-        return show_status(refusal_);
+        return;
     const QString words =
         failure->words.isEmpty() ? QString::fromStdString(failure->line) : failure->words;
     if (failure->trouble == FileTrouble::damaged)
@@ -187,11 +188,6 @@ QPushButton* BillingApp::new_action_button(const QString& text, QWidget* parent,
     return new_button(text, parent, [this, handler_name, handler] {
         run_action(handler_name, [this, handler] { (this->*handler)(); });
     });
-}
-
-void BillingApp::refuse(const QString& reason)
-{
-    refusal_ = reason;
 }
 
 void BillingApp::show_status(const QString& line)

@@ -86,7 +86,8 @@ public:
     // What going on from a copy brought back, in a dialog.
     void tell_recovery(const Recovery& recovery);
 
-    BillLines current_bill_items;
+    // The bill being composed, as its table holds it.
+    const BillLines& current_bill_items() const;
     BusinessInfo business_info;
     // Today's date, as the History screen's takings and the daily copies have it.
     std::function<QDate()> today = [] { return QDate::currentDate(); };
@@ -149,9 +150,12 @@ private:
     QWidget* build_item_row(QWidget* parent);
     void build_item_box(QWidget* parent);
     QWidget* build_receipt_side(QWidget* parent);
-    // Says why a line was not added (or a bill not saved), under the item row, and puts the
-    // cursor into `field` with its text selected, so that the cashier can mend it.
-    void refuse_line(const QString& reason, QWidget* field);
+    // Adds the line typed in the item row; whether it did.
+    bool add_line();
+    // Says why a line was not added, or the bill not saved, under the item row and as the
+    // action's outcome, and puts the cursor into `field` with its text selected, so that the
+    // cashier can mend it. False: nothing was done.
+    bool refuse_at(QWidget* field, const QString& reason);
     void show_bill_message(const QString& text);
     void select_item_text();
     // Reads how often each item was sold lately, so that the suggestions put those first.
@@ -173,9 +177,7 @@ private:
     // A push button whose click runs `handler` as the action `handler_name`.
     QPushButton* new_action_button(const QString& text, QWidget* parent, const char* handler_name,
                                    void (BillingApp::*handler)());
-    // Says why the running action did nothing, as its failure line would: in the status line
-    // and to a screen reader. Not written to standard error: nothing failed.
-    void refuse(const QString& reason);
+    // Says what an action came to, in the status line and to a screen reader.
     void show_status(const QString& line);
     // 1150 by 800, or maximised where that does not fit the screen's available area with the
     // window's frame.
@@ -201,7 +203,6 @@ private:
     static constexpr QSize wanted_size{1150, 800};
     QWidget* screen_area = nullptr;
     QLabel* status_line = nullptr;
-    QString refusal_;
     bool placed_on_screen_ = false;
     bool asked_for_keyboard_ = false;
 };

@@ -2,6 +2,7 @@
 // a long preview, and storing a 100-line bill beside the same inserts through plain SQLite.
 
 #include "bench_support.h"
+#include "billing/bill_lines_model.h"
 #include "store/bill_store.h"
 #include "store/menu_store.h"
 
@@ -30,6 +31,16 @@ BillLines bill_of(int lines)
             {QStringLiteral("Item %1 special").arg(line), price, line % 7, price * (line % 7)});
     }
     return bill;
+}
+
+// Puts `bill` on the Billing screen as the bill being composed, without the lookups of adding
+// each line.
+void put_on_screen(BillingApp& app, const BillLines& bill)
+{
+    app.clear_bill();
+    auto* lines = app.findChild<BillLinesModel*>();
+    for (const BillLine& line : bill)
+        lines->append_line(line);
 }
 
 const std::int64_t catalogue_size = sized(100'000);
@@ -167,7 +178,7 @@ void BM_Add_line_100k_catalogue(benchmark::State& state)
         app.add_item_to_bill();
         settle();
         state.PauseTiming();
-        if (app.current_bill_items.size() != 1)
+        if (app.current_bill_items().size() != 1)
             state.SkipWithError("no line was added");
         app.clear_bill();
         settle();
@@ -178,7 +189,7 @@ void BM_Add_line_100k_catalogue(benchmark::State& state)
 void BM_Preview_1000_lines(benchmark::State& state)
 {
     BillingApp& app = billing_screen();
-    app.current_bill_items = bill_of(1000);
+    put_on_screen(app, bill_of(1000));
     for (auto _ : state) {
         app.update_bill_preview();
         settle();
@@ -253,7 +264,7 @@ void BM_Print_and_save_handler(benchmark::State& state)
     const BillLines bill = bill_of(100);
     for (auto _ : state) {
         state.PauseTiming();
-        app.current_bill_items = bill;
+        put_on_screen(app, bill);
         state.ResumeTiming();
         QTimer::singleShot(0, &app, [] {
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))

@@ -35,16 +35,26 @@ QString not_a_whole_number(const QString& qty_text)
 
 } // namespace
 
+const BillLines& BillingApp::current_bill_items() const
+{
+    return bill_model->lines();
+}
+
 void BillingApp::add_item_to_bill()
+{
+    add_line();
+}
+
+bool BillingApp::add_line()
 {
     const QString name = bill_item_var();
     const QString qty_text = bill_qty_entry->text();
     if (name.isEmpty())
-        return refuse_line(QStringLiteral("Not added: no item name typed."), item_dropdown);
+        return refuse_at(item_dropdown, QStringLiteral("Not added: no item name typed."));
     if (qty_text.isEmpty())
-        return refuse_line(QStringLiteral("Not added: no quantity typed."), bill_qty_entry);
+        return refuse_at(bill_qty_entry, QStringLiteral("Not added: no quantity typed."));
     if (!is_quantity_text(qty_text))
-        return refuse_line(not_a_whole_number(qty_text), bill_qty_entry);
+        return refuse_at(bill_qty_entry, not_a_whole_number(qty_text));
 
     std::optional<double> price;
     try {
@@ -57,28 +67,25 @@ void BillingApp::add_item_to_bill()
         QString reason = QStringLiteral("Not added: no item is named ") + quoted(name) + u'.';
         if (const std::optional<QString> alike = suggestions->alike(name))
             reason += QStringLiteral(" Did you mean ") + quoted(*alike) + u'?';
-        return refuse_line(reason, item_dropdown);
+        return refuse_at(item_dropdown, reason);
     }
 
     const QuantityValue qty = read_quantity_value(qty_text);
     if (qty.kind == QuantityValue::Kind::not_decimal)
-        return refuse_line(not_a_whole_number(qty_text), bill_qty_entry);
+        return refuse_at(bill_qty_entry, not_a_whole_number(qty_text));
     if (qty.kind == QuantityValue::Kind::out_of_range) {
-        return refuse_line(QStringLiteral("Not added: the quantity ") + quoted(qty_text) +
-                               QStringLiteral(" is too large."),
-                           bill_qty_entry);
+        return refuse_at(bill_qty_entry, QStringLiteral("Not added: the quantity ") +
+                                             quoted(qty_text) + QStringLiteral(" is too large."));
     }
     // A line whose subtotal or the bill's new total would be no number is not added. The total
     // adds the new line last, as the bill will.
     const double subtotal = *price * static_cast<double>(qty.value);
-    if (!std::isfinite(subtotal) || !std::isfinite(bill_total(current_bill_items) + subtotal)) {
-        return refuse_line(QStringLiteral("Not added: the amount would be too large."),
-                           bill_qty_entry);
+    if (!std::isfinite(subtotal) || !std::isfinite(bill_total(current_bill_items()) + subtotal)) {
+        return refuse_at(bill_qty_entry,
+                         QStringLiteral("Not added: the amount would be too large."));
     }
 
-    const BillLine line{name, *price, qty.value, subtotal};
-    current_bill_items.push_back(line);
-    bill_model->append_line(line);
+    bill_model->append_line({name, *price, qty.value, subtotal});
     bill_tree->scrollToBottom();
     update_bill_preview();
     show_bill_message({});
@@ -87,30 +94,33 @@ void BillingApp::add_item_to_bill()
                         QString::number(qty.value) + QStringLiteral(", ") +
                         isolated(with_visible_formatting(business_info.currency)) +
                         format_amount(subtotal) + QStringLiteral(". ") +
-                        total_label_text(business_info, current_bill_items));
+                        total_label_text(business_info, current_bill_items()));
+    return true;
 }
 
 void BillingApp::clear_bill()
 {
-    current_bill_items = {};
     bill_model->clear();
     update_bill_preview();
     show_bill_message({});
-    announcer->announce(total_label_text(business_info, current_bill_items));
+    announcer->announce(total_label_text(business_info, current_bill_items()));
     select_item_text();
 }
 
-void BillingApp::refuse_line(const QString& reason, QWidget* field)
+bool BillingApp::refuse_at(QWidget* field, const QString& reason)
 {
     show_bill_message(reason);
-    refuse(reason);
     if (field == item_dropdown) {
         select_item_text();
-        return;
+    } else {
+        field->setFocus(Qt::OtherFocusReason);
+        if (auto* entry = qobject_cast<QLineEdit*>(field))
+            entry->selectAll();
     }
-    field->setFocus(Qt::OtherFocusReason);
-    if (auto* entry = qobject_cast<QLineEdit*>(field))
-        entry->selectAll();
+    // Heard after the focus has moved, which a screen reader speaks first. Nothing failed, so
+    // nothing goes to standard error.
+    show_status(reason);
+    return false;
 }
 
 void BillingApp::show_bill_message(const QString& text)
@@ -129,10 +139,12 @@ void BillingApp::select_item_text()
 
 void BillingApp::save_and_print()
 {
-    if (current_bill_items.empty())
-        return refuse_line(QStringLiteral("Not saved: the bill has no lines."), item_dropdown);
-    store_bill(current_bill_items, QDateTime::currentDateTime());
-    suggestions->count_sales(current_bill_items);
+    if (current_bill_items().empty()) {
+        refuse_at(item_dropdown, QStringLiteral("Not saved: the bill has no lines."));
+        return;
+    }
+    store_bill(current_bill_items(), QDateTime::currentDateTime());
+    suggestions->count_sales(current_bill_items());
     make_daily_copy_if_due();
     // The bill stays on screen until the cashier has seen the confirmation.
     confirm(this, QStringLiteral("Bill Saved"));

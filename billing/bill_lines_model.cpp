@@ -14,20 +14,29 @@ void BillLinesModel::append_line(const BillLine& line)
 {
     const int row = rowCount();
     beginInsertRows({}, row, row);
-    // A name from the file is shown, never obeyed: no line break or control in it acts.
-    rows_.push_back({with_visible_controls(line.name), format_amount(line.price),
-                     QString::number(line.qty), format_amount(line.subtotal)});
+    lines_.push_back(line);
     endInsertRows();
 }
 
 void BillLinesModel::clear()
 {
     beginResetModel();
-    rows_.clear();
+    lines_.clear();
     endResetModel();
 }
 
 QString BillLinesModel::cell_text(std::size_t row, int column) const
 {
-    return rows_[row][static_cast<std::size_t>(column)];
+    const BillLine& line = lines_[row];
+    switch (column) {
+    case 0:
+        // A name from the file is shown, never obeyed: no line break or control in it acts.
+        return with_visible_controls(line.name);
+    case 1:
+        return format_amount(line.price);
+    case 2:
+        return QString::number(line.qty);
+    default:
+        return format_amount(line.subtotal);
+    }
 }

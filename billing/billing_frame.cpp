@@ -95,12 +95,13 @@ QWidget* BillingApp::build_item_row(QWidget* parent)
         bill_qty_entry->setFocus(Qt::OtherFocusReason);
         bill_qty_entry->selectAll();
     });
-    // A line not added leaves the cursor where the mistake is.
-    connect(bill_qty_entry, &QLineEdit::returnPressed, this, [this, add_button] {
-        const std::size_t lines = current_bill_items.size();
-        add_button->click();
-        if (current_bill_items.size() > lines)
-            select_item_text();
+    // Enter adds the line and goes back to the item box for the next; a line not added leaves
+    // the cursor where the mistake is.
+    connect(bill_qty_entry, &QLineEdit::returnPressed, this, [this] {
+        run_action("add_item_to_bill", [this] {
+            if (add_line())
+                select_item_text();
+        });
     });
     return row;
 }
@@ -236,6 +237,6 @@ void BillingApp::count_recent_sales()
 void BillingApp::update_bill_preview()
 {
     preview_box->show_receipt(
-        receipt_text(business_info, current_bill_items, QDateTime::currentDateTime()));
-    total_label->setText(total_label_text(business_info, current_bill_items));
+        receipt_text(business_info, current_bill_items(), QDateTime::currentDateTime()));
+    total_label->setText(total_label_text(business_info, current_bill_items()));
 }

@@ -130,7 +130,7 @@ void TestBillEditing::add_line()
     QCOMPARE(errors.text(), QString());
 
     if (row.isEmpty()) {
-        QVERIFY(app->current_bill_items.empty());
+        QVERIFY(app->current_bill_items().empty());
         QCOMPARE(bill_rows(*app), QStringList());
         QCOMPARE(named<QLabel>(*app, "total_label")->text(), QStringLiteral("Total: ₹0.00"));
         // Said under the item row, in the status line and to a screen reader.
@@ -153,8 +153,8 @@ void TestBillEditing::add_line()
     }
     QVERIFY(named<QLabel>(*app, "bill_message")->isHidden());
     QCOMPARE(status_line_text(*app), QString());
-    QCOMPARE(app->current_bill_items.size(), 1u);
-    const BillLine& line = app->current_bill_items.front();
+    QCOMPARE(app->current_bill_items().size(), 1u);
+    const BillLine& line = app->current_bill_items().front();
     QCOMPARE(line.name, name);
     QCOMPARE(line.subtotal, line.price * static_cast<double>(line.qty));
     QCOMPARE(bill_rows(*app), QStringList{row});
@@ -182,7 +182,7 @@ void TestBillEditing::lines_accumulate_and_are_never_merged()
 
     QCOMPARE(bill_rows(*app), (QStringList{"Masala Dosa Special|120.50|1|120.50",
                                            "Tea|10.00|12|120.00", "Tea|10.00|12|120.00"}));
-    QCOMPARE(app->current_bill_items.size(), 3u);
+    QCOMPARE(app->current_bill_items().size(), 3u);
     QCOMPARE(last_preview_line(*app), QStringLiteral("TOTAL: ₹360.50"));
     QCOMPARE(named<QLabel>(*app, "total_label")->text(), QStringLiteral("Total: ₹360.50"));
 }
@@ -195,7 +195,7 @@ void TestBillEditing::duplicate_names_use_the_lowest_id()
     QCOMPARE(named<QComboBox>(*app, "item_dropdown")->count(), 3);
     type_into(named<QComboBox>(*app, "item_dropdown"), QStringLiteral("Tea"));
     click(app.get(), QStringLiteral("Add"));
-    QCOMPARE(app->current_bill_items.front().price, 10.0);
+    QCOMPARE(app->current_bill_items().front().price, 10.0);
 }
 
 void TestBillEditing::item_saved_after_start_is_added_when_typed()
@@ -251,7 +251,7 @@ void TestBillEditing::line_refused_by_keys_keeps_the_place()
     press_key(Qt::Key_Return);
     QVERIFY(qty->hasFocus());
     press_key(Qt::Key_Return);
-    QVERIFY(app->current_bill_items.empty());
+    QVERIFY(app->current_bill_items().empty());
     QCOMPARE(message->text(), QStringLiteral("Not added: no item is named \"masala dosa\". Did "
                                              "you mean \"Masala Dosa\"?"));
     QVERIFY(box->hasFocus());
@@ -262,7 +262,7 @@ void TestBillEditing::line_refused_by_keys_keeps_the_place()
     press_key(Qt::Key_Return);
     type_keys(QStringLiteral("two"));
     press_key(Qt::Key_Return);
-    QVERIFY(app->current_bill_items.empty());
+    QVERIFY(app->current_bill_items().empty());
     QCOMPARE(message->text(),
              QStringLiteral("Not added: the quantity \"two\" is not a whole number."));
     QVERIFY(qty->hasFocus());
@@ -281,8 +281,8 @@ void TestBillEditing::line_refused_by_keys_keeps_the_place()
     // Mended, the line goes in and the message goes away.
     type_keys(QStringLiteral("2"));
     press_key(Qt::Key_Return);
-    QCOMPARE(app->current_bill_items.size(), 1u);
-    QCOMPARE(app->current_bill_items.front().qty, 2);
+    QCOMPARE(app->current_bill_items().size(), 1u);
+    QCOMPARE(app->current_bill_items().front().qty, 2);
     QVERIFY(message->isHidden());
     QCOMPARE(status_line_text(*app), QString());
     QVERIFY(box->hasFocus());
@@ -324,7 +324,7 @@ void TestBillEditing::clear_full_and_empty_bill()
     click(app.get(), QStringLiteral("Add"));
 
     click(app.get(), QStringLiteral("Clear"));
-    QVERIFY(app->current_bill_items.empty());
+    QVERIFY(app->current_bill_items().empty());
     QCOMPARE(model_of(*app, "bill_tree")->rowCount(), 0);
     QCOMPARE(last_preview_line(*app), QStringLiteral("TOTAL: ₹0.00"));
     QCOMPARE(named<QLabel>(*app, "total_label")->text(), QStringLiteral("Total: ₹0.00"));
@@ -351,7 +351,7 @@ void TestBillEditing::line_that_would_make_the_total_infinite_is_not_added()
     const QString preview_total = last_preview_line(*app);
     click(app.get(), QStringLiteral("Add"));
 
-    QCOMPARE(app->current_bill_items.size(), 1u);
+    QCOMPARE(app->current_bill_items().size(), 1u);
     QCOMPARE(model_of(*app, "bill_tree")->rowCount(), 1);
     QCOMPARE(named<QLabel>(*app, "total_label")->text(), label);
     QCOMPARE(last_preview_line(*app), preview_total);
@@ -359,7 +359,7 @@ void TestBillEditing::line_that_would_make_the_total_infinite_is_not_added()
 
     // A line that keeps the total finite still joins the bill.
     ring_up(*app, QStringLiteral("Tea"), QStringLiteral("1"));
-    QCOMPARE(app->current_bill_items.size(), 2u);
+    QCOMPARE(app->current_bill_items().size(), 2u);
 }
 
 void TestBillEditing::name_is_compared_exactly_whatever_the_column_declares()
@@ -374,9 +374,9 @@ void TestBillEditing::name_is_compared_exactly_whatever_the_column_declares()
     }
     auto app = start_app();
     ring_up(*app, QStringLiteral("tea"), QStringLiteral("1"));
-    QVERIFY(app->current_bill_items.empty());
+    QVERIFY(app->current_bill_items().empty());
     ring_up(*app, QStringLiteral("Tea"), QStringLiteral("1"));
-    QCOMPARE(app->current_bill_items.size(), 1u);
+    QCOMPARE(app->current_bill_items().size(), 1u);
 }
 
 void TestBillEditing::stored_price_is_read_as_sqlite_reads_numbers_data()
@@ -428,15 +428,15 @@ void TestBillEditing::stored_price_is_read_as_sqlite_reads_numbers()
     ring_up(*app, QStringLiteral("Tea"), QStringLiteral("2"));
 
     if (billed == 0.0) {
-        QCOMPARE(app->current_bill_items.size(), 0u);
+        QCOMPARE(app->current_bill_items().size(), 0u);
         QCOMPARE(model_of(*app, "bill_tree")->rowCount(), 0);
         QCOMPARE(errors.text(), QStringLiteral("tillvane: add_item_to_bill failed: the stored "
                                                "price of \"Tea\" is not a number\n"));
         return;
     }
-    QCOMPARE(app->current_bill_items.size(), 1u);
-    QCOMPARE(app->current_bill_items[0].price, billed);
-    QCOMPARE(app->current_bill_items[0].subtotal, 2 * billed);
+    QCOMPARE(app->current_bill_items().size(), 1u);
+    QCOMPARE(app->current_bill_items()[0].price, billed);
+    QCOMPARE(app->current_bill_items()[0].subtotal, 2 * billed);
     QCOMPARE(errors.text(), QString());
 }
 

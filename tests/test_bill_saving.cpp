@@ -106,14 +106,14 @@ void TestBillSaving::bill_of_three_lines_is_stored_whole()
     QVERIFY(print_and_save(*app_, [&] {
         stored_while_up = count_rows("bills") == 1 && count_rows("bill_items") == 3;
         bill_on_screen_while_up =
-            model_of(*app_, "bill_tree")->rowCount() == 3 && app_->current_bill_items.size() == 3;
+            model_of(*app_, "bill_tree")->rowCount() == 3 && app_->current_bill_items().size() == 3;
     }));
     const QDateTime after = QDateTime::currentDateTime().addSecs(1);
     QVERIFY(stored_while_up);
     QVERIFY(bill_on_screen_while_up);
 
     // Cleared once the dialog is dismissed.
-    QVERIFY(app_->current_bill_items.empty());
+    QVERIFY(app_->current_bill_items().empty());
     QCOMPARE(model_of(*app_, "bill_tree")->rowCount(), 0);
     QCOMPARE(named<QLabel>(*app_, "total_label")->text(), QStringLiteral("Total: ₹0.00"));
 
@@ -216,7 +216,7 @@ void TestBillSaving::failed_save_keeps_the_bill()
         QVERIFY2(reported.contains(QStringLiteral("save_and_print")), qPrintable(reported));
 
         // Still on screen, as it was.
-        QCOMPARE(app_->current_bill_items.size(), 2u);
+        QCOMPARE(app_->current_bill_items().size(), 2u);
         QCOMPARE(model_of(*app_, "bill_tree")->rowCount(), 2);
         QCOMPARE(named<ReceiptPreview>(*app_, "preview_box")->toPlainText(), preview);
     }
@@ -227,7 +227,7 @@ void TestBillSaving::failed_save_keeps_the_bill()
     QVERIFY(print_and_save(*app_));
     QCOMPARE(count_rows("bills"), 1);
     QCOMPARE(stored_lines().size(), 2u);
-    QVERIFY(app_->current_bill_items.empty());
+    QVERIFY(app_->current_bill_items().empty());
 }
 
 void TestBillSaving::locks_held_in_turn_are_waited_for_five_seconds_in_all()
@@ -348,7 +348,7 @@ void TestBillSaving::bill_saved_means_stored_as_rung_up()
                             "trigger or a view of another program's?), so it was not saved."));
     QCOMPARE(count_rows("bills"), 0);
     QCOMPARE(count_rows("bill_items"), 0);
-    QCOMPARE(app_->current_bill_items.size(), 2u);
+    QCOMPARE(app_->current_bill_items().size(), 2u);
     // The file's own schema is left as its maker made it.
     QCOMPARE(fresh_connection()
                  .execAndGet("SELECT count(*) FROM sqlite_schema WHERE type = 'trigger'")
@@ -379,7 +379,7 @@ void TestBillSaving::slow_statement_is_given_five_seconds()
              QStringLiteral("Not saved: the shop's file was busy for 5 seconds (another program is "
                             "using it). Nothing was stored; try again."));
     QCOMPARE(count_rows("bills"), 0);
-    QCOMPARE(app_->current_bill_items.size(), 1u);
+    QCOMPARE(app_->current_bill_items().size(), 1u);
 }
 
 void TestBillSaving::first_save_of_a_new_day_makes_its_copy()

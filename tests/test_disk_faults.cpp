@@ -160,7 +160,7 @@ void TestDiskFaults::failing_call_while_saving_a_bill()
             QVERIFY2(reported_once(errors, "save_and_print"), qPrintable(errors));
             QCOMPARE(count_rows("bills"), 0);
             QCOMPARE(count_rows("bill_items"), 0);
-            QCOMPARE(app->current_bill_items.size(), 40u);
+            QCOMPARE(app->current_bill_items().size(), 40u);
             QCOMPARE(model_of(*app, "bill_tree")->rowCount(), 40);
             QCOMPARE(named<ReceiptPreview>(*app, "preview_box")->toPlainText(), preview);
 

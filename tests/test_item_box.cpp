@@ -54,7 +54,7 @@ bool suggestions_shown(const BillingApp& app)
 QStringList billed(const BillingApp& app)
 {
     QStringList lines;
-    for (const BillLine& line : app.current_bill_items)
+    for (const BillLine& line : app.current_bill_items())
         lines << QStringLiteral("%1|%2|%3").arg(line.name).arg(line.price).arg(line.qty);
     return lines;
 }

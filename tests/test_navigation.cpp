@@ -230,7 +230,7 @@ void TestNavigation::closing_the_window_discards_the_bill()
     auto app = start_app();
     type_into(named<QComboBox>(*app, "item_dropdown"), QStringLiteral("Tea"));
     click(app.get(), QStringLiteral("Add"));
-    QCOMPARE(app->current_bill_items.size(), 1u);
+    QCOMPARE(app->current_bill_items().size(), 1u);
 
     QVERIFY(app->close());
     QVERIFY(!app->isVisible());

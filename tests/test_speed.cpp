@@ -136,7 +136,7 @@ void TestSpeed::keys_and_lines_at_a_hundred_thousand_items()
         app->add_item_to_bill();
         settle();
         add_ms.push_back(elapsed_ms(clock));
-        QCOMPARE(app->current_bill_items.size(), std::size_t{1});
+        QCOMPARE(app->current_bill_items().size(), std::size_t{1});
         app->clear_bill();
         box->setEditText(QStringLiteral("Item 99999 special"));
     }

@@ -15,7 +15,7 @@ namespace {
 QString current_lines(const BillingApp& app)
 {
     QStringList lines;
-    for (const BillLine& line : app.current_bill_items)
+    for (const BillLine& line : app.current_bill_items())
         lines << QStringLiteral("%1 x%2").arg(line.name).arg(line.qty);
     return lines.join(u';');
 }

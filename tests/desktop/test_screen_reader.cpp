@@ -148,7 +148,7 @@ void TestScreenReader::keyboard_sale_is_heard_whole()
     QVERIFY(orca.hears(QStringLiteral("Item editable combo box.")));
     QVERIFY(orca.hears(QStringLiteral("tea")));
     QVERIFY(!orca.heard(QStringLiteral("quantity")));
-    QCOMPARE(app->current_bill_items.size(), std::size_t{1});
+    QCOMPARE(app->current_bill_items().size(), std::size_t{1});
     orca.print();
 
     orca.mark("Tab");

@@ -89,9 +89,9 @@ void TestTypeAhead::keys_after_a_screen_shortcut()
         desktop_->type(QStringLiteral("3"));
         press_key(*desktop_, "Return");
     });
-    QTRY_COMPARE(app->current_bill_items.size(), std::size_t{1});
-    QCOMPARE(app->current_bill_items.front().name, QStringLiteral("Tea"));
-    QCOMPARE(app->current_bill_items.front().qty, 3);
+    QTRY_COMPARE(app->current_bill_items().size(), std::size_t{1});
+    QCOMPARE(app->current_bill_items().front().name, QStringLiteral("Tea"));
+    QCOMPARE(app->current_bill_items().front().qty, 3);
 }
 
 void TestTypeAhead::keys_after_a_sidebar_click()
@@ -117,7 +117,7 @@ void TestTypeAhead::keys_after_a_closing_confirmation()
         press_key(*desktop_, "Return");
         press_key(*desktop_, "Return");
     });
-    QTRY_COMPARE(app->current_bill_items.size(), std::size_t{1});
+    QTRY_COMPARE(app->current_bill_items().size(), std::size_t{1});
 
     // Enter on "Bill Saved" and the next sale's first line at once. The confirmation waits
     // inside Ctrl+S, so the keys are sent from the event loop once it is up, and not waited for
@@ -140,9 +140,9 @@ void TestTypeAhead::keys_after_a_closing_confirmation()
     next_sale.start(10);
     press_key(*desktop_, "s", true);
     QTRY_VERIFY(sent);
-    QTRY_COMPARE(app->current_bill_items.size(), std::size_t{1});
-    QCOMPARE(app->current_bill_items.front().name, QStringLiteral("Coffee"));
-    QCOMPARE(app->current_bill_items.front().qty, 2);
+    QTRY_COMPARE(app->current_bill_items().size(), std::size_t{1});
+    QCOMPARE(app->current_bill_items().front().name, QStringLiteral("Coffee"));
+    QCOMPARE(app->current_bill_items().front().qty, 2);
     QCOMPARE(count_rows("bills"), 1);
 }
 
@@ -170,9 +170,9 @@ void TestTypeAhead::keys_from_the_moment_the_window_appears()
         desktop_->type(QStringLiteral("3"));
         press_key(*desktop_, "Return");
     });
-    QTRY_COMPARE_WITH_TIMEOUT(app->current_bill_items.size(), std::size_t{1}, 20000);
-    QCOMPARE(app->current_bill_items.front().name, QStringLiteral("Tea"));
-    QCOMPARE(app->current_bill_items.front().qty, 3);
+    QTRY_COMPARE_WITH_TIMEOUT(app->current_bill_items().size(), std::size_t{1}, 20000);
+    QCOMPARE(app->current_bill_items().front().name, QStringLiteral("Tea"));
+    QCOMPARE(app->current_bill_items().front().qty, 3);
 }
 
 QTEST_MAIN(TestTypeAhead)
