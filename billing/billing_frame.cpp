@@ -11,7 +11,7 @@
 #include "widgets/entries.h"
 #include "widgets/layout.h"
 #include "widgets/scroll_end.h"
-#include "widgets/tables.h"
+#include "widgets/row_table.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -58,11 +58,10 @@ QWidget* BillingApp::build_bill_side(QWidget* parent)
     bill_message->hide();
     layout->addWidget(padded(side, bill_message, {15, 0, 15, 0}));
 
-    bill_tree = new ReadOnlyTable(side);
+    bill_tree = new RowTable(0, side);
     name_widget(bill_tree, "bill_tree", QStringLiteral("Bill lines"));
     bill_model = new BillLinesModel(bill_tree);
     bill_tree->setModel(bill_model);
-    set_up_table_view(bill_tree, 0);
     keep_at_end(bill_tree);
     layout->addWidget(padded(side, bill_tree, {10, 10, 10, 10}), 1);
     return side;

@@ -5,7 +5,7 @@
 #include "text/shown_text.h"
 #include "widgets/announcer.h"
 #include "widgets/layout.h"
-#include "widgets/tables.h"
+#include "widgets/row_table.h"
 
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -39,13 +39,12 @@ void BillingApp::setup_history_frame()
     day_takings->hide();
     layout->addWidget(day_takings);
 
-    history_tree = new ReadOnlyTable(history_frame);
+    history_tree = new RowTable(-1, history_frame);
     name_widget(history_tree, "history_tree", QStringLiteral("Bills"));
     history_frame->setFocusProxy(history_tree);
     history_model = new RecordTableModel(
         {QStringLiteral("Bill #"), QStringLiteral("Date"), QStringLiteral("Total")}, history_tree);
     history_tree->setModel(history_model);
-    set_up_table_view(history_tree);
     layout->addWidget(history_tree, 1);
     connect(history_tree->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {

@@ -5,7 +5,7 @@
 #include "widgets/buttons.h"
 #include "widgets/entries.h"
 #include "widgets/layout.h"
-#include "widgets/tables.h"
+#include "widgets/row_table.h"
 
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -50,12 +50,11 @@ void BillingApp::setup_menu_frame()
             [this] { m_price->setFocus(Qt::OtherFocusReason); });
     connect(m_price, &QLineEdit::returnPressed, save_button, &QPushButton::click);
 
-    menu_tree = new ReadOnlyTable(menu_frame);
+    menu_tree = new RowTable(1, menu_frame);
     name_widget(menu_tree, "menu_tree", QStringLiteral("Items"));
     menu_model = new RecordTableModel(
         {QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Price")}, menu_tree);
     menu_tree->setModel(menu_model);
-    set_up_table_view(menu_tree, 1);
     layout->addWidget(menu_tree, 1);
 }
 
