@@ -3,7 +3,7 @@
 #include "app/run_handler.h"
 #include "billing/suggestions_model.h"
 #include "store/copy_queue.h"
-#include "store/init_db.h"
+#include "store/database.h"
 #include "widgets/announcer.h"
 #include "widgets/buttons.h"
 #include "widgets/focus_ring.h"

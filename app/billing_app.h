@@ -2,7 +2,7 @@
 
 #include "store/bill_line.h"
 #include "store/business_info.h"
-#include "store/text_rows.h"
+#include "store/stored_rows.h"
 
 #include <QDate>
 #include <QMainWindow>

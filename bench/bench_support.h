@@ -2,7 +2,7 @@
 
 #include "app/billing_app.h"
 #include "store/record_rows.h"
-#include "store/text_rows.h"
+#include "store/stored_rows.h"
 
 #include <QComboBox>
 #include <QDate>

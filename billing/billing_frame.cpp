@@ -7,11 +7,13 @@
 #include "billing/suggestions_model.h"
 #include "store/bill_store.h"
 #include "store/menu_store.h"
+#include "widgets/accessibility.h"
 #include "widgets/buttons.h"
 #include "widgets/entries.h"
 #include "widgets/layout.h"
-#include "widgets/scroll_end.h"
 #include "widgets/row_table.h"
+#include "widgets/screen_tabs.h"
+#include "widgets/scroll_end.h"
 
 #include <QComboBox>
 #include <QDateTime>

@@ -1,8 +1,14 @@
 #pragma once
 
-#include "store/text_rows.h"
+#include "store/stored_rows.h"
 
 #include <QAbstractListModel>
+
+// A list of names answers these two roles: the text it shows, and the name a box takes.
+inline bool is_name_role(int role)
+{
+    return role == Qt::DisplayRole || role == Qt::EditRole;
+}
 
 // The catalogue's item names for the item box's drop-down list, in table order with duplicates,
 // held compactly and turned into text only for the rows the list shows.

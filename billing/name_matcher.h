@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/text_rows.h"
+#include "store/stored_rows.h"
 
 #include <QString>
 

@@ -6,7 +6,7 @@
 #include "app/prepare_process.h"
 #include "billing/receipt_preview.h"
 #include "store/data_path.h"
-#include "store/init_db.h"
+#include "store/database.h"
 #include "store/menu_store.h"
 
 #include <QApplication>

@@ -3,9 +3,11 @@
 #include "screens/record_table_model.h"
 #include "store/bill_store.h"
 #include "text/shown_text.h"
+#include "widgets/accessibility.h"
 #include "widgets/announcer.h"
 #include "widgets/layout.h"
 #include "widgets/row_table.h"
+#include "widgets/screen_tabs.h"
 
 #include <QItemSelectionModel>
 #include <QLabel>

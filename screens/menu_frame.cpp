@@ -2,10 +2,11 @@
 #include "screens/record_table_model.h"
 #include "store/menu_store.h"
 #include "text/price_input.h"
+#include "widgets/accessibility.h"
 #include "widgets/buttons.h"
 #include "widgets/entries.h"
-#include "widgets/layout.h"
 #include "widgets/row_table.h"
+#include "widgets/screen_tabs.h"
 
 #include <QHBoxLayout>
 #include <QKeySequence>

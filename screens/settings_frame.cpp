@@ -1,9 +1,10 @@
 #include "app/billing_app.h"
 #include "store/data_path.h"
+#include "widgets/accessibility.h"
 #include "widgets/buttons.h"
 #include "widgets/confirmation.h"
 #include "widgets/entries.h"
-#include "widgets/layout.h"
+#include "widgets/screen_tabs.h"
 
 #include <QComboBox>
 #include <QFileDialog>

@@ -17,6 +17,10 @@
 // the file's locks and to run: a statement still waiting or running then fails.
 inline constexpr int action_deadline_ms = 5000;
 
+// Creates the missing tables of DB_PATH and seeds the default settings row into an empty
+// settings table. Throws SQLite::Exception when the file cannot be opened or is no database.
+void init_db();
+
 enum class OpenMode { existing_file, create_if_missing };
 
 // Opens DB_PATH for reading and writing, every commit durable when it returns. Only start-up

@@ -2,7 +2,7 @@
 
 #include "store/database.h"
 #include "text/shown_text.h"
-#include "text/utf8_text.h"
+#include "text/unicode_text.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "store/record_rows.h"
-#include "store/text_rows.h"
+#include "store/stored_rows.h"
 
 #include <QString>
 

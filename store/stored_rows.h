@@ -1,7 +1,7 @@
 #pragma once
 
 #include "store/text_blocks.h"
-#include "text/utf8_text.h"
+#include "text/unicode_text.h"
 
 #include <QString>
 
@@ -33,4 +33,14 @@ protected:
 private:
     TextBlocks texts_;
     std::deque<Row> rows_;
+};
+
+// One stored column read whole, such as every item name.
+class TextRows : public StoredRows<TextBlocks::Place> {
+public:
+    void append(const char* utf8, std::size_t bytes) { add(keep(utf8, bytes)); }
+
+    // The row's stored bytes, as SQLite gave them.
+    std::string_view bytes(std::size_t row) const { return bytes_at((*this)[row]); }
+    QString text(std::size_t row) const { return text_at((*this)[row]); }
 };

@@ -1,8 +1,8 @@
 #include "store_support.h"
 
 #include "store/data_path.h"
-#include "store/init_db.h"
-#include "text/utf8_text.h"
+#include "store/database.h"
+#include "text/unicode_text.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "store/init_db.h"
+#include "store/database.h"
 #include "test_support.h"
 
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 #include "screens/record_table_model.h"
 #include "store/data_path.h"
-#include "store/init_db.h"
+#include "store/database.h"
 #include "test_support.h"
 
 #include <QAbstractItemModelTester>

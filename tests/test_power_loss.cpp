@@ -1,7 +1,7 @@
 #include "simulated_disk.h"
 #include "store/bill_store.h"
 #include "store/data_path.h"
-#include "store/init_db.h"
+#include "store/database.h"
 #include "store_support.h"
 
 #include <QTemporaryDir>

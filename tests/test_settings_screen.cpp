@@ -1,5 +1,5 @@
 #include "store/data_path.h"
-#include "store/init_db.h"
+#include "store/database.h"
 #include "test_support.h"
 
 #include <QApplication>

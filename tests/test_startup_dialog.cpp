@@ -3,7 +3,7 @@
 #include "simulated_disk.h"
 #include "store/daily_copies.h"
 #include "store/data_path.h"
-#include "store/init_db.h"
+#include "store/database.h"
 #include "test_support.h"
 
 #include <QCryptographicHash>

@@ -1,6 +1,6 @@
 #include "store/business_info.h"
 #include "store/data_path.h"
-#include "store/init_db.h"
+#include "store/database.h"
 #include "store_support.h"
 
 #include <QFile>

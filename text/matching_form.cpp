@@ -1,6 +1,6 @@
 #include "text/matching_form.h"
 
-#include "text/utf8_text.h"
+#include "text/unicode_text.h"
 
 #include <algorithm>
 

@@ -1,5 +1,13 @@
 #include "text/unicode_text.h"
 
+#include <QStringDecoder>
+
+QString text_from_utf8(const char* utf8, qsizetype bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(utf8, bytes));
+}
+
 qsizetype code_point_count(const QString& text)
 {
     qsizetype count = 0;

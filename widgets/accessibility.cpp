@@ -2,12 +2,11 @@
 
 #include "widgets/accessible_combo_box.h"
 #include "widgets/accessible_entry.h"
-#include "widgets/accessible_focus.h"
 #include "widgets/accessible_screen_tabs.h"
-#include "widgets/layout.h"
 #include "widgets/screen_tabs.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -53,4 +52,15 @@ QAccessibleInterface* program_interface(const QString& class_name, QObject* obje
 void install_accessibility()
 {
     QAccessible::installFactory(program_interface);
+}
+
+void name_widget(QWidget* widget, const char* object_name, const QString& accessible_name)
+{
+    widget->setObjectName(QString::fromLatin1(object_name));
+    widget->setAccessibleName(accessible_name);
+}
+
+bool has_keyboard_focus(const QWidget* widget)
+{
+    return QApplication::focusWidget() == widget;
 }

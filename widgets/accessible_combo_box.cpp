@@ -1,6 +1,6 @@
 #include "widgets/accessible_combo_box.h"
 
-#include "widgets/accessible_focus.h"
+#include "widgets/accessibility.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

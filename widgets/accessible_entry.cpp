@@ -1,6 +1,6 @@
 #include "widgets/accessible_entry.h"
 
-#include "widgets/accessible_focus.h"
+#include "widgets/accessibility.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "widgets/accessible_screen_tabs.h"
 
-#include "widgets/accessible_focus.h"
+#include "widgets/accessibility.h"
 #include "widgets/screen_tabs.h"
 
 AccessibleScreenTab::AccessibleScreenTab(ScreenTab* tab)

@@ -1,6 +1,6 @@
 #include "widgets/entries.h"
 
-#include "widgets/layout.h"
+#include "widgets/accessibility.h"
 
 #include <QComboBox>
 #include <QFocusEvent>

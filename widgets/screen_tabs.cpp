@@ -1,9 +1,22 @@
 #include "widgets/screen_tabs.h"
 
+#include "widgets/accessibility.h"
+
 #include <QAccessible>
+#include <QLayout>
 #include <QPainter>
 
 #include <algorithm>
+
+QWidget* new_screen_panel(QWidget* screen_area, const char* object_name,
+                          const QString& accessible_name)
+{
+    auto* panel = new ScreenPanel(screen_area);
+    name_widget(panel, object_name, accessible_name);
+    panel->hide();
+    screen_area->layout()->addWidget(panel);
+    return panel;
+}
 
 ScreenTab::ScreenTab(const QString& text, QWidget* parent)
     : QPushButton(text, parent)

@@ -2,7 +2,7 @@
 
 #include "billing/name_matcher.h"
 #include "text/matching_form.h"
-#include "text/utf8_text.h"
+#include "text/unicode_text.h"
 
 #include <QStringList>
 
