@@ -1,5 +1,6 @@
 #include "app/billing_app.h"
 #include "billing/bill_lines_model.h"
+#include "billing/receipt_preview.h"
 #include "billing/receipt_text.h"
 #include "billing/suggestions_model.h"
 #include "store/bill_store.h"
@@ -34,6 +35,11 @@ QString not_a_whole_number(const QString& qty_text)
 }
 
 } // namespace
+
+QString BillingApp::bill_item_var() const
+{
+    return item_dropdown->currentText();
+}
 
 const BillLines& BillingApp::current_bill_items() const
 {
@@ -149,4 +155,11 @@ void BillingApp::save_and_print()
     // The bill stays on screen until the cashier has seen the confirmation.
     confirm(this, QStringLiteral("Bill Saved"));
     clear_bill();
+}
+
+void BillingApp::update_bill_preview()
+{
+    preview_box->show_receipt(
+        receipt_text(business_info, current_bill_items(), QDateTime::currentDateTime()));
+    total_label->setText(total_label_text(business_info, current_bill_items()));
 }

@@ -3,10 +3,7 @@
 #include "billing/catalogue_names_model.h"
 #include "billing/item_suggestions.h"
 #include "billing/receipt_preview.h"
-#include "billing/receipt_text.h"
 #include "billing/suggestions_model.h"
-#include "store/bill_store.h"
-#include "store/menu_store.h"
 #include "widgets/accessibility.h"
 #include "widgets/buttons.h"
 #include "widgets/entries.h"
@@ -16,7 +13,6 @@
 #include "widgets/scroll_end.h"
 
 #include <QComboBox>
-#include <QDateTime>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -172,72 +168,4 @@ QWidget* BillingApp::build_receipt_side(QWidget* parent)
     clear_button->setObjectName(QStringLiteral("clear_button"));
     layout->addWidget(padded(side, clear_button, {20, 5, 20, 5}));
     return side;
-}
-
-QString BillingApp::bill_item_var() const
-{
-    return item_dropdown->currentText();
-}
-
-void BillingApp::refresh_dropdown()
-{
-    // The old names go before the new ones are read, so that the two are never held at once.
-    show_catalogue({});
-    show_catalogue(load_menu_names());
-}
-
-void BillingApp::show_catalogue(TextRows names)
-{
-    // Replacing the list must not change what the cashier has typed.
-    const QString typed = item_dropdown->currentText();
-    catalogue_names->set_names(std::move(names));
-    item_dropdown->setCurrentIndex(-1);
-    item_dropdown->setEditText(typed);
-}
-
-void BillingApp::delayed_init()
-{
-    count_recent_sales();
-    catalogue_read = std::async(std::launch::async, [this] {
-        // However the read ends, the window takes what it gave, or the failure, in its own
-        // thread.
-        struct TellWhenDone {
-            BillingApp* app;
-            ~TellWhenDone()
-            {
-                QMetaObject::invokeMethod(
-                    app,
-                    [app = app] {
-                        app->run_action("delayed_init", [app] { app->take_catalogue(); });
-                    },
-                    Qt::QueuedConnection);
-            }
-        } tell{this};
-        return load_menu_names();
-    });
-}
-
-void BillingApp::take_catalogue()
-{
-    if (!catalogue_read.valid())
-        return;
-    // The day's copy starts once the catalogue has been read, whatever the read found: it is
-    // also the check of the file.
-    make_daily_copy_if_due();
-    show_catalogue(catalogue_read.get());
-    update_bill_preview();
-}
-
-void BillingApp::count_recent_sales()
-{
-    // The newest lines tell what sells now; a few thousand bills' worth.
-    constexpr int recent_lines = 20'000;
-    suggestions->count_sales(load_recent_sales(recent_lines));
-}
-
-void BillingApp::update_bill_preview()
-{
-    preview_box->show_receipt(
-        receipt_text(business_info, current_bill_items(), QDateTime::currentDateTime()));
-    total_label->setText(total_label_text(business_info, current_bill_items()));
 }

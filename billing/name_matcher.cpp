@@ -165,7 +165,7 @@ std::optional<NameMatcher::Entry> NameMatcher::entry_of(std::string_view bytes) 
     return std::nullopt;
 }
 
-void NameMatcher::place_in_set(Entry entry)
+void NameMatcher::add_to_set(Entry entry)
 {
     const std::size_t mask = set_slots_.size() - 1;
     std::size_t slot = BytesHash{}(bytes_of_row(entry_rows_[entry])) & mask;
@@ -181,11 +181,11 @@ void NameMatcher::add_entry(std::size_t row)
     if (2 * (entry_rows_.size() + 1) >= set_slots_.size()) {
         set_slots_.assign(2 * set_slots_.size(), 0);
         for (Entry entry = 0; entry < entry_rows_.size(); ++entry)
-            place_in_set(entry);
+            add_to_set(entry);
     }
     const auto entry = static_cast<Entry>(entry_rows_.size());
     entry_rows_.push_back(static_cast<std::uint32_t>(row));
-    place_in_set(entry);
+    add_to_set(entry);
 
     const std::string_view bytes = bytes_of_row(row);
     const auto sales = sales_.find(bytes);
@@ -269,7 +269,7 @@ void NameMatcher::rank(const QString& typed, std::vector<Entry>& entries)
             ++in_group[group];
     }
     // The names sold lately lead their groups, the best sellers first; then every other name
-    // in its place, the answer written once however many names match.
+    // in catalogue order, the answer written once however many names match.
     std::array<std::vector<Entry>, group_count> sold_first;
     for (const Entry entry : sold_entries_) {
         if (groups_[entry] != unmatched)

@@ -68,7 +68,7 @@ private:
     std::optional<Entry> entry_of(std::string_view bytes) const;
     // Adds the entry for `row`, whose name is not yet indexed.
     void add_entry(std::size_t row);
-    void place_in_set(Entry entry);
+    void add_to_set(Entry entry);
     QStringView folded(Entry entry) const;
     // Finds the group of each entry from `first` on; below `narrowed`, only of those that
     // matched the text before.

@@ -1,0 +1,66 @@
+#include "app/billing_app.h"
+#include "billing/catalogue_names_model.h"
+#include "billing/suggestions_model.h"
+#include "store/bill_store.h"
+#include "store/menu_store.h"
+
+#include <QComboBox>
+
+// The catalogue as the Billing screen knows it: the names of the item box and its suggestions,
+// and the recent sales that rank them.
+
+void BillingApp::delayed_init()
+{
+    count_recent_sales();
+    catalogue_read = std::async(std::launch::async, [this] {
+        // However the read ends, the window takes what it gave, or the failure, in its own
+        // thread.
+        struct TellWhenDone {
+            BillingApp* app;
+            ~TellWhenDone()
+            {
+                QMetaObject::invokeMethod(
+                    app,
+                    [app = app] {
+                        app->run_action("delayed_init", [app] { app->take_catalogue(); });
+                    },
+                    Qt::QueuedConnection);
+            }
+        } tell{this};
+        return load_menu_names();
+    });
+}
+
+void BillingApp::take_catalogue()
+{
+    if (!catalogue_read.valid())
+        return;
+    // The day's copy starts once the catalogue has been read, whatever the read found: it is
+    // also the check of the file.
+    make_daily_copy_if_due();
+    show_catalogue(catalogue_read.get());
+    update_bill_preview();
+}
+
+void BillingApp::refresh_dropdown()
+{
+    // The old names go before the new ones are read, so that the two are never held at once.
+    show_catalogue({});
+    show_catalogue(load_menu_names());
+}
+
+void BillingApp::show_catalogue(TextRows names)
+{
+    // Replacing the list must not change what the cashier has typed.
+    const QString typed = item_dropdown->currentText();
+    catalogue_names->set_names(std::move(names));
+    item_dropdown->setCurrentIndex(-1);
+    item_dropdown->setEditText(typed);
+}
+
+void BillingApp::count_recent_sales()
+{
+    // The newest lines tell what sells now; a few thousand bills' worth.
+    constexpr int recent_lines = 20'000;
+    suggestions->count_sales(load_recent_sales(recent_lines));
+}
