@@ -18,9 +18,10 @@ namespace {
 
 constexpr int visible_rows = 12;
 
-// The list never has the keyboard focus, and must not tell a screen reader it has: Qt's list
-// reports its current row as focused whenever it changes, and Orca then took the box's
-// keystrokes and the next field's focus for the list's. The highlight is announced instead.
+// The list never has the keyboard focus, and must not tell a screen reader it has: Qt 6.4's list
+// (QListView::currentChanged) reports its current row as focused whenever it changes, and Orca
+// then took the box's keystrokes and the next field's focus for the list's. The highlight is
+// announced instead.
 class SuggestionList : public QListView {
 public:
     using QListView::QListView;

@@ -13,7 +13,8 @@
 namespace {
 
 // A screen's panel, which reports the focus only when it has it itself, not when the control its
-// focus goes to has it.
+// focus goes to has it: Qt 6.4's QAccessibleWidget reports a widget focused whenever its focus
+// proxy is.
 class AccessiblePanel : public QAccessibleWidget {
 public:
     explicit AccessiblePanel(QWidget* panel)

@@ -4,9 +4,9 @@
 
 class QLineEdit;
 
-// What a screen reader reads of a single-line entry: its name, and its text whole. Qt's own
-// interface reports the text's one run of attributes as empty, and Orca then drops the text's
-// last character ("Asha Tiffin" is read as "Asha Tiffi").
+// What a screen reader reads of a single-line entry: its name, and its text whole. Qt 6.4's own
+// interface (QAccessibleLineEdit) reports the text's one run of attributes as empty, and Orca 43
+// then drops the text's last character ("Asha Tiffin" is read as "Asha Tiffi").
 class AccessibleEntry : public QAccessibleWidget,
                         public QAccessibleTextInterface,
                         public QAccessibleEditableTextInterface {

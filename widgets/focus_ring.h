@@ -7,7 +7,7 @@ class QFocusFrame;
 class QWidget;
 
 // A clear ring round whichever control of a window has the keyboard focus: Qt's focus frame,
-// moved to each control as the focus comes to it and drawn by the readable style. The Fusion
+// moved to each control as the focus comes to it and drawn by the readable style. Qt 6.4's Fusion
 // style marks focus faintly on a push button and not at all on an empty table; the ring marks it
 // the same way on every control. Controls with a style sheet of their own draw their own focus
 // frame and get no ring.
