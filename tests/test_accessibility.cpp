@@ -47,17 +47,6 @@ int name_changes_of(QObject* object)
         }));
 }
 
-QPalette dark_palette()
-{
-    QPalette palette;
-    palette.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
-    palette.setColor(QPalette::Base, QColor(0x18, 0x18, 0x18));
-    palette.setColor(QPalette::Button, QColor(0x30, 0x30, 0x30));
-    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(role, QColor(0xf0, 0xf0, 0xf0));
-    return palette;
-}
-
 // The objects of the tree under `root` that report the keyboard focus, by their objects' names.
 void collect_focused(QAccessibleInterface* root, QStringList& focused, int depth = 0)
 {

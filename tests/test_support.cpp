@@ -23,6 +23,27 @@ QAbstractItemModel* model_of(const QWidget& window, const char* table)
     return named<QTableView>(window, table)->model();
 }
 
+QPalette dark_palette()
+{
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    palette.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xec));
+    palette.setColor(QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
+    palette.setColor(QPalette::AlternateBase, QColor(0x35, 0x35, 0x35));
+    palette.setColor(QPalette::Text, QColor(0xee, 0xee, 0xec));
+    palette.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
+    palette.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xec));
+    palette.setColor(QPalette::Highlight, QColor(0x15, 0x53, 0x9e));
+    palette.setColor(QPalette::HighlightedText, QColor(0xff, 0xff, 0xff));
+    palette.setColor(QPalette::PlaceholderText, QColor(0x6e, 0x6e, 0x6e));
+    palette.setColor(QPalette::Light, QColor(0x4a, 0x4a, 0x4a));
+    palette.setColor(QPalette::Midlight, QColor(0x40, 0x40, 0x40));
+    palette.setColor(QPalette::Mid, QColor(0x2a, 0x2a, 0x2a));
+    palette.setColor(QPalette::Dark, QColor(0x20, 0x20, 0x20));
+    palette.setColor(QPalette::Shadow, QColor(0x10, 0x10, 0x10));
+    return palette;
+}
+
 PaletteGuard::PaletteGuard()
     : saved_(QApplication::palette())
 {
@@ -220,7 +241,7 @@ MessageBoxWatcher::MessageBoxWatcher(std::function<void()> on_shown)
 void MessageBoxWatcher::poll()
 {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
+    if (!box || !box->isVisible() || box == responded_to_ || (respond && !box->isActiveWindow()))
         return;
     if (box == dismissed_) {
         key_left_it_open = true;
@@ -234,6 +255,11 @@ void MessageBoxWatcher::poll()
     texts.append(text);
     if (on_shown_)
         on_shown_();
+    if (respond) {
+        responded_to_ = box;
+        respond(box);
+        return;
+    }
     if (dismiss_key == Qt::Key_unknown) {
         QAbstractButton* chosen = box->button(QMessageBox::Ok);
         for (QAbstractButton* offered : box->buttons()) {

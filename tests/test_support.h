@@ -28,6 +28,9 @@
 
 class QAbstractItemModel;
 
+// A dark desktop theme's palette, as Adwaita's dark colours have it.
+QPalette dark_palette();
+
 // Puts the application's palette back as it was when it goes, however the test ends.
 class PaletteGuard {
 public:
@@ -94,7 +97,8 @@ bool focus_shows_as_a_ring(const QImage& focused, const QImage& unfocused);
 
 // Watches for the modal message box that a handler opens, notes what it says, runs `on_shown`
 // while it is up, and dismisses it the way a user would: a click on its OK button or on the
-// button named `answer`, or the key `dismiss_key` when one is set.
+// button named `answer`, or the key `dismiss_key` when one is set, or else `respond` once the box
+// has the keyboard focus.
 class MessageBoxWatcher : public QObject {
     Q_OBJECT
 public:
@@ -103,6 +107,9 @@ public:
     Qt::Key dismiss_key = Qt::Key_unknown;
     // The button clicked on a box that asks, by its text; other boxes get OK.
     QString answer;
+    // Answers in place of the click or key, as input through the X server does, which reaches
+    // the box only once it has the keyboard focus.
+    std::function<void(QMessageBox*)> respond;
 
     int shown = 0;
     QString title;
@@ -117,6 +124,7 @@ private:
     QTimer timer_;
     std::function<void()> on_shown_;
     QPointer<QMessageBox> dismissed_;
+    QPointer<QMessageBox> responded_to_;
 };
 
 // Rings up lines through the real widgets: item name and quantity typed, "Add" pressed.

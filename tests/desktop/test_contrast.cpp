@@ -53,28 +53,6 @@ double between(const QImage& image, QPoint a, QPoint b)
     return contrast_ratio(image.pixel(a), image.pixel(b));
 }
 
-QPalette dark_palette()
-{
-    // As a dark desktop theme has it (Adwaita's dark colours).
-    QPalette palette;
-    palette.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
-    palette.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xec));
-    palette.setColor(QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
-    palette.setColor(QPalette::AlternateBase, QColor(0x35, 0x35, 0x35));
-    palette.setColor(QPalette::Text, QColor(0xee, 0xee, 0xec));
-    palette.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
-    palette.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xec));
-    palette.setColor(QPalette::Highlight, QColor(0x15, 0x53, 0x9e));
-    palette.setColor(QPalette::HighlightedText, QColor(0xff, 0xff, 0xff));
-    palette.setColor(QPalette::PlaceholderText, QColor(0x6e, 0x6e, 0x6e));
-    palette.setColor(QPalette::Light, QColor(0x4a, 0x4a, 0x4a));
-    palette.setColor(QPalette::Midlight, QColor(0x40, 0x40, 0x40));
-    palette.setColor(QPalette::Mid, QColor(0x2a, 0x2a, 0x2a));
-    palette.setColor(QPalette::Dark, QColor(0x20, 0x20, 0x20));
-    palette.setColor(QPalette::Shadow, QColor(0x10, 0x10, 0x10));
-    return palette;
-}
-
 } // namespace
 
 class TestContrast : public QObject {

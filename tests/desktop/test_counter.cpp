@@ -276,19 +276,11 @@ public:
     // the key press, so Enter is pressed from the event loop.
     void save()
     {
-        QTimer answer;
-        bool answered = false;
-        QObject::connect(&answer, &QTimer::timeout, &answer, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (answered || !box || !box->isActiveWindow())
-                return;
-            answered = true;
-            key("Return");
-        });
-        answer.start(20);
+        MessageBoxWatcher confirmation;
+        confirmation.respond = [this](QMessageBox* /*box*/) { key("Return"); };
         const int before = keys;
         key("s", true);
-        QTRY_VERIFY(answered);
+        QTRY_COMPARE(confirmation.shown, 1);
         saving_keys += keys - before;
         QTRY_VERIFY(app_.current_bill_items().empty());
     }

@@ -35,41 +35,6 @@ QWidget* frame_of(const BillingApp& app, const QString& screen)
 
 // The program as a user starts it here: placed by the window manager, active, its first preview
 // drawn.
-// Closes each confirmation the way a user does, with Enter on the keyboard, once it has the
-// keyboard focus; notes what it said and where it lay on the screen.
-class ConfirmationWatcher : public QObject {
-public:
-    explicit ConfirmationWatcher(XDesktop& desktop)
-        : desktop_(desktop)
-    {
-        connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
-        timer_.start(20);
-    }
-
-    int shown = 0;
-    QString title;
-    QString text;
-    QRect frame;
-
-private:
-    void poll()
-    {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isActiveWindow() || box == answered_)
-            return;
-        answered_ = box;
-        ++shown;
-        title = box->windowTitle();
-        text = box->text();
-        frame = desktop_.frame_on_screen(box);
-        desktop_.key("Return");
-    }
-
-    XDesktop& desktop_;
-    QTimer timer_;
-    QPointer<QMessageBox> answered_;
-};
-
 // Presses Tab until `widget` has the keyboard focus. Focus still on its way, as after a dialog,
 // is waited for first; a Tab has moved the focus by the time its key release arrives.
 bool tab_to(XDesktop& desktop, const QWidget* widget)
@@ -326,7 +291,8 @@ void TestDesktop::next_sale_replaces_the_old_name()
     TempHome home;
     seed_menu({{"Tea", 10}, {"Coffee", 20}});
     auto app = start_on_desktop();
-    ConfirmationWatcher confirmations(*desktop_);
+    MessageBoxWatcher confirmations;
+    answer_by_return(confirmations, *desktop_);
     ring_up_by_keys(*desktop_, *app, QStringLiteral("Tea"), QStringLiteral("1"));
 
     if (ended_by == QLatin1String("Ctrl+2 Ctrl+1")) {
@@ -385,7 +351,8 @@ void TestDesktop::enter_presses_the_focused_button()
     TempHome home;
     seed_menu({{"Tea", 10}});
     auto app = start_on_desktop();
-    ConfirmationWatcher confirmations(*desktop_);
+    MessageBoxWatcher confirmations;
+    answer_by_return(confirmations, *desktop_);
     // Something for each button to act on: a line on the bill, an item in the form.
     ring_up_by_keys(*desktop_, *app, QStringLiteral("Tea"), QStringLiteral("2"));
     desktop_->click(screen_button(*app, screen));
@@ -612,15 +579,19 @@ void TestDesktop::confirmation_shows_its_title_whole()
     TempHome home;
     seed_menu({{"Tea", 10}});
     auto app = start_on_desktop();
-    ConfirmationWatcher confirmations(*desktop_);
+    MessageBoxWatcher confirmations;
+    QRect frame;
+    confirmations.respond = [&](QMessageBox* box) {
+        frame = desktop_->frame_on_screen(box);
+        desktop_->key("Return");
+    };
     ring_up_by_keys(*desktop_, *app, QStringLiteral("Tea"), QStringLiteral("1"));
     desktop_->click(button(app.get(), QStringLiteral("Print & Save")));
     QTRY_COMPARE(confirmations.shown, 1);
     QCOMPARE(confirmations.title, QStringLiteral("Success"));
     QCOMPARE(confirmations.text, QStringLiteral("Bill Saved"));
-    QVERIFY2(confirmations.frame.width() >= 240,
-             qPrintable(QString::number(confirmations.frame.width())));
-    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(confirmations.frame));
+    QVERIFY2(frame.width() >= 240, qPrintable(QString::number(frame.width())));
+    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(frame));
 }
 
 void TestDesktop::keyboard_focus_is_clearly_visible()

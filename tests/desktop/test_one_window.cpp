@@ -84,19 +84,13 @@ void TestOneWindow::ring_up(const QStringList& lines)
 
 void TestOneWindow::save_and_confirm()
 {
-    QTimer answer;
-    bool answered = false;
-    QObject::connect(&answer, &QTimer::timeout, &answer, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (answered || !box || !box->isActiveWindow())
-            return;
-        answered = true;
+    MessageBoxWatcher confirmation;
+    confirmation.respond = [this](QMessageBox* /*box*/) {
         windows_with_dialog_ = desktop_->viewable_windows().size();
-        desktop_->send_at_once([&] { desktop_->key("Return"); });
-    });
-    answer.start(10);
+        desktop_->send_at_once([this] { desktop_->key("Return"); });
+    };
     desktop_->key("s", false, true);
-    QTRY_VERIFY(answered);
+    QTRY_COMPARE(confirmation.shown, 1);
     QTRY_VERIFY(!QApplication::activeModalWidget());
     // The window and the confirmation: two X windows, no more.
     QCOMPARE(windows_with_dialog_, std::size_t{2});

@@ -122,24 +122,18 @@ void TestTypeAhead::keys_after_a_closing_confirmation()
     // Enter on "Bill Saved" and the next sale's first line at once. The confirmation waits
     // inside Ctrl+S, so the keys are sent from the event loop once it is up, and not waited for
     // there.
-    QTimer next_sale;
-    bool sent = false;
-    QObject::connect(&next_sale, &QTimer::timeout, &next_sale, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (sent || !box || !box->isActiveWindow())
-            return;
-        sent = true;
-        desktop_->send_at_once([&] {
+    MessageBoxWatcher confirmation;
+    confirmation.respond = [this](QMessageBox* /*box*/) {
+        desktop_->send_at_once([this] {
             press_key(*desktop_, "Return");
             desktop_->type(QStringLiteral("Coffee"));
             press_key(*desktop_, "Return");
             desktop_->type(QStringLiteral("2"));
             press_key(*desktop_, "Return");
         });
-    });
-    next_sale.start(10);
+    };
     press_key(*desktop_, "s", true);
-    QTRY_VERIFY(sent);
+    QTRY_COMPARE(confirmation.shown, 1);
     QTRY_COMPARE(app->current_bill_items().size(), std::size_t{1});
     QCOMPARE(app->current_bill_items().front().name, QStringLiteral("Coffee"));
     QCOMPARE(app->current_bill_items().front().qty, 2);

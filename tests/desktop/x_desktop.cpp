@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QEvent>
 #include <QEventLoop>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -45,6 +46,11 @@ std::unique_ptr<BillingApp> start_on_desktop()
     if (!QTest::qWaitForWindowActive(app.get()))
         qWarning("the window did not become active");
     return app;
+}
+
+void answer_by_return(MessageBoxWatcher& watcher, XDesktop& desktop)
+{
+    watcher.respond = [&desktop](QMessageBox* /*box*/) { desktop.key("Return"); };
 }
 
 XDesktop::XDesktop()

@@ -10,6 +10,7 @@
 #include <vector>
 
 class BillingApp;
+class MessageBoxWatcher;
 class QWidget;
 struct _XDisplay;
 
@@ -21,6 +22,12 @@ bool wait_until(const std::function<bool()>& ready, int milliseconds);
 
 // The program as start_app() starts it, once its window is the active one.
 std::unique_ptr<BillingApp> start_on_desktop();
+
+class XDesktop;
+
+// Has `watcher` answer each message box as a user does: Return, through the X server, once the
+// box has the keyboard.
+void answer_by_return(MessageBoxWatcher& watcher, XDesktop& desktop);
 
 // The desktop as the X server has it: input sent through the XTEST extension, as a mouse and a
 // keyboard would send it (so window-manager focus and Qt's mouse grabs take part), and windows'
