@@ -62,7 +62,8 @@ private slots:
     void tab_follows_reading_order();
     void screen_shortcuts_select_screens();
     void save_shortcut_presses_the_screen_save_button();
-    void only_the_save_and_screen_buttons_have_shortcuts();
+    void no_other_key_acts_on_the_bill_data();
+    void no_other_key_acts_on_the_bill();
     void confirmation_closes_by_key_data();
     void confirmation_closes_by_key();
     void keyboard_focus_is_always_visible();
@@ -239,26 +240,56 @@ void TestKeyboard::save_shortcut_presses_the_screen_save_button()
     QCOMPARE(count_rows("bills"), 0);
 }
 
-void TestKeyboard::only_the_save_and_screen_buttons_have_shortcuts()
+void TestKeyboard::no_other_key_acts_on_the_bill_data()
 {
+    QTest::addColumn<Qt::KeyboardModifiers>("held");
+    QTest::newRow("Ctrl") << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("Alt") << Qt::KeyboardModifiers(Qt::AltModifier);
+    QTest::newRow("Ctrl+Shift") << (Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::newRow("Ctrl+Alt") << (Qt::ControlModifier | Qt::AltModifier);
+}
+
+// The bill goes only by the keys the buttons' tooltips name: Ctrl+S saves it, and no key clears
+// it ("Clear" throws it away unasked). A stray chord with any letter, digit or editing key leaves
+// the bill, the file and the screen as they were, whichever control has the focus.
+void TestKeyboard::no_other_key_acts_on_the_bill()
+{
+    QFETCH(Qt::KeyboardModifiers, held);
     TempHome home;
+    seed_menu({{"Tea", 10}});
     auto app = start_app();
-    QStringList shortcuts;
-    for (const QPushButton* button : app->findChildren<QPushButton*>()) {
-        QVERIFY(button->shortcut().isEmpty()); // a button's own would click late
-        const auto* shortcut = button->findChild<QShortcut*>(QString(), Qt::FindDirectChildrenOnly);
-        if (!shortcut)
-            continue;
-        const QString keys = shortcut->key().toString(QKeySequence::NativeText);
-        shortcuts << QStringLiteral("%1: %2").arg(button->accessibleName(), keys);
-        // Named in the tooltip.
-        QVERIFY2(button->toolTip().contains(keys), qPrintable(button->toolTip()));
+    ring_up(*app, QStringLiteral("Tea"), QStringLiteral("2"));
+    QCOMPARE(app->current_bill_items().size(), std::size_t{1});
+    std::vector<Qt::Key> keys{Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Escape, Qt::Key_Insert,
+                              Qt::Key_F1,     Qt::Key_F5,        Qt::Key_F12};
+    for (int letter = Qt::Key_A; letter <= Qt::Key_Z; ++letter)
+        keys.push_back(static_cast<Qt::Key>(letter));
+    for (int digit = Qt::Key_5; digit <= Qt::Key_9; ++digit)
+        keys.push_back(static_cast<Qt::Key>(digit));
+    MessageBoxWatcher dialogs;
+    for (const char* focused : {"bill_tree", "add_button", "clear_button", "total_label"}) {
+        for (const Qt::Key key : keys) {
+            // The screen keys (Ctrl+1 to Ctrl+4) and Ctrl+S are the tooltips' own.
+            if (key == Qt::Key_S && held == Qt::ControlModifier)
+                continue;
+            named<QWidget>(*app, focused)->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(named<QWidget>(*app, focused)->hasFocus());
+            // Each key is handled, shortcut and all, before press_key returns.
+            press_key(key, held);
+            QVERIFY2(app->current_bill_items().size() == 1,
+                     qPrintable(QKeySequence(key | held).toString() + QStringLiteral(" on ") +
+                                QLatin1String(focused)));
+            QVERIFY(named<QWidget>(*app, "billing_frame")->isVisible());
+        }
     }
-    shortcuts.sort();
-    // "Clear" has none: it throws the bill away unasked.
-    QCOMPARE(shortcuts, (QStringList{"Billing: Ctrl+1", "History: Ctrl+3", "Items: Ctrl+2",
-                                     "Print & Save: Ctrl+S", "Save Settings: Ctrl+S",
-                                     "Save: Ctrl+S", "Settings: Ctrl+4"}));
+    QCOMPARE(dialogs.shown, 0);
+    QCOMPARE(count_rows("bills"), 0);
+    // The keys each tooltip names are the keys that press it.
+    const QPushButton* save = named<QPushButton>(*app, "print_save_button");
+    QVERIFY2(save->toolTip().contains(
+                 QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText)),
+             qPrintable(save->toolTip()));
+    QVERIFY(named<QPushButton>(*app, "clear_button")->toolTip().isEmpty());
 }
 
 void TestKeyboard::confirmation_closes_by_key_data()

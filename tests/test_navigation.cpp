@@ -15,6 +15,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include <tuple>
+
 class TestNavigation : public QObject {
     Q_OBJECT
 
@@ -26,7 +28,7 @@ private slots:
     void typed_text_survives_switching_screens();
     void item_text_is_selected_back_on_billing_data();
     void item_text_is_selected_back_on_billing();
-    void unknown_screen_leaves_the_column_empty();
+    void one_screen_shows_at_a_time();
     void failing_handler_reports_one_line_and_the_program_goes_on();
     void closing_the_window_discards_the_bill();
     void failing_first_load_leaves_the_preview_for_the_next_rebuild();
@@ -183,15 +185,41 @@ void TestNavigation::item_text_is_selected_back_on_billing()
     QCOMPARE(app->bill_item_var(), QStringLiteral("Coffee"));
 }
 
-void TestNavigation::unknown_screen_leaves_the_column_empty()
+// However a screen is chosen, and from whichever screen, it is the one panel on show and its tab
+// the one marked open.
+void TestNavigation::one_screen_shows_at_a_time()
 {
     TempHome home;
     auto app = start_app();
-    app->select_frame(QStringLiteral("reports"));
-    for (QWidget* frame :
-         {named<QWidget>(*app, "billing_frame"), named<QWidget>(*app, "menu_frame"),
-          named<QWidget>(*app, "history_frame"), named<QWidget>(*app, "settings_frame")})
-        QVERIFY(!frame->isVisible());
+    const std::vector<std::tuple<QString, const char*, Qt::Key>> screens{
+        {QStringLiteral("Items"), "menu", Qt::Key_2},
+        {QStringLiteral("History"), "history", Qt::Key_3},
+        {QStringLiteral("Settings"), "settings", Qt::Key_4},
+        {QStringLiteral("Billing"), "billing", Qt::Key_1}};
+    const auto check_shown = [&](const char* wanted) {
+        QStringList shown;
+        QStringList open;
+        for (const auto& [text, name, key] : screens) {
+            if (named<QWidget>(*app, qPrintable(QLatin1String(name) + QStringLiteral("_frame")))
+                    ->isVisible())
+                shown << QLatin1String(name);
+            if (named<QPushButton>(*app, qPrintable(QStringLiteral("nav_") + QLatin1String(name)))
+                    ->isChecked())
+                open << QLatin1String(name);
+        }
+        QCOMPARE(shown, QStringList{QLatin1String(wanted)});
+        QCOMPARE(open, QStringList{QLatin1String(wanted)});
+    };
+    check_shown("billing");
+    for (const bool by_key : {false, true}) {
+        for (const auto& [from_text, from, from_key] : screens) {
+            for (const auto& [text, name, key] : screens) {
+                click(app.get(), from_text);
+                by_key ? press_key(key, Qt::ControlModifier) : click(app.get(), text);
+                check_shown(name);
+            }
+        }
+    }
 }
 
 void TestNavigation::failing_handler_reports_one_line_and_the_program_goes_on()
