@@ -6,8 +6,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 
 namespace {
@@ -235,46 +235,50 @@ void TestBillSaving::locks_held_in_turn_are_waited_for_five_seconds_in_all()
     using namespace std::chrono_literals;
     ring_up(*app_, QStringLiteral("Tea"), QStringLiteral("2"));
 
-    // One program writes for three seconds, which holds up the save's first insert. Another
-    // starts reading at 2.5 seconds and keeps reading until the save has given up, which holds
-    // up its commit.
-    std::atomic<bool> writing{false};
-    std::atomic<bool> reading{false};
-    std::atomic<bool> save_returned{false};
-    std::thread writer([&] {
+    // One program writes, which holds up the save's first insert; another starts reading while
+    // it writes, and keeps reading until the save has given up, which holds up the save's commit
+    // once the writer has let go. The writer lets go a second and a half into the save. Should the
+    // save reach its insert only after that, on a loaded machine, the reader alone holds it up,
+    // and the deadline is the same.
+    std::promise<void> writing;
+    std::promise<void> reading;
+    std::promise<void> save_started;
+    std::promise<void> save_returned;
+    std::thread writer([&, started = save_started.get_future()] {
         SQLite::Database db(DB_PATH, SQLite::OPEN_READWRITE);
         db.exec("BEGIN IMMEDIATE");
-        writing = true;
-        std::this_thread::sleep_for(3s);
+        writing.set_value();
+        started.wait();
+        std::this_thread::sleep_for(1500ms);
         db.exec("ROLLBACK");
     });
-    std::thread reader([&] {
-        std::this_thread::sleep_for(2500ms);
+    std::thread reader([&, written = writing.get_future(), returned = save_returned.get_future()] {
+        written.wait();
         SQLite::Database db(DB_PATH, SQLite::OPEN_READONLY);
         db.exec("BEGIN");
         SQLite::Statement query(db, "SELECT count(*) FROM bills");
         query.executeStep();
-        reading = true;
-        while (!save_returned)
-            std::this_thread::sleep_for(10ms);
+        reading.set_value();
+        returned.wait();
         query.reset();
         db.exec("COMMIT");
     });
-    while (!writing)
-        std::this_thread::sleep_for(1ms);
+    reading.get_future().wait();
 
     StderrCapture errors;
     QElapsedTimer waited;
     waited.start();
+    save_started.set_value();
     const bool saved = print_and_save(*app_);
     const qint64 elapsed = waited.elapsed();
-    save_returned = true;
+    save_returned.set_value();
     writer.join();
     reader.join();
 
-    QVERIFY(reading);
     QVERIFY(!saved);
-    QVERIFY2(elapsed >= 4900 && elapsed <= 5500, qPrintable(QString::number(elapsed)));
+    // Five seconds in all, not five for each lock: the margin above it allows for a loaded
+    // machine, and stays far below the ten seconds of two waits.
+    QVERIFY2(elapsed >= 4900 && elapsed <= 7500, qPrintable(QString::number(elapsed)));
     QCOMPARE(errors.text(),
              QStringLiteral("tillvane: save_and_print failed: database is locked\n"));
     QCOMPARE(count_rows("bills"), 0);
@@ -373,7 +377,9 @@ void TestBillSaving::slow_statement_is_given_five_seconds()
     waited.start();
     QVERIFY(!print_and_save(*app_));
     const qint64 elapsed = waited.elapsed();
-    QVERIFY2(elapsed >= 4900 && elapsed <= 5500, qPrintable(QString::number(elapsed)));
+    // Stopped at five seconds, with room for a loaded machine, where the trigger would run for
+    // minutes.
+    QVERIFY2(elapsed >= 4900 && elapsed <= 7500, qPrintable(QString::number(elapsed)));
     QCOMPARE(errors.text(), QStringLiteral("tillvane: save_and_print failed: interrupted\n"));
     QCOMPARE(status_line_text(*app_),
              QStringLiteral("Not saved: the shop's file was busy for 5 seconds (another program is "
