@@ -352,8 +352,10 @@ void TestKeyboard::keyboard_focus_is_always_visible()
             const QImage unfocused = pushed->grab().toImage();
             const QByteArray which = pushed->accessibleName().toUtf8();
             QVERIFY2(unfocused != focused, which.constData());
+            // A plain button wears the focus ring, which lies over it in the window and is
+            // measured on the screen by the desktop tests, not in the button's own picture.
             if (pushed->styleSheet().isEmpty())
-                continue; // the desktop style draws its own focus frame
+                continue;
             // A filled button draws its own ring.
             QVERIFY2(focus_shows_as_a_ring(focused, unfocused), which.constData());
         }
