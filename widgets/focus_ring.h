@@ -20,6 +20,8 @@ public:
 
 private:
     void follow(QWidget* focused);
+    // Puts the frame round its control once more, where it is now.
+    void place_again();
 
     QWidget* window_;
     // The frame lives on the control's parent, and goes if that parent does.
