@@ -24,6 +24,14 @@ int stop_asked(void* stop)
 
 struct Stopped {};
 
+// The name a copy is written under until it has been checked.
+std::filesystem::path unchecked_name(const std::filesystem::path& copy)
+{
+    auto part = copy;
+    part += ".part";
+    return part;
+}
+
 // A copy cut short leaves its temporary file, and perhaps the journal of it, which would be
 // rolled back into the next copy made under the same name.
 void remove_unchecked(const std::filesystem::path& part)
@@ -76,13 +84,6 @@ std::string check(const std::filesystem::path& part, const std::atomic<bool>& st
 }
 
 } // namespace
-
-std::filesystem::path unchecked_name(const std::filesystem::path& copy)
-{
-    auto part = copy;
-    part += ".part";
-    return part;
-}
 
 CheckedCopy make_checked_copy(const std::filesystem::path& from, const std::filesystem::path& to,
                               const std::atomic<bool>& stop,

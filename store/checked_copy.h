@@ -30,6 +30,3 @@ enum class CopyStage { copying, checking, renaming };
 CheckedCopy make_checked_copy(const std::filesystem::path& from, const std::filesystem::path& to,
                               const std::atomic<bool>& stop,
                               const std::function<void(CopyStage)>& on_stage = {});
-
-// The name a copy is written under until it has been checked.
-std::filesystem::path unchecked_name(const std::filesystem::path& copy);

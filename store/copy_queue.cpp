@@ -24,12 +24,6 @@ void CopyQueue::add(Copy copy, Done done)
     changed_.notify_all();
 }
 
-void CopyQueue::wait_until_idle()
-{
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return waiting_.empty() && !copying_; });
-}
-
 void CopyQueue::work()
 {
     std::unique_lock lock(mutex_);
@@ -39,13 +33,10 @@ void CopyQueue::work()
             return;
         auto [copy, done] = std::move(waiting_.front());
         waiting_.pop_front();
-        copying_ = true;
         lock.unlock();
         const CheckedCopy made = copy(stop_);
         if (done && made.result != CheckedCopy::Result::stopped)
             done(made);
         lock.lock();
-        copying_ = false;
-        changed_.notify_all();
     }
 }

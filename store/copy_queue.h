@@ -26,8 +26,6 @@ public:
     ~CopyQueue();
 
     void add(Copy copy, Done done);
-    // Waits until every copy added has been made and told.
-    void wait_until_idle();
 
 private:
     void work();
@@ -35,7 +33,6 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<std::pair<Copy, Done>> waiting_;
-    bool copying_ = false;
     bool ending_ = false;
     std::atomic<bool> stop_ = false;
     std::thread worker_;

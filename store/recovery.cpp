@@ -162,17 +162,16 @@ void read_back_everything(const std::filesystem::path& damaged_file, Recovery& r
     recovery.damaged_file_readable = true;
 
     SQLite::Transaction transaction(into);
-    int& unreadable = recovery.unreadable;
     recovery.bills = read_back(*damaged, into, bills_table, copy_bills + 1,
-                               last_number(*damaged, bills_table), unreadable);
+                               last_number(*damaged, bills_table), recovery.unreadable);
     recovery.lines = read_back(*damaged, into, lines_table, copy_lines + 1,
-                               last_number(*damaged, lines_table), unreadable);
+                               last_number(*damaged, lines_table), recovery.unreadable);
     // Items change after they are added: every one is read back as it stood last, and one
     // removed since the copy goes.
     const auto damaged_items = last_number(*damaged, menu_table);
     const std::int64_t items_before = into.execAndGet("SELECT count(*) FROM menu").getInt64();
     read_back(*damaged, into, menu_table, 1, std::max(copy_items, damaged_items.value_or(0)),
-              unreadable);
+              recovery.unreadable);
     SQLite::Statement gone(into, "DELETE FROM menu WHERE id = ?");
     // Removed rows are those the damaged file reads as absent; rows it cannot read stay.
     SQLite::Statement present(*damaged, "SELECT 1 FROM menu WHERE id = ?");
@@ -191,9 +190,7 @@ void read_back_everything(const std::filesystem::path& damaged_file, Recovery& r
     }
     recovery.items = static_cast<int>(std::max<std::int64_t>(
         0, into.execAndGet("SELECT count(*) FROM menu").getInt64() - items_before));
-    int settings_unreadable = 0;
-    recovery.settings = read_back(*damaged, into, settings_table, 1, 1, settings_unreadable) == 1;
-    recovery.unreadable += settings_unreadable;
+    recovery.settings = read_back(*damaged, into, settings_table, 1, 1, recovery.unreadable) == 1;
     transaction.commit();
 }
 
