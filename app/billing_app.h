@@ -70,6 +70,9 @@ public:
     // Settings screen (screens/)
     void setup_settings_frame();
     void update_settings();
+    // Fills the form with the settings as stored, so that saving after changing one box keeps
+    // the others.
+    void show_stored_settings();
     // Asks for a folder (a USB stick) and writes a checked, dated copy of the shop's file there.
     void copy_bills_to();
     // Writes that copy into `folder`, on the copies' thread, and says where it went.

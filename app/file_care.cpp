@@ -102,6 +102,7 @@ void BillingApp::go_on_from_newest_copy()
 void BillingApp::reload_from_file()
 {
     business_info = get_business_settings();
+    show_stored_settings();
     refresh_dropdown();
     count_recent_sales();
     refresh_menu_table();

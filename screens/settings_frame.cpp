@@ -8,7 +8,9 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -20,28 +22,45 @@ void BillingApp::setup_settings_frame()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
+    // Each box has its words beside it: once the form shows the stored settings, no
+    // placeholder says what a box is for.
+    auto* form = new QWidget(settings_frame);
+    auto* form_layout = new QFormLayout(form);
+    form_layout->setContentsMargins(0, 0, 0, 0);
+    form_layout->setHorizontalSpacing(10);
+    form_layout->setVerticalSpacing(20);
+    form_layout->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    form_layout->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    const auto add_row = [&](QWidget* field, const QString& words) {
+        auto* label = new QLabel(words, form);
+        label->setBuddy(field);
+        form_layout->addRow(label, field);
+    };
     const auto add_entry = [&](QLineEdit*& entry, const char* object_name, const QString& hint) {
-        entry = new_entry(settings_frame, object_name, hint);
+        entry = new_entry(form, object_name, hint);
         entry->setPlaceholderText(hint);
         entry->setFixedWidth(300);
-        layout->addSpacing(10);
-        layout->addWidget(entry, 0, Qt::AlignHCenter);
-        layout->addSpacing(10);
+        // Shown the screen, the cursor lands in the first box with its text selected, so that
+        // typing replaces it, as after Tab.
+        select_text_when_focused_by_program(entry);
+        add_row(entry, hint);
     };
     add_entry(s_name, "s_name", QStringLiteral("Business Name"));
     settings_frame->setFocusProxy(s_name);
     add_entry(s_phone, "s_phone", QStringLiteral("Phone"));
     add_entry(s_gst, "s_gst", QStringLiteral("GST"));
 
-    s_curr = new QComboBox(settings_frame);
+    s_curr = new QComboBox(form);
     name_widget(s_curr, "s_curr", QStringLiteral("Currency"));
     s_curr->setEditable(true);
     keep_text_exact(s_curr);
     s_curr->addItems({QStringLiteral("\u20B9"), QStringLiteral("$"), QStringLiteral("\u20AC"),
                       QStringLiteral("\u00A3")});
+    add_row(s_curr, QStringLiteral("Currency"));
     layout->addSpacing(10);
-    layout->addWidget(s_curr, 0, Qt::AlignHCenter);
+    layout->addWidget(form, 0, Qt::AlignHCenter);
     layout->addSpacing(10);
+    show_stored_settings();
 
     auto* save_button = new_action_button(QStringLiteral("Save Settings"), settings_frame,
                                           "update_settings", &BillingApp::update_settings);
@@ -73,9 +92,19 @@ void BillingApp::update_settings()
     // even when the disk fails after the commit.
     business_info = write_business_settings(
         {s_name->text(), s_phone->text(), s_gst->text(), s_curr->currentText()});
+    show_stored_settings();
     update_bill_preview();
     confirm(this, QStringLiteral("Settings Saved"));
     settings_frame->setFocus(Qt::OtherFocusReason);
+}
+
+void BillingApp::show_stored_settings()
+{
+    s_name->setText(business_info.name);
+    s_phone->setText(business_info.phone);
+    s_gst->setText(business_info.gst);
+    s_curr->setCurrentIndex(s_curr->findText(business_info.currency, Qt::MatchExactly));
+    s_curr->setEditText(business_info.currency);
 }
 
 void BillingApp::copy_bills_to()

@@ -49,7 +49,8 @@ private slots:
     void bills_are_copied_to_a_chosen_folder_data();
     void bills_are_copied_to_a_chosen_folder();
     void choosing_without_saving_changes_nothing();
-    void saving_untouched_form_stores_empty_texts();
+    void form_shows_what_is_stored_across_restarts();
+    void every_box_has_its_words_beside_it();
     void missing_row_is_created_by_saving();
     void table_whose_id_is_no_primary_key_is_saved_to();
     void failed_save_changes_nothing();
@@ -107,22 +108,79 @@ void TestSettingsScreen::choosing_without_saving_changes_nothing()
     QCOMPARE(stored_settings()[0].name, QStringLiteral("My Business"));
 }
 
-void TestSettingsScreen::saving_untouched_form_stores_empty_texts()
+void TestSettingsScreen::form_shows_what_is_stored_across_restarts()
+{
+    TempHome home;
+    const auto form_texts = [](const BillingApp& app) {
+        return QStringList{
+            named<QLineEdit>(app, "s_name")->text(), named<QLineEdit>(app, "s_phone")->text(),
+            named<QLineEdit>(app, "s_gst")->text(), named<QComboBox>(app, "s_curr")->currentText()};
+    };
+    {
+        auto app = start_app();
+        click(app.get(), QStringLiteral("Settings"));
+        QCOMPARE(form_texts(*app), (QStringList{"My Business", "", "", "₹"}));
+        // Saved untouched, the form stores what it shows: the shop's settings as they were.
+        {
+            MessageBoxWatcher untouched;
+            click(app.get(), QStringLiteral("Save Settings"));
+            QCOMPARE(untouched.shown, 1);
+            QCOMPARE(stored_settings()[0].name, QStringLiteral("My Business"));
+        }
+
+        type_into(named<QLineEdit>(*app, "s_name"), QStringLiteral("Asha Tiffin"));
+        type_into(named<QLineEdit>(*app, "s_gst"), QStringLiteral("29ABCDE1234F1Z5"));
+        type_into(named<QComboBox>(*app, "s_curr"), QStringLiteral("Rs."));
+        MessageBoxWatcher dialog;
+        click(app.get(), QStringLiteral("Save Settings"));
+        QCOMPARE(dialog.shown, 1);
+    }
+
+    // The next day only the phone changes: the name, the GST number and the currency stay.
+    auto app = start_app();
+    click(app.get(), QStringLiteral("Settings"));
+    QCOMPARE(form_texts(*app), (QStringList{"Asha Tiffin", "", "29ABCDE1234F1Z5", "Rs."}));
+    type_into(named<QLineEdit>(*app, "s_phone"), QStringLiteral("080 2345 6789"));
+    MessageBoxWatcher dialog;
+    click(app.get(), QStringLiteral("Save Settings"));
+    QCOMPARE(dialog.text, QStringLiteral("Settings Saved"));
+
+    const auto rows = stored_settings();
+    QCOMPARE(rows[0].name, QStringLiteral("Asha Tiffin"));
+    QCOMPARE(rows[0].phone, QStringLiteral("080 2345 6789"));
+    QCOMPARE(rows[0].gst, QStringLiteral("29ABCDE1234F1Z5"));
+    QCOMPARE(rows[0].currency, QStringLiteral("Rs."));
+    QCOMPARE(preview_lines(*app).mid(0, 3),
+             (QStringList{"ASHA TIFFIN", "Ph: 080 2345 6789", "GST: 29ABCDE1234F1Z5"}));
+    QCOMPARE(form_texts(*app),
+             (QStringList{"Asha Tiffin", "080 2345 6789", "29ABCDE1234F1Z5", "Rs."}));
+}
+
+void TestSettingsScreen::every_box_has_its_words_beside_it()
 {
     TempHome home;
     auto app = start_app();
     click(app.get(), QStringLiteral("Settings"));
-    QCOMPARE(named<QComboBox>(*app, "s_curr")->currentText(), QStringLiteral("₹"));
-    MessageBoxWatcher dialog;
-    click(app.get(), QStringLiteral("Save Settings"));
-    QCOMPARE(dialog.shown, 1);
-
-    const auto rows = stored_settings();
-    QCOMPARE(rows[0].name, QString());
-    QCOMPARE(rows[0].phone, QString());
-    QCOMPARE(rows[0].gst, QString());
-    QCOMPARE(rows[0].currency, QStringLiteral("₹"));
-    QCOMPARE(preview_lines(*app).mid(0, 3), (QStringList{"", "Ph: ", "GST: "}));
+    const std::vector<std::pair<const char*, QString>> boxes{{"s_name", "Business Name"},
+                                                             {"s_phone", "Phone"},
+                                                             {"s_gst", "GST"},
+                                                             {"s_curr", "Currency"}};
+    for (const auto& [box_name, words] : boxes) {
+        auto* box = named<QWidget>(*app, box_name);
+        QLabel* beside = nullptr;
+        for (auto* label : app->findChildren<QLabel*>()) {
+            if (label->buddy() == box)
+                beside = label;
+        }
+        QVERIFY2(beside, box_name);
+        QCOMPARE(beside->text(), words);
+        QVERIFY(beside->isVisible());
+        // Beside the box, on its row, whatever the box holds.
+        const QRect label_area(beside->mapTo(app.get(), QPoint()), beside->size());
+        const QRect box_area(box->mapTo(app.get(), QPoint()), box->size());
+        QVERIFY(label_area.right() < box_area.left());
+        QVERIFY(label_area.bottom() >= box_area.top() && label_area.top() <= box_area.bottom());
+    }
 }
 
 void TestSettingsScreen::missing_row_is_created_by_saving()

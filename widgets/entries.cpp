@@ -57,6 +57,11 @@ void select_text_when_focused_by_program(QComboBox* box)
     new SelectOnProgramFocus(box, box->lineEdit());
 }
 
+void select_text_when_focused_by_program(QLineEdit* entry)
+{
+    new SelectOnProgramFocus(entry, entry);
+}
+
 void keep_text_exact(QComboBox* box)
 {
     box->setInsertPolicy(QComboBox::NoInsert);

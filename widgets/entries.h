@@ -13,6 +13,7 @@ QLineEdit* new_entry(QWidget* parent, const char* object_name, const QString& ac
 // Selects the box's text whenever the program, not a click or Tab, puts the cursor there, so
 // that the next text typed replaces it.
 void select_text_when_focused_by_program(QComboBox* box);
+void select_text_when_focused_by_program(QLineEdit* entry);
 
 // An editable combo box whose text is exactly what was typed or picked from its list: Enter adds
 // nothing to the list, nothing is completed inline, and pasted text is never cut.
