@@ -12,6 +12,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 
 class Announcer;
 class CopyQueue;
@@ -135,6 +136,8 @@ private:
 
     QLineEdit* m_name = nullptr;
     QLineEdit* m_price = nullptr;
+    // Says under the form why the last save stored nothing.
+    QLabel* menu_message = nullptr;
     QTableView* menu_tree = nullptr;
     RecordTableModel* menu_model = nullptr;
 
@@ -159,10 +162,18 @@ private:
     // action's outcome, and puts the cursor into `field` with its text selected, so that the
     // cashier can mend it. False: nothing was done.
     bool refuse_at(QWidget* field, const QString& reason);
+    // The same on the screen's own `message_line`.
+    bool refuse_in(QLabel* message_line, QWidget* field, const QString& reason);
     void show_bill_message(const QString& text);
     void select_item_text();
     // Reads how often each item was sold lately, so that the suggestions put those first.
     void count_recent_sales();
+    // A name of the catalogue other than `name` that differs from it only in case, white space
+    // and Unicode form.
+    std::optional<QString> catalogue_name_alike(const QString& name);
+    // Whether `name` at `price` may be stored: a name in the catalogue changes its price, and a
+    // name that only looks like one there is saved as an item of its own, each once asked.
+    bool may_store_item(const QString& name, double price);
     // The takings of today, and of the day of the bill selected when that is another day.
     void show_todays_takings();
     void show_takings_of_row(int row);

@@ -109,7 +109,10 @@ void BillingApp::setup_layout()
 
 void BillingApp::select_frame(const QString& name)
 {
+    // What a screen said of its form no longer holds once another screen is shown.
     show_status({});
+    show_message(bill_message, {});
+    show_message(menu_message, {});
     for (ScreenTab* tab : sidebar_frame->findChildren<ScreenTab*>())
         tab->set_open(tab->objectName() == QStringLiteral("nav_") + name);
 

@@ -10,6 +10,7 @@
 #include "text/shown_text.h"
 #include "widgets/announcer.h"
 #include "widgets/confirmation.h"
+#include "widgets/layout.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -21,12 +22,6 @@
 #include <exception>
 
 namespace {
-
-// What the cashier typed, quoted in a message: shown, never obeyed, and kept to itself.
-QString quoted(const QString& text)
-{
-    return u'"' + isolated(with_visible_formatting(text)) + u'"';
-}
 
 QString not_a_whole_number(const QString& qty_text)
 {
@@ -115,7 +110,12 @@ void BillingApp::clear_bill()
 
 bool BillingApp::refuse_at(QWidget* field, const QString& reason)
 {
-    show_bill_message(reason);
+    return refuse_in(bill_message, field, reason);
+}
+
+bool BillingApp::refuse_in(QLabel* message_line, QWidget* field, const QString& reason)
+{
+    show_message(message_line, reason);
     if (field == item_dropdown) {
         select_item_text();
     } else {
@@ -131,8 +131,7 @@ bool BillingApp::refuse_at(QWidget* field, const QString& reason)
 
 void BillingApp::show_bill_message(const QString& text)
 {
-    bill_message->setText(text);
-    bill_message->setVisible(!text.isEmpty());
+    show_message(bill_message, text);
 }
 
 void BillingApp::select_item_text()

@@ -47,13 +47,7 @@ QWidget* BillingApp::build_bill_side(QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(build_item_row(side));
 
-    bill_message = new QLabel(side);
-    bill_message->setObjectName(QStringLiteral("bill_message"));
-    // It quotes what the cashier typed: shown as it is, never read as markup.
-    bill_message->setTextFormat(Qt::PlainText);
-    bill_message->setWordWrap(true);
-    make_bold(bill_message, bill_message->font().pointSize());
-    bill_message->hide();
+    bill_message = new_message_line(side, "bill_message");
     layout->addWidget(padded(side, bill_message, {15, 0, 15, 0}));
 
     bill_tree = new RowTable(0, side);

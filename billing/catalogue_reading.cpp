@@ -64,3 +64,8 @@ void BillingApp::count_recent_sales()
     constexpr int recent_lines = 20'000;
     suggestions->count_sales(load_recent_sales(recent_lines));
 }
+
+std::optional<QString> BillingApp::catalogue_name_alike(const QString& name)
+{
+    return suggestions->alike_in_every_name(name);
+}

@@ -145,6 +145,14 @@ std::optional<QString> SuggestionsModel::alike(const QString& typed)
     return matcher_.alike(typed);
 }
 
+std::optional<QString> SuggestionsModel::alike_in_every_name(const QString& typed)
+{
+    emit catalogue_wanted();
+    matcher_.index_more(std::numeric_limits<std::size_t>::max());
+    indexing_->stop();
+    return matcher_.alike(typed);
+}
+
 int SuggestionsModel::rowCount(const QModelIndex& parent) const
 {
     return view_row_count(parent, offered_.size());

@@ -39,8 +39,10 @@ public:
     // Whether an item is stored under exactly `name`, byte for byte: among the names indexed,
     // or else in the file, where another program may have stored it since.
     bool is_stored_name(const QString& name) const;
-    // A known name that differs from `typed` only in case and white space.
+    // A known name that differs from `typed` only in case, white space and Unicode form: among
+    // the names indexed so far, or among every name of the catalogue.
     std::optional<QString> alike(const QString& typed);
+    std::optional<QString> alike_in_every_name(const QString& typed);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -9,10 +9,11 @@ RecordTableModel::RecordTableModel(QStringList headings, QObject* parent)
 {
 }
 
-void RecordTableModel::replace_rows(RecordRows rows)
+void RecordTableModel::replace_rows(RecordRows rows, std::vector<bool> replaced)
 {
     beginResetModel();
     rows_ = std::move(rows);
+    replaced_ = std::move(replaced);
     endResetModel();
 }
 
@@ -24,10 +25,12 @@ QString RecordTableModel::cell_text(std::size_t row, int column) const
     case 1:
         // Stored text is shown, never obeyed: no line break or control in it acts.
         return with_visible_controls(rows_.text(row));
-    default:
+    default: {
         // A value another program stored as text, NULL or a BLOB is shown as it is.
-        return rows_[row].stored == RecordRow::Stored::number
-                   ? format_real(rows_[row].value)
-                   : with_visible_controls(rows_.shown_value(row));
+        const QString value = rows_[row].stored == RecordRow::Stored::number
+                                  ? format_real(rows_[row].value)
+                                  : with_visible_controls(rows_.shown_value(row));
+        return row < replaced_.size() && replaced_[row] ? tr("%1 (replaced)").arg(value) : value;
+    }
     }
 }

@@ -3,6 +3,8 @@
 #include "store/record_rows.h"
 #include "widgets/read_only_table_model.h"
 
+#include <vector>
+
 // A table of stored records (items, bills): the number, the text and the stored real shown
 // unformatted. The whole content is replaced in one reset, which keeps a million rows fast.
 class RecordTableModel : public ReadOnlyTableModel {
@@ -12,7 +14,8 @@ class RecordTableModel : public ReadOnlyTableModel {
 public:
     RecordTableModel(QStringList headings, QObject* parent);
 
-    void replace_rows(RecordRows rows);
+    // `replaced` marks the rows that a later one has replaced, shown as such.
+    void replace_rows(RecordRows rows, std::vector<bool> replaced = {});
     void clear() { replace_rows({}); }
     const RecordRows& rows() const { return rows_; }
 
@@ -22,4 +25,5 @@ protected:
 
 private:
     RecordRows rows_;
+    std::vector<bool> replaced_;
 };

@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_set>
 
 void insert_menu_item(const QString& name, double price)
 {
@@ -22,6 +24,16 @@ RecordRows load_menu_rows()
 {
     // By name: a catalogue made by another program may keep its columns in another order.
     return load_record_rows("SELECT id, item_name, price FROM menu");
+}
+
+std::vector<bool> replaced_rows(const RecordRows& items)
+{
+    std::vector<bool> replaced(items.size(), false);
+    std::unordered_set<std::string_view> later_names;
+    later_names.reserve(items.size());
+    for (std::size_t row = items.size(); row-- > 0;)
+        replaced[row] = !later_names.insert(items.bytes(row)).second;
+    return replaced;
 }
 
 TextRows load_menu_names()
@@ -72,8 +84,9 @@ std::optional<double> find_menu_price(const QString& name)
     // column holds text): compared with its own numeric cast, such text takes numeric affinity
     // and equals it. Other text, NULL and BLOBs are no price. The name is compared byte for byte,
     // also where another program declared the column to ignore case.
-    SQLite::Statement query(db, std::string("SELECT ") + price_and_whether_a_number +
-                                    " FROM menu WHERE item_name = ? COLLATE BINARY");
+    SQLite::Statement query(db,
+                            std::string("SELECT ") + price_and_whether_a_number +
+                                " FROM menu WHERE item_name = ? COLLATE BINARY ORDER BY id DESC");
     bind_text(query, 1, name);
     if (const std::optional<double> price = price_found(query, name))
         return price;
@@ -83,7 +96,7 @@ std::optional<double> find_menu_price(const QString& name)
     // A name another program stored in bytes that are not UTF-8 is listed with U+FFFD in place
     // of each broken sequence, and no text binds to its bytes: the row it was picked from is
     // found by how it reads.
-    SQLite::Statement rows(db, "SELECT id, item_name FROM menu");
+    SQLite::Statement rows(db, "SELECT id, item_name FROM menu ORDER BY id DESC");
     while (rows.executeStep()) {
         const SQLite::Column stored = rows.getColumn(1);
         const char* bytes = stored.getText();

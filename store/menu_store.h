@@ -6,14 +6,19 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
-// The item catalogue, table `menu`. Names are not unique; the row with the lowest id prices a
-// name. Lookups scan the table: there is no index beyond the primary key.
+// The item catalogue, table `menu`. Names are not unique: a name saved again takes a new row, and
+// the newest row, the one with the highest id, prices the name; the older rows are kept, replaced.
+// Lookups scan the table: there is no index beyond the primary key.
 
 void insert_menu_item(const QString& name, double price);
 
 // Every item as id, name and price, in table order.
 RecordRows load_menu_rows();
+
+// Which of `items`, in table order, a later row of the same name has replaced.
+std::vector<bool> replaced_rows(const RecordRows& items);
 
 // Every item name in table order, duplicates included.
 TextRows load_menu_names();
@@ -21,6 +26,6 @@ TextRows load_menu_names();
 // Whether an item is stored under exactly `name`, byte for byte.
 bool menu_has_name(const QString& name);
 
-// The price of the first item whose name equals `name` exactly. Throws when that item's stored
+// The price of the newest item whose name equals `name` exactly. Throws when that item's stored
 // price is no finite number.
 std::optional<double> find_menu_price(const QString& name);

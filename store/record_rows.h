@@ -28,6 +28,7 @@ public:
                 RecordRow::Stored stored, const QByteArray& shown);
 
     QString text(std::size_t row) const { return text_at((*this)[row].text); }
+    std::string_view bytes(std::size_t row) const { return bytes_at((*this)[row].text); }
     // What stands for a real stored as no number.
     QString shown_value(std::size_t row) const;
 

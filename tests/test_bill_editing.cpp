@@ -34,7 +34,7 @@ private slots:
     void add_line_data();
     void add_line();
     void lines_accumulate_and_are_never_merged();
-    void duplicate_names_use_the_lowest_id();
+    void duplicate_names_bill_the_newest_price();
     void item_saved_after_start_is_added_when_typed();
     void keyboard_rings_up_a_bill();
     void line_refused_by_keys_keeps_the_place();
@@ -187,7 +187,7 @@ void TestBillEditing::lines_accumulate_and_are_never_merged()
     QCOMPARE(named<QLabel>(*app, "total_label")->text(), QStringLiteral("Total: ₹360.50"));
 }
 
-void TestBillEditing::duplicate_names_use_the_lowest_id()
+void TestBillEditing::duplicate_names_bill_the_newest_price()
 {
     TempHome home;
     seed_menu({{"Coffee", 5}, {"Tea", 10}, {"Tea", 99}});
@@ -195,7 +195,7 @@ void TestBillEditing::duplicate_names_use_the_lowest_id()
     QCOMPARE(named<QComboBox>(*app, "item_dropdown")->count(), 3);
     type_into(named<QComboBox>(*app, "item_dropdown"), QStringLiteral("Tea"));
     click(app.get(), QStringLiteral("Add"));
-    QCOMPARE(app->current_bill_items().front().price, 10.0);
+    QCOMPARE(app->current_bill_items().front().price, 99.0);
 }
 
 void TestBillEditing::item_saved_after_start_is_added_when_typed()

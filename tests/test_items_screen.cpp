@@ -1,7 +1,9 @@
 #include "screens/record_table_model.h"
 #include "test_support.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 
 class TestItemsScreen : public QObject {
@@ -11,6 +13,10 @@ private slots:
     void save_item_data();
     void save_item();
     void items_are_listed_in_id_order_with_duplicates();
+    void saving_a_name_again_changes_its_price_when_asked();
+    void look_alike_names_are_pointed_out_data();
+    void look_alike_names_are_pointed_out();
+    void a_stored_row_is_shown_below_the_fold();
     void columns_are_read_by_name();
     void prices_stored_as_no_number_are_shown_as_stored();
     void keyboard_saves_an_item();
@@ -24,33 +30,63 @@ void TestItemsScreen::save_item_data()
     QTest::addColumn<bool>("stored");
     QTest::addColumn<double>("stored_price");
     QTest::addColumn<QString>("shown_price");
-    QTest::addColumn<bool>("reports_failure");
+    // Why nothing was stored, under the form, and the box to mend.
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("to_mend");
 
     QTest::newRow("plain item") << "Tea"
-                                << "10.5" << true << 10.5 << "10.5" << false;
+                                << "10.5" << true << 10.5 << "10.5"
+                                << ""
+                                << "m_name";
     QTest::newRow("whole number stays unformatted") << "Coffee"
-                                                    << "12" << true << 12.0 << "12" << false;
-    QTest::newRow("price with surrounding spaces")
-        << "Cake"
-        << "  42.25 " << true << 42.25 << "42.25" << false;
+                                                    << "12" << true << 12.0 << "12"
+                                                    << ""
+                                                    << "m_name";
+    QTest::newRow("price with surrounding spaces") << "Cake"
+                                                   << "  42.25 " << true << 42.25 << "42.25"
+                                                   << ""
+                                                   << "m_name";
     QTest::newRow("negative price") << "Discount"
-                                    << "-5" << true << -5.0 << "-5" << false;
+                                    << "-5" << true << -5.0 << "-5"
+                                    << ""
+                                    << "m_name";
     QTest::newRow("name of spaces only") << "   "
-                                         << "1" << true << 1.0 << "1" << false;
+                                         << "1" << true << 1.0 << "1"
+                                         << ""
+                                         << "m_name";
     QTest::newRow("Devanagari digits") << "चाय"
-                                       << "१५" << true << 15.0 << "15" << false;
-    QTest::newRow("empty name is ignored") << ""
-                                           << "10" << false << 0.0 << "" << false;
-    QTest::newRow("empty price is ignored") << "Tea"
-                                            << "" << false << 0.0 << "" << false;
-    QTest::newRow("comma is not a number") << "Tea"
-                                           << "10,5" << false << 0.0 << "" << true;
+                                       << "१५" << true << 15.0 << "15"
+                                       << ""
+                                       << "m_name";
+    QTest::newRow("empty name") << ""
+                                << "10" << false << 0.0 << ""
+                                << "Not saved: no item name typed."
+                                << "m_name";
+    QTest::newRow("empty price") << "Tea"
+                                 << "" << false << 0.0 << ""
+                                 << "Not saved: no price typed."
+                                 << "m_price";
+    QTest::newRow("decimal comma")
+        << "Tea"
+        << "12,50" << false << 0.0 << ""
+        << "Not saved: the price \"12,50\" is not a number. Write it with a point: 12.50."
+        << "m_price";
     QTest::newRow("words are not a number") << "Tea"
-                                            << "ten" << false << 0.0 << "" << true;
+                                            << "ten" << false << 0.0 << ""
+                                            << "Not saved: the price \"ten\" is not a number."
+                                            << "m_price";
+    QTest::newRow("two commas") << "Tea"
+                                << "1,000,50" << false << 0.0 << ""
+                                << "Not saved: the price \"1,000,50\" is not a number."
+                                << "m_price";
     QTest::newRow("infinity is refused") << "Tea"
-                                         << "inf" << false << 0.0 << "" << true;
+                                         << "inf" << false << 0.0 << ""
+                                         << "Not saved: the price \"inf\" is not a number."
+                                         << "m_price";
     QTest::newRow("beyond a double is refused") << "Tea"
-                                                << "1e999" << false << 0.0 << "" << true;
+                                                << "1e999" << false << 0.0 << ""
+                                                << "Not saved: the price \"1e999\" is not a number."
+                                                << "m_price";
 }
 
 void TestItemsScreen::save_item()
@@ -60,7 +96,8 @@ void TestItemsScreen::save_item()
     QFETCH(bool, stored);
     QFETCH(double, stored_price);
     QFETCH(QString, shown_price);
-    QFETCH(bool, reports_failure);
+    QFETCH(QString, message);
+    QFETCH(QString, to_mend);
 
     TempHome home;
     auto app = start_app();
@@ -68,15 +105,25 @@ void TestItemsScreen::save_item()
     type_into(named<QLineEdit>(*app, "m_name"), name);
     type_into(named<QLineEdit>(*app, "m_price"), price);
 
+    // A refusal is no failure: nothing goes to standard error.
     StderrCapture errors;
     click(app.get(), QStringLiteral("Save"));
-    QCOMPARE(!errors.text().isEmpty(), reports_failure);
+    QCOMPARE(errors.text(), QString());
 
+    auto* said = named<QLabel>(*app, "menu_message");
+    QCOMPARE(said->isVisible() ? said->text() : QString(), message);
+    QCOMPARE(keyboard_focus(), named<QLineEdit>(*app, qPrintable(to_mend)));
     QCOMPARE(count_rows("menu"), stored ? 1 : 0);
     if (!stored) {
         QCOMPARE(named<QLineEdit>(*app, "m_name")->text(), name);
         QCOMPARE(named<QLineEdit>(*app, "m_price")->text(), price);
+        QCOMPARE(named<QLineEdit>(*app, qPrintable(to_mend))->selectedText(),
+                 named<QLineEdit>(*app, qPrintable(to_mend))->text());
         QCOMPARE(model_of(*app, "menu_tree")->rowCount(), 0);
+        QCOMPARE(status_line_text(*app), message);
+        // Mended, the refusal goes.
+        QTest::keyClicks(named<QLineEdit>(*app, qPrintable(to_mend)), QStringLiteral("1"));
+        QVERIFY(!said->isVisible());
         return;
     }
     auto db = fresh_connection();
@@ -102,6 +149,8 @@ void TestItemsScreen::items_are_listed_in_id_order_with_duplicates()
     for (const auto& [name, price] : {std::pair{"Tea", "10"}, {"Coffee", "0.1"}, {"Tea", "12"}}) {
         type_into(named<QLineEdit>(*app, "m_name"), QString::fromUtf8(name));
         type_into(named<QLineEdit>(*app, "m_price"), QString::fromUtf8(price));
+        MessageBoxWatcher price_change;
+        price_change.answer = QStringLiteral("Yes");
         click(app.get(), QStringLiteral("Save"));
     }
     click(app.get(), QStringLiteral("Billing"));
@@ -115,11 +164,143 @@ void TestItemsScreen::items_are_listed_in_id_order_with_duplicates()
                     .arg(cell(model_of(*app, "menu_tree"), row, 0),
                          cell(model_of(*app, "menu_tree"), row, 1),
                          cell(model_of(*app, "menu_tree"), row, 2));
-    QCOMPARE(rows, (QStringList{"1 Tea 10", "2 Coffee 0.1", "3 Tea 12"}));
+    QCOMPARE(rows, (QStringList{"1 Tea 10 (replaced)", "2 Coffee 0.1", "3 Tea 12"}));
     QCOMPARE(model_of(*app, "menu_tree")->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
              "ID");
     QCOMPARE(model_of(*app, "menu_tree")->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(),
              "Price");
+}
+
+void TestItemsScreen::saving_a_name_again_changes_its_price_when_asked()
+{
+    TempHome home;
+    seed_menu({{"Tea", 12.5}, {"Coffee", 20}});
+    {
+        auto app = start_app();
+        ring_up(*app, QStringLiteral("Tea"), QStringLiteral("2"));
+        MessageBoxWatcher saved;
+        click(app.get(), QStringLiteral("Print & Save"));
+        QCOMPARE(saved.text, QStringLiteral("Bill Saved"));
+    }
+    auto app = start_app();
+    click(app.get(), QStringLiteral("Items"));
+    for (const QString& answer : {QStringLiteral("No"), QStringLiteral("Yes")}) {
+        type_into(named<QLineEdit>(*app, "m_name"), QStringLiteral("Tea"));
+        type_into(named<QLineEdit>(*app, "m_price"), QStringLiteral("15"));
+        MessageBoxWatcher question;
+        question.answer = answer;
+        click(app.get(), QStringLiteral("Save"));
+        QCOMPARE(question.shown, 1);
+        QCOMPARE(
+            question.text,
+            QStringLiteral("Tea is in the catalogue at 12.50. Bill Tea at 15.00 from now on?"));
+        if (answer == QLatin1String("No")) {
+            // Nothing stored, the form kept, the price to mend.
+            QCOMPARE(count_rows("menu"), 2);
+            QCOMPARE(named<QLineEdit>(*app, "m_name")->text(), QStringLiteral("Tea"));
+            QCOMPARE(named<QLineEdit>(*app, "m_price")->text(), QStringLiteral("15"));
+            QCOMPARE(keyboard_focus(), named<QLineEdit>(*app, "m_price"));
+        }
+    }
+    QCOMPARE(count_rows("menu"), 3);
+    QCOMPARE(cell(model_of(*app, "menu_tree"), 0, 2), QStringLiteral("12.5 (replaced)"));
+    QCOMPARE(cell(model_of(*app, "menu_tree"), 2, 2), QStringLiteral("15"));
+
+    click(app.get(), QStringLiteral("Billing"));
+    ring_up(*app, QStringLiteral("Tea"), QStringLiteral("1"));
+    QCOMPARE(app->current_bill_items().front().price, 15.0);
+    // The bill stored before keeps the price it was billed at.
+    auto db = fresh_connection();
+    SQLite::Statement line(db, "SELECT price, qty FROM bill_items");
+    QVERIFY(line.executeStep());
+    QCOMPARE(line.getColumn(0).getDouble(), 12.5);
+    QCOMPARE(line.getColumn(1).getInt(), 2);
+
+    // Asked again, the question names the price billed now.
+    click(app.get(), QStringLiteral("Items"));
+    type_into(named<QLineEdit>(*app, "m_name"), QStringLiteral("Tea"));
+    type_into(named<QLineEdit>(*app, "m_price"), QStringLiteral("16"));
+    MessageBoxWatcher question;
+    question.answer = QStringLiteral("No");
+    click(app.get(), QStringLiteral("Save"));
+    QCOMPARE(question.text,
+             QStringLiteral("Tea is in the catalogue at 15.00. Bill Tea at 16.00 from now on?"));
+}
+
+void TestItemsScreen::look_alike_names_are_pointed_out_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("case") << "Idli"
+                          << "idli";
+    QTest::newRow("a space at the end") << "Masala Dosa"
+                                        << "Masala Dosa ";
+    QTest::newRow("a space between") << "Masala Dosa"
+                                     << "Masala  Dosa";
+    QTest::newRow("another Unicode form") << "Caf\u00e9"
+                                          << "Cafe\u0301";
+    QTest::newRow("case in Greek") << "\u03a3\u03bf\u03c5\u03c0\u03b1"
+                                   << "\u03c3\u03bf\u03c5\u03c0\u03b1";
+}
+
+void TestItemsScreen::look_alike_names_are_pointed_out()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    TempHome home;
+    seed_menu({{"Vada", 25}, {stored, 30}});
+    auto app = start_app();
+    click(app.get(), QStringLiteral("Items"));
+    type_into(named<QLineEdit>(*app, "m_name"), typed);
+    type_into(named<QLineEdit>(*app, "m_price"), QStringLiteral("35"));
+
+    {
+        // Enter takes "Don't save".
+        MessageBoxWatcher by_enter;
+        by_enter.dismiss_key = Qt::Key_Return;
+        QTest::keyClick(named<QLineEdit>(*app, "m_price"), Qt::Key_Return);
+        QCOMPARE(by_enter.shown, 1);
+        QCOMPARE(by_enter.text,
+                 QStringLiteral("\"%1\" looks like \"%2\", which is in the catalogue at 30.00. "
+                                "Save \"%1\" as an item of its own?")
+                     .arg(typed, stored));
+    }
+    QCOMPARE(count_rows("menu"), 2);
+    QCOMPARE(named<QLineEdit>(*app, "m_name")->text(), typed);
+    QCOMPARE(keyboard_focus(), named<QLineEdit>(*app, "m_name"));
+
+    MessageBoxWatcher saved_anyway;
+    saved_anyway.answer = QStringLiteral("Save as a new item");
+    click(app.get(), QStringLiteral("Save"));
+    QCOMPARE(saved_anyway.shown, 1);
+    QCOMPARE(count_rows("menu"), 3);
+    // Two items of their own: neither replaces the other.
+    QCOMPARE(cell(model_of(*app, "menu_tree"), 1, 2), QStringLiteral("30"));
+    QCOMPARE(cell(model_of(*app, "menu_tree"), 2, 2), QStringLiteral("35"));
+}
+
+void TestItemsScreen::a_stored_row_is_shown_below_the_fold()
+{
+    TempHome home;
+    std::vector<std::pair<QString, double>> items;
+    for (int item = 1; item <= 300; ++item)
+        items.emplace_back(QStringLiteral("Item %1").arg(item), item);
+    seed_menu(items);
+    auto app = start_app();
+    click(app.get(), QStringLiteral("Items"));
+    auto* table = named<QTableView>(*app, "menu_tree");
+    type_into(named<QLineEdit>(*app, "m_name"), QStringLiteral("Rava Idli"));
+    type_into(named<QLineEdit>(*app, "m_price"), QStringLiteral("40"));
+    click(app.get(), QStringLiteral("Save"));
+
+    QCOMPARE(table->model()->rowCount(), 301);
+    const QModelIndex stored = table->model()->index(300, 1);
+    QCOMPARE(stored.data().toString(), QStringLiteral("Rava Idli"));
+    QVERIFY(table->selectionModel()->isRowSelected(300, {}));
+    QVERIFY(table->viewport()->rect().contains(table->visualRect(stored)));
+    // The cursor is back for the next item.
+    QCOMPARE(keyboard_focus(), named<QLineEdit>(*app, "m_name"));
 }
 
 void TestItemsScreen::keyboard_saves_an_item()

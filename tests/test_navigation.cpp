@@ -34,7 +34,7 @@ private slots:
     void failing_first_load_leaves_the_preview_for_the_next_rebuild();
     void table_models_keep_qt_model_rules();
     void numbers_stand_right_aligned();
-    void failure_line_escapes_control_characters();
+    void pasted_controls_are_shown_never_obeyed();
 };
 
 void TestNavigation::window_sidebar_and_first_preview()
@@ -131,7 +131,8 @@ void TestNavigation::billing_and_settings_reload_nothing()
     const QString preview = named<ReceiptPreview>(*app, "preview_box")->toPlainText();
     click(app.get(), QStringLiteral("Settings"));
     QVERIFY(named<QWidget>(*app, "settings_frame")->isVisible());
-    QCOMPARE(named<QLineEdit>(*app, "s_name")->text(), QString());
+    // The form shows the settings as the window read them.
+    QCOMPARE(named<QLineEdit>(*app, "s_name")->text(), QStringLiteral("My Business"));
     click(app.get(), QStringLiteral("Billing"));
     QVERIFY(named<QWidget>(*app, "billing_frame")->isVisible());
     QCOMPARE(named<QComboBox>(*app, "item_dropdown")->count(), 0);
@@ -352,7 +353,7 @@ void TestNavigation::numbers_stand_right_aligned()
     }
 }
 
-void TestNavigation::failure_line_escapes_control_characters()
+void TestNavigation::pasted_controls_are_shown_never_obeyed()
 {
     TempHome home;
     auto app = start_app();
@@ -365,15 +366,17 @@ void TestNavigation::failure_line_escapes_control_characters()
     named<QLineEdit>(*app, "m_price")->setFocus();
     QTest::keyClick(named<QLineEdit>(*app, "m_price"), Qt::Key_V, Qt::ControlModifier);
 
+    // Refused under the form, on one line, with every control shown as a mark and none obeyed;
+    // nothing failed, so nothing goes to standard error.
     StderrCapture errors;
     click(app.get(), QStringLiteral("Save"));
-    const QByteArray written = errors.text().toUtf8();
-    QCOMPARE(written.count('\n'), 1);
-    QVERIFY2(written.endsWith('\n'), written.constData());
-    for (const char byte : written.chopped(1))
-        QVERIFY2(static_cast<unsigned char>(byte) >= 0x20 && byte != 0x7f, written.constData());
-    QVERIFY2(written.contains("\\x1b]0;owned\\x07\\x1b[2J\\x0d\\x0a\\u009b31m\\x7f\xc3\xa9"),
-             written.constData());
+    QCOMPARE(errors.text(), QString());
+    const QString said = named<QLabel>(*app, "menu_message")->text();
+    for (const QChar character : said)
+        QVERIFY2(character.category() != QChar::Other_Control, qPrintable(said));
+    QVERIFY2(said.contains(
+                 QStringLiteral("1\u241b]0;owned\u2407\u241b[2J\u240d\u240a\uFFFD31m\u2421\u00e9")),
+             qPrintable(said));
     QCOMPARE(count_rows("menu"), 0);
 }
 

@@ -178,3 +178,8 @@ std::string printable_line(const std::string& text)
     }
     return line;
 }
+
+QString quoted(const QString& text)
+{
+    return u'"' + isolated(with_visible_formatting(text)) + u'"';
+}

@@ -24,6 +24,10 @@ QString with_visible_formatting(const QString& text);
 // without opening shows as U+FFFD. Other text is returned as it is.
 QString isolated(const QString& text);
 
+// What a person typed or stored, quoted in a message: `isolated(with_visible_formatting(text))`
+// between straight double quotes, so that spaces at its ends show too.
+QString quoted(const QString& text);
+
 // For standard error: `text` as one line in which nothing acts on the terminal or the text around
 // it: C0 and C1 controls, DEL, line and paragraph separators, invisible formatting characters (the
 // directional controls among them) and bytes that are not UTF-8 appear escaped, as \x1b,

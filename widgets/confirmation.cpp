@@ -103,16 +103,34 @@ void tell(QWidget* parent, Tone tone, const QString& text, const QString& detail
     run_box(box, parent);
 }
 
+namespace {
+
+bool ask_in(QMessageBox& box, QWidget* parent, const QString& yes, const QString& no,
+            Default answer)
+{
+    QPushButton* chosen_yes = box.addButton(yes, QMessageBox::AcceptRole);
+    QPushButton* chosen_no = box.addButton(no, QMessageBox::RejectRole);
+    box.setDefaultButton(answer == Default::yes ? chosen_yes : chosen_no);
+    box.setEscapeButton(chosen_no);
+    run_box(box, parent);
+    return box.clickedButton() == chosen_yes;
+}
+
+} // namespace
+
 bool ask_after_failure(QWidget* parent, const QString& text, const QString& details,
                        const QString& yes, const QString& no)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Tillvane"), text, QMessageBox::NoButton,
                     parent);
     box.setInformativeText(details);
-    QPushButton* chosen_yes = box.addButton(yes, QMessageBox::AcceptRole);
-    QPushButton* chosen_no = box.addButton(no, QMessageBox::RejectRole);
-    box.setDefaultButton(chosen_no);
-    box.setEscapeButton(chosen_no);
-    run_box(box, parent);
-    return box.clickedButton() == chosen_yes;
+    return ask_in(box, parent, yes, no, Default::no);
+}
+
+bool ask(QWidget* parent, const QString& text, const QString& yes, const QString& no,
+         Default answer)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Tillvane"), text, QMessageBox::NoButton,
+                    parent);
+    return ask_in(box, parent, yes, no, answer);
 }

@@ -18,3 +18,11 @@ void tell(QWidget* parent, Tone tone, const QString& text, const QString& detail
 // closing the dialog choose `no`.
 bool ask_after_failure(QWidget* parent, const QString& text, const QString& details,
                        const QString& yes, const QString& no);
+
+// Which answer Enter gives to a question.
+enum class Default { yes, no };
+
+// A question titled "Tillvane" that says `text`, answered by the buttons `yes` and `no`; true
+// when the user chose `yes`. Escape and closing the dialog choose `no`.
+bool ask(QWidget* parent, const QString& text, const QString& yes, const QString& no,
+         Default answer);

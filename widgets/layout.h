@@ -2,6 +2,8 @@
 
 #include <QMargins>
 
+class QLabel;
+class QString;
 class QWidget;
 
 // How the screens are laid out and lettered.
@@ -12,3 +14,9 @@ QWidget* padded(QWidget* parent, QWidget* child, QMargins padding);
 
 // Shows `widget`'s text in the default family, `points` large and bold.
 void make_bold(QWidget* widget, int points);
+
+// A line under a form that says why the form did nothing, in bold. Its line is kept while it
+// says nothing, so that what stands below never moves as a message comes and goes.
+QLabel* new_message_line(QWidget* parent, const char* object_name);
+// Says `text` on the line, or nothing when it is empty.
+void show_message(QLabel* line, const QString& text);
