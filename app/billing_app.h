@@ -129,6 +129,8 @@ private:
     QLineEdit* bill_qty_entry = nullptr;
     // Says under the item row why the last Add added nothing.
     QLabel* bill_message = nullptr;
+    // Says where to begin while the catalogue is empty.
+    QLabel* catalogue_hint = nullptr;
     QTableView* bill_tree = nullptr;
     BillLinesModel* bill_model = nullptr;
     ReceiptPreview* preview_box = nullptr;
@@ -183,6 +185,13 @@ private:
     std::future<TextRows> catalogue_read;
     void take_catalogue();
     void show_catalogue(TextRows names);
+    // Whether the catalogue has been read, so that an empty one is known to be empty.
+    bool catalogue_known_ = false;
+    // Adds a name stored since to the item box's list.
+    void add_to_dropdown(const QString& name);
+    void show_catalogue_hint();
+    // Takes back what the Billing screen said of a line once it no longer holds.
+    void withdraw_bill_message();
 
     // Runs an action's handler, the one way every button, shortcut and timer runs one: a failure
     // becomes one line on standard error and in the status line, where it stays until an action

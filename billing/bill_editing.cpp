@@ -43,7 +43,9 @@ const BillLines& BillingApp::current_bill_items() const
 
 void BillingApp::add_item_to_bill()
 {
-    add_line();
+    // Clicked or pressed, Add leaves the cursor in the item box for the next line.
+    if (add_line())
+        select_item_text();
 }
 
 bool BillingApp::add_line()
@@ -127,6 +129,15 @@ bool BillingApp::refuse_in(QLabel* message_line, QWidget* field, const QString& 
     // nothing goes to standard error.
     show_status(reason);
     return false;
+}
+
+void BillingApp::withdraw_bill_message()
+{
+    if (!bill_message->isVisible())
+        return;
+    if (status_line->text() == bill_message->text())
+        show_status({});
+    show_bill_message({});
 }
 
 void BillingApp::show_bill_message(const QString& text)

@@ -49,6 +49,12 @@ QWidget* BillingApp::build_bill_side(QWidget* parent)
 
     bill_message = new_message_line(side, "bill_message");
     layout->addWidget(padded(side, bill_message, {15, 0, 15, 0}));
+    catalogue_hint =
+        new QLabel(QStringLiteral("No items yet: add them on the Items screen, Ctrl+2"), side);
+    catalogue_hint->setObjectName(QStringLiteral("catalogue_hint"));
+    catalogue_hint->setWordWrap(true);
+    catalogue_hint->hide();
+    layout->addWidget(padded(side, catalogue_hint, {15, 0, 15, 0}));
 
     bill_tree = new RowTable(0, side);
     name_widget(bill_tree, "bill_tree", QStringLiteral("Bill lines"));
@@ -78,6 +84,7 @@ QWidget* BillingApp::build_item_row(QWidget* parent)
                                          &BillingApp::add_item_to_bill);
     add_button->setObjectName(QStringLiteral("add_button"));
     add_button->setFixedWidth(80);
+    keep_keyboard_on_click(add_button);
     layout->addWidget(add_button);
     layout->addStretch(1);
 
@@ -86,6 +93,10 @@ QWidget* BillingApp::build_item_row(QWidget* parent)
         bill_qty_entry->setFocus(Qt::OtherFocusReason);
         bill_qty_entry->selectAll();
     });
+    // What was said of the line no longer holds once the line is edited.
+    connect(item_dropdown->lineEdit(), &QLineEdit::textEdited, this,
+            &BillingApp::withdraw_bill_message);
+    connect(bill_qty_entry, &QLineEdit::textEdited, this, &BillingApp::withdraw_bill_message);
     // Enter adds the line and goes back to the item box for the next; a line not added leaves
     // the cursor where the mistake is.
     connect(bill_qty_entry, &QLineEdit::returnPressed, this, [this] {
@@ -115,8 +126,11 @@ void BillingApp::build_item_box(QWidget* parent)
     item_dropdown->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     suggestions = new SuggestionsModel(catalogue_names, item_dropdown);
     item_suggestions = new ItemSuggestions(item_dropdown, suggestions, announcer);
-    // The suggestions follow the catalogue; the drop-down's list is read once, at start-up.
+    // The suggestions and the drop-down's list follow the catalogue.
     connect(this, &BillingApp::menu_item_saved, suggestions, &SuggestionsModel::add_name);
+    connect(this, &BillingApp::menu_item_saved, this, &BillingApp::add_to_dropdown);
+    // A name not found may be found now.
+    connect(this, &BillingApp::menu_item_saved, this, &BillingApp::withdraw_bill_message);
     // 250 pixels, and down to 140 where a small screen or a large scale leaves no more room:
     // at 200% on a 1920x1080 screen the Billing screen then fits whole.
     item_dropdown->setMinimumWidth(140);
@@ -153,6 +167,7 @@ QWidget* BillingApp::build_receipt_side(QWidget* parent)
     fill_with(save_button, "#2ECC71");
     give_shortcut(save_button, QStringLiteral("Print & Save"), QKeySequence::Save);
     save_button->setObjectName(QStringLiteral("print_save_button"));
+    keep_keyboard_on_click(save_button);
     layout->addWidget(padded(side, save_button, {20, 5, 20, 5}));
 
     // No shortcut: it throws the bill away unasked, and a stray key must not do that.
@@ -160,6 +175,7 @@ QWidget* BillingApp::build_receipt_side(QWidget* parent)
         new_action_button(QStringLiteral("Clear"), side, "clear_bill", &BillingApp::clear_bill);
     fill_with(clear_button, "#E74C3C");
     clear_button->setObjectName(QStringLiteral("clear_button"));
+    keep_keyboard_on_click(clear_button);
     layout->addWidget(padded(side, clear_button, {20, 5, 20, 5}));
     return side;
 }

@@ -10,6 +10,15 @@ void CatalogueNamesModel::set_names(TextRows names)
     endResetModel();
 }
 
+void CatalogueNamesModel::add_name(const QString& name)
+{
+    const int row = static_cast<int>(names_.size());
+    const QByteArray utf8 = name.toUtf8();
+    beginInsertRows({}, row, row);
+    names_.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    endInsertRows();
+}
+
 int CatalogueNamesModel::rowCount(const QModelIndex& parent) const
 {
     return view_row_count(parent, names_.size());

@@ -20,6 +20,8 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     void set_names(TextRows names);
+    // A name stored since, after the others.
+    void add_name(const QString& name);
     const TextRows& names() const { return names_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;

@@ -5,6 +5,7 @@
 #include "store/menu_store.h"
 
 #include <QComboBox>
+#include <QLabel>
 
 // The catalogue as the Billing screen knows it: the names of the item box and its suggestions,
 // and the recent sales that rank them.
@@ -38,6 +39,7 @@ void BillingApp::take_catalogue()
     // The day's copy starts once the catalogue has been read, whatever the read found: it is
     // also the check of the file.
     make_daily_copy_if_due();
+    catalogue_known_ = true;
     show_catalogue(catalogue_read.get());
     update_bill_preview();
 }
@@ -46,6 +48,7 @@ void BillingApp::refresh_dropdown()
 {
     // The old names go before the new ones are read, so that the two are never held at once.
     show_catalogue({});
+    catalogue_known_ = true;
     show_catalogue(load_menu_names());
 }
 
@@ -56,6 +59,26 @@ void BillingApp::show_catalogue(TextRows names)
     catalogue_names->set_names(std::move(names));
     item_dropdown->setCurrentIndex(-1);
     item_dropdown->setEditText(typed);
+    show_catalogue_hint();
+}
+
+void BillingApp::add_to_dropdown(const QString& name)
+{
+    // Qt 6.4's combo box makes the first row of a list that was empty its current one, which
+    // would write that name over what the cashier has typed.
+    const QString typed = item_dropdown->currentText();
+    catalogue_names->add_name(name);
+    item_dropdown->setCurrentIndex(-1);
+    item_dropdown->setEditText(typed);
+    show_catalogue_hint();
+}
+
+void BillingApp::show_catalogue_hint()
+{
+    // Known only once the catalogue has been read.
+    const bool empty = catalogue_known_ && catalogue_names->rowCount() == 0;
+    catalogue_hint->setVisible(empty);
+    item_dropdown->setAccessibleDescription(empty ? catalogue_hint->text() : QString());
 }
 
 void BillingApp::count_recent_sales()

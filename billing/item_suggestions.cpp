@@ -160,17 +160,18 @@ void ItemSuggestions::choose(const QModelIndex& suggestion)
 
 void ItemSuggestions::take_on_enter()
 {
-    if (!wanted_ || suggestions_->is_stored_name(box_text_->text())) {
+    // The row the cashier moved to is taken whatever the box holds.
+    if (wanted_ && highlight_ == Highlight::moved_to && list_->currentIndex().isValid())
+        return choose(list_->currentIndex());
+    // A name stored exactly as typed is the best suggestion, and stays in the box.
+    if (!wanted_ || highlight_ == Highlight::none ||
+        suggestions_->is_stored_name(box_text_->text())) {
         close_list();
         return;
     }
-    if (highlight_ == Highlight::best) {
-        suggestions_->offer_from_every_name(box_text_->text());
-        if (count() > 0)
-            return choose(suggestions_->index(0));
-    } else if (highlight_ == Highlight::moved_to && list_->currentIndex().isValid()) {
-        return choose(list_->currentIndex());
-    }
+    suggestions_->offer_from_every_name(box_text_->text());
+    if (count() > 0)
+        return choose(suggestions_->index(0));
     close_list();
 }
 

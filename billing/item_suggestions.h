@@ -45,8 +45,9 @@ private:
     void close_list();
     void hide_list();
     void choose(const QModelIndex& suggestion);
-    // What Enter puts in the box: the text typed when it is an item's stored name, or else the
-    // highlighted name, the best over the whole catalogue unless the cashier moved it.
+    // What Enter puts in the box: the name the cashier moved the highlight to; else the text
+    // typed when it is an item's stored name, which the list shows first; else the best name
+    // over the whole catalogue.
     void take_on_enter();
     // Moves the highlight by `rows`; above the first suggestion nothing is highlighted.
     void move_highlight(int rows);

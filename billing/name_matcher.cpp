@@ -292,6 +292,15 @@ void NameMatcher::rank(const QString& typed, std::vector<Entry>& entries)
         if (group != unmatched && sold_[entry] == 0)
             entries[next[group]++] = static_cast<Entry>(entry);
     }
+    // The name stored exactly as typed leads, so that what Enter keeps is what the list shows
+    // first: "idli" typed beside "Idli" and "idli" in the catalogue bills "idli".
+    const QByteArray typed_bytes = typed.toUtf8();
+    if (const std::optional<Entry> as_typed = entry_of(std::string_view(
+            typed_bytes.constData(), static_cast<std::size_t>(typed_bytes.size())));
+        as_typed && *as_typed < groups_.size() && groups_[*as_typed] != unmatched) {
+        const auto found = std::find(entries.begin(), entries.end(), *as_typed);
+        std::rotate(entries.begin(), found, found + 1);
+    }
 }
 
 std::optional<QString> NameMatcher::alike(const QString& typed) const

@@ -16,10 +16,10 @@
 // was typed, best first. Typed text and names are compared in their matching form, which ignores
 // case and the Unicode form a text was written in.
 //
-// Best is by how a name matches the typed text: it is the text; it starts with it; one of its
-// words starts with it, or its words start with the typed words in order ("g r d" finds "Ghee
-// Roast Dosa"); it holds it anywhere. Among names that match alike, those sold more often come
-// first, then catalogue order.
+// Best is by how a name matches the typed text: it is stored exactly as typed; it is the text; it
+// starts with it; one of its words starts with it, or its words start with the typed words in order
+// ("g r d" finds "Ghee Roast Dosa"); it holds it anywhere. Among names that match alike, those sold
+// more often come first, then catalogue order.
 //
 // The names are indexed a slice at a time, so that a large catalogue can be indexed while the
 // window goes on answering. Three numbers place a name: its row in the catalogue (the names

@@ -1,6 +1,8 @@
 #include "test_support.h"
 
+#include <QLabel>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -37,6 +39,10 @@ private slots:
     void duplicate_names_bill_the_newest_price();
     void item_saved_after_start_is_added_when_typed();
     void keyboard_rings_up_a_bill();
+    void keys_after_a_click_on_add_reach_the_item_box();
+    void an_empty_catalogue_says_where_to_begin();
+    void a_refusal_goes_when_it_no_longer_holds_data();
+    void a_refusal_goes_when_it_no_longer_holds();
     void line_refused_by_keys_keeps_the_place();
     void item_box_never_changes_the_typed_name();
     void clear_full_and_empty_bill();
@@ -208,11 +214,109 @@ void TestBillEditing::item_saved_after_start_is_added_when_typed()
     click(app.get(), QStringLiteral("Save"));
     click(app.get(), QStringLiteral("Billing"));
 
-    QCOMPARE(named<QComboBox>(*app, "item_dropdown")->count(), 0);
+    QCOMPARE(named<QComboBox>(*app, "item_dropdown")->count(), 1);
     type_into(named<QComboBox>(*app, "item_dropdown"), QStringLiteral("Samosa"));
     type_into(named<QLineEdit>(*app, "bill_qty_entry"), QStringLiteral("2"));
     click(app.get(), QStringLiteral("Add"));
     QCOMPARE(bill_rows(*app), QStringList{"Samosa|15.00|2|30.00"});
+}
+
+void TestBillEditing::keys_after_a_click_on_add_reach_the_item_box()
+{
+    TempHome home;
+    seed_menu({{"Tea", 10}, {"Coffee", 20}});
+    auto app = start_app();
+    auto* box = named<QComboBox>(*app, "item_dropdown");
+    type_into(box, QStringLiteral("Tea"));
+    type_into(named<QLineEdit>(*app, "bill_qty_entry"), QStringLiteral("2"));
+    click(app.get(), QStringLiteral("Add"));
+    QCOMPARE(app->current_bill_items().size(), std::size_t{1});
+    // The next name typed replaces the last, in the item box, as after Enter.
+    QCOMPARE(keyboard_focus(), box);
+    QCOMPARE(box->lineEdit()->selectedText(), QStringLiteral("Tea"));
+    type_keys(QStringLiteral("Coffee"));
+    QCOMPARE(app->bill_item_var(), QStringLiteral("Coffee"));
+    click(app.get(), QStringLiteral("Add"));
+    QCOMPARE(app->current_bill_items().back().name, QStringLiteral("Coffee"));
+
+    // Clear and Print & Save, clicked, leave the keyboard in the item box too.
+    click(app.get(), QStringLiteral("Clear"));
+    QCOMPARE(keyboard_focus(), box);
+    ring_up(*app, QStringLiteral("Tea"), QStringLiteral("1"));
+    MessageBoxWatcher saved;
+    click(app.get(), QStringLiteral("Print & Save"));
+    QCOMPARE(saved.shown, 1);
+    QCOMPARE(keyboard_focus(), box);
+}
+
+void TestBillEditing::an_empty_catalogue_says_where_to_begin()
+{
+    TempHome home;
+    auto app = start_app();
+    auto* hint = named<QLabel>(*app, "catalogue_hint");
+    QTRY_VERIFY(hint->isVisible());
+    QCOMPARE(hint->text(), QStringLiteral("No items yet: add them on the Items screen, Ctrl+2"));
+    QCOMPARE(named<QComboBox>(*app, "item_dropdown")->accessibleDescription(), hint->text());
+
+    press_key(Qt::Key_2, Qt::ControlModifier);
+    QVERIFY(named<QWidget>(*app, "menu_frame")->isVisible());
+    type_into(named<QLineEdit>(*app, "m_name"), QStringLiteral("Tea"));
+    type_into(named<QLineEdit>(*app, "m_price"), QStringLiteral("10"));
+    click(app.get(), QStringLiteral("Save"));
+    click(app.get(), QStringLiteral("Billing"));
+    QVERIFY(!hint->isVisible());
+    QCOMPARE(named<QComboBox>(*app, "item_dropdown")->accessibleDescription(), QString());
+
+    // A shop with items never shows it.
+    app.reset();
+    app = start_app();
+    QTRY_COMPARE(named<QComboBox>(*app, "item_dropdown")->count(), 1);
+    QVERIFY(!named<QLabel>(*app, "catalogue_hint")->isVisible());
+}
+
+void TestBillEditing::a_refusal_goes_when_it_no_longer_holds_data()
+{
+    QTest::addColumn<QString>("mended_by");
+    QTest::newRow("the item added to the catalogue") << "catalogue";
+    QTest::newRow("the name edited") << "name";
+    QTest::newRow("the quantity edited") << "quantity";
+    QTest::newRow("another screen shown") << "screen";
+}
+
+void TestBillEditing::a_refusal_goes_when_it_no_longer_holds()
+{
+    QFETCH(QString, mended_by);
+    TempHome home;
+    seed_menu({{"Tea", 10}});
+    auto app = start_app();
+    ring_up(*app, QStringLiteral("Tea"), QStringLiteral("1"));
+    auto* table = named<QTableView>(*app, "bill_tree");
+    const QPoint table_at = table->mapTo(app.get(), QPoint());
+
+    ring_up(*app, QStringLiteral("Rava Idli"), QStringLiteral("1"));
+    auto* message = named<QLabel>(*app, "bill_message");
+    QVERIFY(message->isVisible());
+    QCOMPARE(message->text(), QStringLiteral("Not added: no item is named \"Rava Idli\"."));
+    // The refusal has a line of its own: the bill does not move for it.
+    QCOMPARE(table->mapTo(app.get(), QPoint()), table_at);
+
+    if (mended_by == QLatin1String("catalogue")) {
+        click(app.get(), QStringLiteral("Items"));
+        type_into(named<QLineEdit>(*app, "m_name"), QStringLiteral("Rava Idli"));
+        type_into(named<QLineEdit>(*app, "m_price"), QStringLiteral("40"));
+        click(app.get(), QStringLiteral("Save"));
+        click(app.get(), QStringLiteral("Billing"));
+    } else if (mended_by == QLatin1String("name")) {
+        QTest::keyClick(named<QComboBox>(*app, "item_dropdown")->lineEdit(), Qt::Key_Backspace);
+    } else if (mended_by == QLatin1String("quantity")) {
+        QTest::keyClicks(named<QLineEdit>(*app, "bill_qty_entry"), QStringLiteral("2"));
+    } else {
+        click(app.get(), QStringLiteral("History"));
+        click(app.get(), QStringLiteral("Billing"));
+    }
+    QVERIFY(!message->isVisible());
+    QCOMPARE(status_line_text(*app), QString());
+    QCOMPARE(table->mapTo(app.get(), QPoint()), table_at);
 }
 
 void TestBillEditing::keyboard_rings_up_a_bill()

@@ -263,6 +263,8 @@ void TestItemBox::item_saved_on_the_items_screen_is_suggested_at_once()
     for (const char* name : {"Samosa", "Tea", "Sambar Vada"}) {
         type_into(named<QLineEdit>(*app, "m_name"), QString::fromUtf8(name));
         type_into(named<QLineEdit>(*app, "m_price"), QStringLiteral("15"));
+        MessageBoxWatcher price_change;
+        price_change.answer = QStringLiteral("Yes");
         click(app.get(), QStringLiteral("Save"));
     }
     click(app.get(), QStringLiteral("Billing"));
@@ -275,8 +277,13 @@ void TestItemBox::item_saved_on_the_items_screen_is_suggested_at_once()
     start_typing_item(*app);
     type_keys(QStringLiteral("tea"));
     QCOMPARE(offered(*app), QStringList{"Tea"});
-    // The drop-down's own list is the catalogue as it stood at start-up.
-    QCOMPARE(named<QComboBox>(*app, "item_dropdown")->count(), 1);
+    // The drop-down's own list is the catalogue's rows, in table order.
+    auto* box = named<QComboBox>(*app, "item_dropdown");
+    QStringList listed;
+    for (int row = 0; row < box->count(); ++row)
+        listed << box->itemText(row);
+    QCOMPARE(listed, (QStringList{"Tea", "Samosa", "Tea", "Sambar Vada"}));
+    QCOMPARE(box->currentText(), QStringLiteral("tea"));
 }
 
 void TestItemBox::suggestion_chosen_by_keyboard()

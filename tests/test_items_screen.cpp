@@ -20,7 +20,7 @@ private slots:
     void columns_are_read_by_name();
     void prices_stored_as_no_number_are_shown_as_stored();
     void keyboard_saves_an_item();
-    void item_joins_the_dropdown_at_the_next_start();
+    void item_joins_the_dropdown_at_once_and_at_the_next_start();
 };
 
 void TestItemsScreen::save_item_data()
@@ -317,7 +317,7 @@ void TestItemsScreen::keyboard_saves_an_item()
     QCOMPARE(model_of(*app, "menu_tree")->rowCount(), 1);
 }
 
-void TestItemsScreen::item_joins_the_dropdown_at_the_next_start()
+void TestItemsScreen::item_joins_the_dropdown_at_once_and_at_the_next_start()
 {
     TempHome home;
     {
@@ -326,7 +326,9 @@ void TestItemsScreen::item_joins_the_dropdown_at_the_next_start()
         type_into(named<QLineEdit>(*app, "m_name"), QStringLiteral("Tea"));
         type_into(named<QLineEdit>(*app, "m_price"), QStringLiteral("10"));
         click(app.get(), QStringLiteral("Save"));
-        QCOMPARE(named<QComboBox>(*app, "item_dropdown")->count(), 0);
+        QCOMPARE(named<QComboBox>(*app, "item_dropdown")->count(), 1);
+        // The first name of an empty list does not stand in the box by itself.
+        QCOMPARE(app->bill_item_var(), QString());
     }
     auto app = start_app();
     QCOMPARE(named<QComboBox>(*app, "item_dropdown")->count(), 1);

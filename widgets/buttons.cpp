@@ -42,3 +42,8 @@ void fill_with(QPushButton* button, const char* fill)
                                          "padding: 4px; }")
                               .arg(QLatin1String(fill)));
 }
+
+void keep_keyboard_on_click(QAbstractButton* button)
+{
+    button->setFocusPolicy(Qt::TabFocus);
+}

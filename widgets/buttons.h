@@ -18,3 +18,7 @@ void give_shortcut(QAbstractButton* button, const QString& label, const QKeySequ
 
 // A push button filled with the colour `fill` ("#2ECC71"), its text readable on it.
 void fill_with(QPushButton* button, const char* fill);
+
+// Clicked, `button` leaves the keyboard where it was, so that a click mid-sale loses no key typed
+// after it; Tab still reaches it.
+void keep_keyboard_on_click(QAbstractButton* button);

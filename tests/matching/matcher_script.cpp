@@ -163,7 +163,9 @@ std::vector<QString> reference_ranking(const std::vector<std::string>& names,
         if (std::find(distinct.begin(), distinct.end(), name) == distinct.end())
             distinct.push_back(name);
     }
+    const QByteArray typed_bytes = typed.toUtf8();
     struct Ranked {
+        bool as_typed;
         int group;
         std::uint32_t sold;
         std::size_t order;
@@ -176,10 +178,13 @@ std::vector<QString> reference_ranking(const std::vector<std::string>& names,
                 sold += sale.count;
         }
         const int group = reference_group(matching_form(text_of(distinct[order])), needle);
+        const bool as_typed = distinct[order] == typed_bytes.toStdString();
         if (group < 4)
-            ranked.push_back({group, sold, order});
+            ranked.push_back({as_typed, group, sold, order});
     }
     std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+        if (a.as_typed != b.as_typed)
+            return a.as_typed;
         if (a.group != b.group)
             return a.group < b.group;
         if (a.sold != b.sold)

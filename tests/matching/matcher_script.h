@@ -8,10 +8,11 @@
 #include <vector>
 
 // The suggestions' order computed plainly from its definition, for a catalogue of `names` (UTF-8
-// bytes, in catalogue order) with their `sales`: each distinct name once; the names equal to
-// the typed text first, then those that start with it, then those with a word that starts with
-// it or whose words start with its words in order, then those that hold it; within each, the
-// more sold first, then catalogue order. Text is compared in its matching form.
+// bytes, in catalogue order) with their `sales`: each distinct name once; the name stored
+// exactly as typed first of all, then the names equal to the typed text, then those that start with
+// it, then those with a word that starts with it or whose words start with its words in order, then
+// those that hold it; within each, the more sold first, then catalogue order. Text is compared in
+// its matching form.
 struct NameSale {
     std::string name;
     std::uint32_t count = 0;
