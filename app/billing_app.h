@@ -16,12 +16,14 @@
 
 class Announcer;
 class CopyQueue;
+struct BillsHeld;
 struct CheckedCopy;
 struct Recovery;
 class BillLinesModel;
 class CatalogueNamesModel;
 class ItemSuggestions;
 class ReceiptPreview;
+class RowTable;
 class RecordTableModel;
 class SuggestionsModel;
 class QComboBox;
@@ -129,9 +131,7 @@ private:
     QLineEdit* bill_qty_entry = nullptr;
     // Says under the item row why the last Add added nothing.
     QLabel* bill_message = nullptr;
-    // Says where to begin while the catalogue is empty.
-    QLabel* catalogue_hint = nullptr;
-    QTableView* bill_tree = nullptr;
+    RowTable* bill_tree = nullptr;
     BillLinesModel* bill_model = nullptr;
     ReceiptPreview* preview_box = nullptr;
     QLabel* total_label = nullptr;
@@ -218,7 +218,7 @@ private:
     void queue_copy(std::function<CheckedCopy(const std::atomic<bool>&)> copy,
                     std::function<void(const CheckedCopy&)> take);
     void take_daily_copy(QDate day, const CheckedCopy& made);
-    void take_copy_to(const CheckedCopy& made);
+    void take_copy_to(const CheckedCopy& made, const BillsHeld& held);
     void go_on_from_newest_copy();
     // Reads again all that the window shows of the file, keeping the bill being composed.
     void reload_from_file();

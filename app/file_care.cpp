@@ -1,6 +1,7 @@
 #include "app/billing_app.h"
 #include "app/failure_words.h"
 #include "app/run_handler.h"
+#include "store/checked_copy.h"
 #include "store/copy_queue.h"
 #include "store/daily_copies.h"
 #include "store/data_path.h"
@@ -11,6 +12,8 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QScopeGuard>
+
+#include <memory>
 
 void BillingApp::queue_copy(std::function<CheckedCopy(const std::atomic<bool>&)> copy,
                             std::function<void(const CheckedCopy&)> take)
@@ -135,18 +138,47 @@ void BillingApp::tell_recovery(const Recovery& recovery)
 void BillingApp::copy_bills_into(const std::filesystem::path& folder)
 {
     const auto copy = dated_copy_path(folder, today());
+    auto held = std::make_shared<BillsHeld>();
     queue_copy(
-        [copy](const std::atomic<bool>& stop) { return make_checked_copy(DB_PATH, copy, stop); },
-        [this](const CheckedCopy& made) { take_copy_to(made); });
+        [copy, held](const std::atomic<bool>& stop) {
+            CheckedCopy made = make_checked_copy(DB_PATH, copy, stop);
+            if (made.result == CheckedCopy::Result::good) {
+                try {
+                    *held = bills_held(made.file);
+                } catch (const std::exception&) {
+                    // The copy is checked and good; only its count is not told.
+                    held->bills = -1;
+                }
+            }
+            return made;
+        },
+        [this, held](const CheckedCopy& made) { take_copy_to(made, *held); });
 }
 
-void BillingApp::take_copy_to(const CheckedCopy& made)
+void BillingApp::take_copy_to(const CheckedCopy& made, const BillsHeld& held)
 {
     if (made.result == CheckedCopy::Result::good) {
-        return show_status(QStringLiteral("Copied the bills to %1 (%2).")
-                               .arg(path_words(made.file),
-                                    QLocale::c().formattedDataSize(static_cast<qint64>(made.bytes),
-                                                                   1, QLocale::DataSizeSIFormat)));
+        const QString size = QLocale::c().formattedDataSize(static_cast<qint64>(made.bytes), 1,
+                                                            QLocale::DataSizeSIFormat);
+        show_status(tr("Copied the bills to %1 (%2).").arg(path_words(made.file), size));
+        QString what;
+        if (held.bills > 0) {
+            const QString newest =
+                day_words(QDate::fromString(QString::fromStdString(held.newest_date), Qt::ISODate));
+            what = held.bills == 1
+                       ? tr("1 bill, of %1, with the items and the settings.").arg(newest)
+                       : tr("%1 bills, up to %2, with the items and the settings.")
+                             .arg(held.bills)
+                             .arg(newest);
+        } else if (held.bills == 0) {
+            what = tr("No bills yet: the items and the settings.");
+        } else {
+            what = tr("The whole shop: its bills, items and settings.");
+        }
+        tell(this, Tone::information, tr("The bills are copied."),
+             what + QStringLiteral("\n\n") +
+                 tr("The copy is %1 (%2).").arg(path_words(made.file), size));
+        return;
     }
     report_failure("copy_bills_to", made.reason);
     const QString words = failure_words("copy_bills_to", made.trouble, made.reason);

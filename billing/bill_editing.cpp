@@ -11,6 +11,7 @@
 #include "widgets/announcer.h"
 #include "widgets/confirmation.h"
 #include "widgets/layout.h"
+#include "widgets/row_table.h"
 
 #include <QComboBox>
 #include <QDateTime>

@@ -47,21 +47,16 @@ QWidget* BillingApp::build_bill_side(QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(build_item_row(side));
 
+    // The message line stands where the padding between the item row and the bill was.
     bill_message = new_message_line(side, "bill_message");
     layout->addWidget(padded(side, bill_message, {15, 0, 15, 0}));
-    catalogue_hint =
-        new QLabel(QStringLiteral("No items yet: add them on the Items screen, Ctrl+2"), side);
-    catalogue_hint->setObjectName(QStringLiteral("catalogue_hint"));
-    catalogue_hint->setWordWrap(true);
-    catalogue_hint->hide();
-    layout->addWidget(padded(side, catalogue_hint, {15, 0, 15, 0}));
 
     bill_tree = new RowTable(0, side);
     name_widget(bill_tree, "bill_tree", QStringLiteral("Bill lines"));
     bill_model = new BillLinesModel(bill_tree);
     bill_tree->setModel(bill_model);
     keep_at_end(bill_tree);
-    layout->addWidget(padded(side, bill_tree, {10, 10, 10, 10}), 1);
+    layout->addWidget(padded(side, bill_tree, {10, 5, 10, 10}), 1);
     return side;
 }
 
@@ -69,7 +64,7 @@ QWidget* BillingApp::build_item_row(QWidget* parent)
 {
     auto* row = new QWidget(parent);
     auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(15, 10, 15, 10);
+    layout->setContentsMargins(15, 10, 15, 0);
     layout->setSpacing(10);
 
     build_item_box(row);

@@ -3,9 +3,9 @@
 #include "billing/suggestions_model.h"
 #include "store/bill_store.h"
 #include "store/menu_store.h"
+#include "widgets/row_table.h"
 
 #include <QComboBox>
-#include <QLabel>
 
 // The catalogue as the Billing screen knows it: the names of the item box and its suggestions,
 // and the recent sales that rank them.
@@ -77,8 +77,10 @@ void BillingApp::show_catalogue_hint()
 {
     // Known only once the catalogue has been read.
     const bool empty = catalogue_known_ && catalogue_names->rowCount() == 0;
-    catalogue_hint->setVisible(empty);
-    item_dropdown->setAccessibleDescription(empty ? catalogue_hint->text() : QString());
+    const QString hint = tr("No items yet: add them on the Items screen, Ctrl+2");
+    // Said inside the empty bill, and to a screen reader with the item box.
+    bill_tree->set_empty_text(empty ? hint : QString());
+    item_dropdown->setAccessibleDescription(empty ? hint : QString());
 }
 
 void BillingApp::count_recent_sales()

@@ -32,7 +32,8 @@ void BillingApp::setup_menu_frame()
 
     auto* form = new QWidget(menu_frame);
     auto* form_layout = new QHBoxLayout(form);
-    form_layout->setContentsMargins(5, 10, 5, 10);
+    // The message line under it stands where the form's lower padding was.
+    form_layout->setContentsMargins(5, 10, 5, 0);
     form_layout->setSpacing(10);
 
     m_name = new_entry(form, "m_name", QStringLiteral("Item Name"));
@@ -52,7 +53,7 @@ void BillingApp::setup_menu_frame()
     form_layout->addStretch(1);
     layout->addWidget(form);
     menu_message = new_message_line(menu_frame, "menu_message");
-    layout->addWidget(padded(menu_frame, menu_message, {5, 0, 5, 10}));
+    layout->addWidget(padded(menu_frame, menu_message, {10, 0, 10, 5}));
 
     connect(m_name, &QLineEdit::returnPressed, this,
             [this] { m_price->setFocus(Qt::OtherFocusReason); });
@@ -63,7 +64,6 @@ void BillingApp::setup_menu_frame()
     }
 
     menu_tree = new RowTable(1, menu_frame);
-    menu_tree->setSelectionBehavior(QAbstractItemView::SelectRows);
     name_widget(menu_tree, "menu_tree", QStringLiteral("Items"));
     menu_model = new RecordTableModel(
         {QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Price")}, menu_tree);

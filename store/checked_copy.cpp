@@ -136,3 +136,17 @@ CheckedCopy make_checked_copy(const std::filesystem::path& from, const std::file
     remove_unchecked(part);
     return made;
 }
+
+BillsHeld bills_held(const std::filesystem::path& file)
+{
+    SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
+    // The newest bill has the highest number, and its date is the latest.
+    SQLite::Statement query(db, "SELECT (SELECT count(*) FROM bills), "
+                                "(SELECT date FROM bills ORDER BY bill_id DESC LIMIT 1)");
+    query.executeStep();
+    BillsHeld held;
+    held.bills = query.getColumn(0).getInt64();
+    if (!query.getColumn(1).isNull())
+        held.newest_date = query.getColumn(1).getString();
+    return held;
+}

@@ -18,6 +18,15 @@ struct CheckedCopy {
     FileTrouble trouble = FileTrouble::none;
 };
 
+// What a copy of the shop's file holds, as its owner is told.
+struct BillsHeld {
+    std::int64_t bills = 0;
+    std::string newest_date; // "%Y-%m-%d", empty without bills
+};
+
+// Reads how many bills the database at `file` holds, and the newest one's date.
+BillsHeld bills_held(const std::filesystem::path& file);
+
 // The stages a copy passes, told to an observer as each begins.
 enum class CopyStage { copying, checking, renaming };
 

@@ -1,4 +1,5 @@
 #include "test_support.h"
+#include "widgets/row_table.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -253,10 +254,11 @@ void TestBillEditing::an_empty_catalogue_says_where_to_begin()
 {
     TempHome home;
     auto app = start_app();
-    auto* hint = named<QLabel>(*app, "catalogue_hint");
-    QTRY_VERIFY(hint->isVisible());
-    QCOMPARE(hint->text(), QStringLiteral("No items yet: add them on the Items screen, Ctrl+2"));
-    QCOMPARE(named<QComboBox>(*app, "item_dropdown")->accessibleDescription(), hint->text());
+    // Said in the empty bill, where the eye is, and with the item box to a screen reader.
+    auto* bill = named<RowTable>(*app, "bill_tree");
+    const QString hint = QStringLiteral("No items yet: add them on the Items screen, Ctrl+2");
+    QTRY_COMPARE(bill->empty_text(), hint);
+    QCOMPARE(named<QComboBox>(*app, "item_dropdown")->accessibleDescription(), hint);
 
     press_key(Qt::Key_2, Qt::ControlModifier);
     QVERIFY(named<QWidget>(*app, "menu_frame")->isVisible());
@@ -264,14 +266,14 @@ void TestBillEditing::an_empty_catalogue_says_where_to_begin()
     type_into(named<QLineEdit>(*app, "m_price"), QStringLiteral("10"));
     click(app.get(), QStringLiteral("Save"));
     click(app.get(), QStringLiteral("Billing"));
-    QVERIFY(!hint->isVisible());
+    QCOMPARE(bill->empty_text(), QString());
     QCOMPARE(named<QComboBox>(*app, "item_dropdown")->accessibleDescription(), QString());
 
     // A shop with items never shows it.
     app.reset();
     app = start_app();
     QTRY_COMPARE(named<QComboBox>(*app, "item_dropdown")->count(), 1);
-    QVERIFY(!named<QLabel>(*app, "catalogue_hint")->isVisible());
+    QCOMPARE(named<RowTable>(*app, "bill_tree")->empty_text(), QString());
 }
 
 void TestBillEditing::a_refusal_goes_when_it_no_longer_holds_data()

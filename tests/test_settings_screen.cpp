@@ -283,16 +283,20 @@ void TestSettingsScreen::markup_in_the_currency_is_shown_as_typed()
 void TestSettingsScreen::bills_are_copied_to_a_chosen_folder_data()
 {
     QTest::addColumn<int>("bills");
-    QTest::newRow("a new shop") << 0;
-    QTest::newRow("one bill") << 1;
-    QTest::newRow("two bills") << 2;
+    QTest::addColumn<QString>("held");
+    QTest::newRow("a new shop") << 0 << "No bills yet: the items and the settings.";
+    QTest::newRow("one bill") << 1
+                              << "1 bill, of 16 December 2026, with the items and the settings.";
+    QTest::newRow("two bills")
+        << 2 << "2 bills, up to 16 December 2026, with the items and the settings.";
 }
 
 void TestSettingsScreen::bills_are_copied_to_a_chosen_folder()
 {
     QFETCH(int, bills);
+    QFETCH(QString, held);
     TempHome home;
-    seed_bills(bills, 2);
+    seed_bills(bills, 2, "2026-12-16");
     auto app = start_app();
     app->today = [] { return QDate(2026, 12, 17); };
     // A stick mounted in the home folder, where the chooser opens.
@@ -315,12 +319,20 @@ void TestSettingsScreen::bills_are_copied_to_a_chosen_folder()
         QTest::keyClick(name, Qt::Key_Return);
     });
     chooser.start(10);
+    MessageBoxWatcher told;
     click(app.get(), QStringLiteral("Copy the bills to\u2026"));
     chooser.stop();
     QCOMPARE(choosers, 1);
 
+    // Told in a dialog, as every other action is: what, up to which day, and where.
     const QString copy = stick + QStringLiteral("/business_data-2026-12-17.db");
-    QTRY_VERIFY(status_line_text(*app).startsWith(QStringLiteral("Copied the bills to ")));
+    QTRY_COMPARE(told.shown, 1);
+    QCOMPARE(told.text, QStringLiteral("The bills are copied."));
+    QCOMPARE(told.details,
+             held + QStringLiteral("\n\nThe copy is %1 (%2).")
+                        .arg(copy, QLocale::c().formattedDataSize(QFileInfo(copy).size(), 1,
+                                                                  QLocale::DataSizeSIFormat)));
+    QVERIFY(status_line_text(*app).startsWith(QStringLiteral("Copied the bills to ")));
     QCOMPARE(status_line_text(*app),
              QStringLiteral("Copied the bills to %1 (%2).")
                  .arg(copy, QLocale::c().formattedDataSize(QFileInfo(copy).size(), 1,

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QPainter>
 #include <QStyle>
 #include <QTimer>
 
@@ -119,4 +120,22 @@ void RowTable::tell_current_cell()
     QAccessibleEvent focus(this, QAccessible::Focus);
     focus.setChild(accessible->indexOfChild(cell));
     QAccessible::updateAccessibility(&focus);
+}
+
+void RowTable::set_empty_text(const QString& text)
+{
+    empty_text_ = text;
+    viewport()->update();
+}
+
+void RowTable::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    if (empty_text_.isEmpty() || !model() || model()->rowCount() > 0)
+        return;
+    // Inside the table, so that saying it takes no room of the screen's.
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(viewport()->rect().marginsRemoved({10, 10, 10, 10}),
+                     Qt::AlignCenter | Qt::TextWordWrap, empty_text_);
 }

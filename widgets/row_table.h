@@ -20,7 +20,12 @@ public:
 
     void setModel(QAbstractItemModel* model) override;
 
+    // What the table says in its middle while it has no rows, where it says anything.
+    void set_empty_text(const QString& text);
+    QString empty_text() const { return empty_text_; }
+
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -33,6 +38,7 @@ private:
     void tell_current_cell();
 
     int name_column_;
+    QString empty_text_;
     // The row to go back to when the focus comes back.
     int row_ = 0;
 };
