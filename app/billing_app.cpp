@@ -163,6 +163,8 @@ void BillingApp::quit_app()
 
 void BillingApp::closeEvent(QCloseEvent* event)
 {
+    // The day's bills have a copy before the computer is switched off.
+    run_action("copy_the_day_before_closing", [this] { copy_the_day_before_closing(); });
     quit_app();
     event->accept();
 }

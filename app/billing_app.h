@@ -218,6 +218,12 @@ private:
     void queue_copy(std::function<CheckedCopy(const std::atomic<bool>&)> copy,
                     std::function<void(const CheckedCopy&)> take);
     void take_daily_copy(QDate day, const CheckedCopy& made);
+    // Bills saved in this run, and how many of them the newest good copy of the day holds.
+    int bills_saved_ = 0;
+    int saves_in_copy_ = 0;
+    // Makes the day's copy anew when bills were saved since it was made, waiting for it, with
+    // its progress shown when it takes longer than half a second.
+    void copy_the_day_before_closing();
     void take_copy_to(const CheckedCopy& made, const BillsHeld& held);
     void go_on_from_newest_copy();
     // Reads again all that the window shows of the file, keeping the bill being composed.

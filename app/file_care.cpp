@@ -10,10 +10,14 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QEventLoop>
 #include <QLocale>
+#include <QProgressDialog>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 void BillingApp::queue_copy(std::function<CheckedCopy(const std::atomic<bool>&)> copy,
                             std::function<void(const CheckedCopy&)> take)
@@ -36,8 +40,49 @@ void BillingApp::make_daily_copy_if_due()
         return;
     }
     daily_copy_under_way_ = true;
+    const int saves = bills_saved_;
     queue_copy([day](const std::atomic<bool>& stop) { return make_daily_copy(day, stop); },
-               [this, day](const CheckedCopy& made) { take_daily_copy(day, made); });
+               [this, day, saves](const CheckedCopy& made) {
+                   if (made.result == CheckedCopy::Result::good)
+                       saves_in_copy_ = std::max(saves_in_copy_, saves);
+                   take_daily_copy(day, made);
+               });
+}
+
+void BillingApp::copy_the_day_before_closing()
+{
+    if (!makes_daily_copies || bills_saved_ == saves_in_copy_)
+        return;
+    const QDate day = today();
+    const int saves = bills_saved_;
+    QEventLoop waiting;
+    std::optional<CheckedCopy> made;
+    queue_copy([day](const std::atomic<bool>& stop) { return make_daily_copy(day, stop); },
+               [&](const CheckedCopy& copy) {
+                   made = copy;
+                   waiting.quit();
+               });
+    // Shown only when the copy takes longer than half a second; it cannot be cancelled, as the
+    // bills are what it keeps.
+    QProgressDialog progress(tr("Copying today's bills before Tillvane closes\u2026"), QString(), 0,
+                             0, this);
+    progress.setObjectName(QStringLiteral("closing_copy_progress"));
+    progress.setWindowTitle(QStringLiteral("Tillvane"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setCancelButton(nullptr);
+    progress.setMinimumDuration(500);
+    if (!made)
+        waiting.exec();
+    progress.reset();
+    if (made->result == CheckedCopy::Result::good) {
+        saves_in_copy_ = saves;
+        copied_on_ = day;
+        return;
+    }
+    report_failure("copy_the_day_before_closing", made->reason);
+    tell(this, Tone::warning, tr("Today's bills could not be copied before closing."),
+         failure_words("make_daily_copy", made->trouble, made->reason) + QStringLiteral("\n\n") +
+             tr("They are in the shop's file; the next start copies them again."));
 }
 
 void BillingApp::take_daily_copy(QDate day, const CheckedCopy& made)

@@ -161,6 +161,7 @@ void BillingApp::save_and_print()
         return;
     }
     store_bill(current_bill_items(), QDateTime::currentDateTime());
+    ++bills_saved_;
     suggestions->count_sales(current_bill_items());
     make_daily_copy_if_due();
     // The bill stays on screen until the cashier has seen the confirmation.

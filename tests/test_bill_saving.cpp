@@ -2,11 +2,14 @@
 #include "store/data_path.h"
 #include "test_support.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <future>
 #include <thread>
 
@@ -55,6 +58,17 @@ bool print_and_save(BillingApp& app, std::function<void()> while_dialog_is_up = 
            dialog.text == QLatin1String("Bill Saved");
 }
 
+// Closes the window as a user does, from the running program, and answers whether it closed. The
+// window ends the program's event loop as it closes; run here, the loop ends and the test goes
+// on, as it would not after a close outside any loop.
+bool close_as_a_user_does(BillingApp& app)
+{
+    bool closed = false;
+    QTimer::singleShot(0, &app, [&] { closed = app.close(); });
+    QCoreApplication::exec();
+    return closed;
+}
+
 } // namespace
 
 class TestBillSaving : public QObject {
@@ -75,6 +89,8 @@ private slots:
     void bill_saved_means_stored_as_rung_up();
     void slow_statement_is_given_five_seconds();
     void first_save_of_a_new_day_makes_its_copy();
+    void the_days_bills_are_copied_as_the_window_closes();
+    void a_copy_that_fails_at_closing_is_told_and_the_window_closes();
 
 private:
     std::unique_ptr<TempHome> home_;
@@ -403,6 +419,56 @@ void TestBillSaving::first_save_of_a_new_day_makes_its_copy()
                           SQLite::OPEN_READONLY);
     QCOMPARE(copy.execAndGet("SELECT count(*) FROM bills").getInt(), 1);
     QCOMPARE(dated_copies(copies_folder()).size(), 2u);
+}
+
+void TestBillSaving::the_days_bills_are_copied_as_the_window_closes()
+{
+    // The day's copy, made at the start, holds none of the day's bills.
+    const QDate day = app_->today();
+    const auto copy_path = dated_copy_path(copies_folder(), day);
+    QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(copy_path), 10000);
+    const auto bills_in_copy = [&] {
+        SQLite::Database copy(copy_path.string(), SQLite::OPEN_READONLY);
+        return copy.execAndGet("SELECT count(*) FROM bills").getInt();
+    };
+    QCOMPARE(bills_in_copy(), 0);
+    for (const char* qty : {"1", "2"}) {
+        ring_up(*app_, QStringLiteral("Tea"), QString::fromLatin1(qty));
+        QVERIFY(print_and_save(*app_));
+    }
+
+    // Closed as a user closes it: the copy is made anew, with every bill of the day, checked.
+    QVERIFY(close_as_a_user_does(*app_));
+    QCOMPARE(bills_in_copy(), 2);
+    SQLite::Database copy(copy_path.string(), SQLite::OPEN_READONLY);
+    QCOMPARE(copy.execAndGet("PRAGMA integrity_check").getString(), std::string("ok"));
+    QCOMPARE(dated_copies(copies_folder()).size(), 1u);
+
+    // Started and closed again without a sale, nothing is copied: the copy stays as it was.
+    app_.reset();
+    const auto copied_at = std::filesystem::last_write_time(copy_path);
+    app_ = start_app();
+    QVERIFY(close_as_a_user_does(*app_));
+    QCOMPARE(std::filesystem::last_write_time(copy_path), copied_at);
+}
+
+void TestBillSaving::a_copy_that_fails_at_closing_is_told_and_the_window_closes()
+{
+    ring_up(*app_, QStringLiteral("Tea"), QStringLiteral("1"));
+    QVERIFY(print_and_save(*app_));
+    // The folder of copies is gone, and a file stands in its place.
+    QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(copies_folder()), 10000);
+    std::filesystem::remove_all(copies_folder());
+    std::ofstream(copies_folder()) << "not a folder";
+
+    StderrCapture errors;
+    MessageBoxWatcher told;
+    QVERIFY(close_as_a_user_does(*app_));
+    QCOMPARE(told.shown, 1);
+    QCOMPARE(told.text, QStringLiteral("Today's bills could not be copied before closing."));
+    QVERIFY(errors.text().contains(QStringLiteral("copy_the_day_before_closing failed")));
+    QVERIFY(!app_->isVisible());
+    QCOMPARE(count_rows("bills"), 1);
 }
 
 QTEST_MAIN(TestBillSaving)

@@ -1,13 +1,16 @@
+#include "store/daily_copies.h"
 #include "test_support.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTest>
 
 #include <SQLiteCpp/Transaction.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -48,6 +51,7 @@ class TestSpeed : public QObject {
 private slots:
     void a_million_items_never_hold_the_window_up();
     void keys_and_lines_at_a_hundred_thousand_items();
+    void closing_copies_a_hundred_thousand_bills_within_two_seconds();
 };
 
 void TestSpeed::a_million_items_never_hold_the_window_up()
@@ -144,6 +148,43 @@ void TestSpeed::keys_and_lines_at_a_hundred_thousand_items()
     qInfo("median Add: %.2f ms", add_ms[add_ms.size() / 2]);
     QVERIFY2(add_ms[add_ms.size() / 2] < 16,
              qPrintable(QStringLiteral("%1 ms").arg(add_ms[add_ms.size() / 2])));
+}
+
+void TestSpeed::closing_copies_a_hundred_thousand_bills_within_two_seconds()
+{
+    TempHome home;
+    seed_menu({{"Tea", 10}});
+    seed_bills(100'000, 2);
+    auto app = start_app();
+    // The day's copy made at the start, before the day's next bill.
+    const auto copy_path = dated_copy_path(copies_folder(), app->today());
+    QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(copy_path), 30'000);
+    ring_up(*app, QStringLiteral("Tea"), QStringLiteral("1"));
+    {
+        MessageBoxWatcher saved;
+        click(app.get(), QStringLiteral("Print & Save"));
+        QCOMPARE(saved.text, QStringLiteral("Bill Saved"));
+    }
+
+    // Its progress shows once the wait passes half a second.
+    bool progress_shown = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, &watch, [&] {
+        if (auto* progress = app->findChild<QWidget*>(QStringLiteral("closing_copy_progress")))
+            progress_shown = progress_shown || progress->isVisible();
+    });
+    watch.start(20);
+    QElapsedTimer closing;
+    closing.start();
+    QTimer::singleShot(0, app.get(), [&] { app->close(); });
+    QCoreApplication::exec();
+    const qint64 elapsed = closing.elapsed();
+    qInfo("closing with the day's copy of 100,001 bills: %lld ms, progress %s", elapsed,
+          progress_shown ? "shown" : "not shown");
+    QVERIFY2(elapsed < 2000, qPrintable(QString::number(elapsed)));
+    QVERIFY(elapsed > 700 || !progress_shown);
+    SQLite::Database copy(copy_path.string(), SQLite::OPEN_READONLY);
+    QCOMPARE(copy.execAndGet("SELECT count(*) FROM bills").getInt(), 100'001);
 }
 
 QTEST_MAIN(TestSpeed)

@@ -48,8 +48,15 @@ void TestCopyAway::bills_go_to_the_folder_chosen()
         });
     });
     chooser.start(10);
+    // Told in a dialog once the copy stands, which Enter closes.
+    MessageBoxWatcher told;
+    answer_by_return(told, desktop);
     desktop.click(button(app.get(), QStringLiteral("Copy the bills to\u2026")));
     QTRY_VERIFY_WITH_TIMEOUT(answered, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(told.shown, 1, 10000);
+    QCOMPARE(told.text, QStringLiteral("The bills are copied."));
+    QVERIFY2(told.details.startsWith(QStringLiteral("25 bills, up to 17 December 2026")),
+             qPrintable(told.details));
     QTRY_VERIFY(!QApplication::activeModalWidget());
 
     const QString copy = stick + QStringLiteral("/business_data-%1.db")
