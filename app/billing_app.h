@@ -2,6 +2,7 @@
 
 #include "store/bill_line.h"
 #include "store/business_info.h"
+#include "store/menu_store.h"
 #include "store/stored_rows.h"
 
 #include <QDate>
@@ -103,7 +104,7 @@ public:
 
 signals:
     // An item was stored on the Items screen.
-    void menu_item_saved(const QString& name);
+    void menu_item_saved(const QString& name, double price);
     // The day's checked copy of the file stands in the folder of copies: made now, or found
     // there from an earlier start.
     void day_copied(QDate day);
@@ -182,13 +183,13 @@ private:
     // The catalogue's names, read at start-up on a thread of their own, so that a million of
     // them never hold up the window; the read is joined when it is done, or when a name is
     // entered before.
-    std::future<TextRows> catalogue_read;
+    std::future<CatalogueRows> catalogue_read;
     void take_catalogue();
-    void show_catalogue(TextRows names);
+    void show_catalogue(CatalogueRows catalogue);
     // Whether the catalogue has been read, so that an empty one is known to be empty.
     bool catalogue_known_ = false;
     // Adds a name stored since to the item box's list.
-    void add_to_dropdown(const QString& name);
+    void add_to_dropdown(const QString& name, double price);
     void show_catalogue_hint();
     // Takes back what the Billing screen said of a line once it no longer holds.
     void withdraw_bill_message();

@@ -171,6 +171,7 @@ void BillingApp::save_and_print()
 
 void BillingApp::update_bill_preview()
 {
+    suggestions->set_currency(business_info.currency);
     preview_box->show_receipt(
         receipt_text(business_info, current_bill_items(), QDateTime::currentDateTime()));
     total_label->setText(total_label_text(business_info, current_bill_items()));

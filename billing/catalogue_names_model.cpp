@@ -3,25 +3,26 @@
 #include "text/shown_text.h"
 #include "widgets/model_rows.h"
 
-void CatalogueNamesModel::set_names(TextRows names)
+void CatalogueNamesModel::set_names(CatalogueRows catalogue)
 {
     beginResetModel();
-    names_ = std::move(names);
+    catalogue_ = std::move(catalogue);
     endResetModel();
 }
 
-void CatalogueNamesModel::add_name(const QString& name)
+void CatalogueNamesModel::add_name(const QString& name, double price)
 {
-    const int row = static_cast<int>(names_.size());
+    const int row = static_cast<int>(catalogue_.names.size());
     const QByteArray utf8 = name.toUtf8();
     beginInsertRows({}, row, row);
-    names_.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    catalogue_.names.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    catalogue_.prices.push_back(price);
     endInsertRows();
 }
 
 int CatalogueNamesModel::rowCount(const QModelIndex& parent) const
 {
-    return view_row_count(parent, names_.size());
+    return view_row_count(parent, catalogue_.names.size());
 }
 
 QVariant CatalogueNamesModel::data(const QModelIndex& index, int role) const
@@ -29,7 +30,7 @@ QVariant CatalogueNamesModel::data(const QModelIndex& index, int role) const
     if (!is_name_role(role) || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
     // The list shows what tells names apart; the box takes the name itself.
-    const QString name = names_.text(static_cast<std::size_t>(index.row()));
+    const QString name = catalogue_.names.text(static_cast<std::size_t>(index.row()));
     return role == Qt::EditRole ? name : with_visible_formatting(name);
 }
 
@@ -49,14 +50,14 @@ QModelIndexList CatalogueNamesModel::match(const QModelIndex& start, int role,
     const std::string_view wanted_bytes(wanted_utf8.constData(),
                                         static_cast<std::size_t>(wanted_utf8.size()));
     const auto equals_wanted = [&](std::size_t row) {
-        const std::string_view stored = names_.bytes(row);
+        const std::string_view stored = catalogue_.names.bytes(row);
         if (stored == wanted_bytes)
             return true;
         // Bytes that are not UTF-8 read as replacement characters, which the user may have
         // typed or picked too.
         return !QByteArrayView(stored.data(), static_cast<qsizetype>(stored.size()))
                     .isValidUtf8() &&
-               names_.text(row) == wanted;
+               catalogue_.names.text(row) == wanted;
     };
 
     QModelIndexList found;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/menu_store.h"
 #include "store/stored_rows.h"
 
 #include <QAbstractListModel>
@@ -19,10 +20,12 @@ class CatalogueNamesModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    void set_names(TextRows names);
+    void set_names(CatalogueRows catalogue);
     // A name stored since, after the others.
-    void add_name(const QString& name);
-    const TextRows& names() const { return names_; }
+    void add_name(const QString& name, double price);
+    const TextRows& names() const { return catalogue_.names; }
+    // The price row `row` bills at, NaN where it is no number.
+    double price(std::size_t row) const { return catalogue_.prices[row]; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -32,5 +35,5 @@ public:
                           Qt::MatchFlags flags) const override;
 
 private:
-    TextRows names_;
+    CatalogueRows catalogue_;
 };

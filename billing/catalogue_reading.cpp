@@ -28,7 +28,7 @@ void BillingApp::delayed_init()
                     Qt::QueuedConnection);
             }
         } tell{this};
-        return load_menu_names();
+        return load_catalogue_rows();
     });
 }
 
@@ -49,25 +49,25 @@ void BillingApp::refresh_dropdown()
     // The old names go before the new ones are read, so that the two are never held at once.
     show_catalogue({});
     catalogue_known_ = true;
-    show_catalogue(load_menu_names());
+    show_catalogue(load_catalogue_rows());
 }
 
-void BillingApp::show_catalogue(TextRows names)
+void BillingApp::show_catalogue(CatalogueRows catalogue)
 {
     // Replacing the list must not change what the cashier has typed.
     const QString typed = item_dropdown->currentText();
-    catalogue_names->set_names(std::move(names));
+    catalogue_names->set_names(std::move(catalogue));
     item_dropdown->setCurrentIndex(-1);
     item_dropdown->setEditText(typed);
     show_catalogue_hint();
 }
 
-void BillingApp::add_to_dropdown(const QString& name)
+void BillingApp::add_to_dropdown(const QString& name, double price)
 {
     // Qt 6.4's combo box makes the first row of a list that was empty its current one, which
     // would write that name over what the cashier has typed.
     const QString typed = item_dropdown->currentText();
-    catalogue_names->add_name(name);
+    catalogue_names->add_name(name, price);
     item_dropdown->setCurrentIndex(-1);
     item_dropdown->setEditText(typed);
     show_catalogue_hint();

@@ -9,8 +9,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -33,6 +35,45 @@ protected:
     }
 };
 
+// The space between a name and its price.
+int price_gap(const QFontMetrics& metrics)
+{
+    return 3 * metrics.horizontalAdvance(QLatin1Char(' '));
+}
+
+// Draws a suggestion as its name, and its price right-aligned beside it, so that names that read
+// alike are told apart by what they bill.
+class PricedNameDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QString price = index.data(SuggestionsModel::price_role).toString();
+        const QStyle* style = item.widget ? item.widget->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, &item, item.widget) + 1;
+        const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &item, item.widget)
+                               .adjusted(margin, 0, -margin, 0);
+        const int price_width = price.isEmpty() ? 0
+                                                : item.fontMetrics.horizontalAdvance(price) +
+                                                      price_gap(item.fontMetrics);
+        item.text = item.fontMetrics.elidedText(item.text, Qt::ElideRight,
+                                                std::max(0, area.width() - price_width));
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
+        if (price.isEmpty())
+            return;
+        painter->save();
+        painter->setFont(item.font);
+        painter->setPen(item.palette.color(
+            item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(area, Qt::AlignRight | Qt::AlignVCenter, price);
+        painter->restore();
+    }
+};
+
 } // namespace
 
 ItemSuggestions::ItemSuggestions(QComboBox* box, SuggestionsModel* suggestions,
@@ -47,6 +88,7 @@ ItemSuggestions::ItemSuggestions(QComboBox* box, SuggestionsModel* suggestions,
     list_->setObjectName(QStringLiteral("item_suggestions"));
     list_->setAccessibleName(QStringLiteral("Item suggestions"));
     list_->setModel(suggestions_);
+    list_->setItemDelegate(new PricedNameDelegate(list_));
     list_->hide();
     // The keyboard stays in the box, which hands the list its arrow keys.
     list_->setFocusPolicy(Qt::NoFocus);
@@ -265,8 +307,14 @@ void ItemSuggestions::place_list()
     // list does not jump while it scrolls.
     const int first = list_->verticalScrollBar()->value();
     const QFontMetrics metrics = list_->fontMetrics();
-    for (int row = first; row < std::min(count(), first + visible_rows); ++row)
-        widest_shown_ = std::max(widest_shown_, metrics.horizontalAdvance(shown_at(row)));
+    for (int row = first; row < std::min(count(), first + visible_rows); ++row) {
+        const QString price =
+            suggestions_->data(suggestions_->index(row), SuggestionsModel::price_role).toString();
+        const int price_width =
+            price.isEmpty() ? 0 : price_gap(metrics) + metrics.horizontalAdvance(price);
+        widest_shown_ =
+            std::max(widest_shown_, metrics.horizontalAdvance(shown_at(row)) + price_width);
+    }
     const int text_margins = 2 * (list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 4);
     const int scroll_bar =
         count() > visible_rows ? list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;

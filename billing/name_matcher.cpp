@@ -131,6 +131,7 @@ void NameMatcher::follow(const TextRows* catalogue)
     added_ = {};
     indexed_rows_ = 0;
     entry_rows_ = {};
+    newest_rows_ = {};
     sold_ = {};
     sold_entries_ = {};
     folded_ = {};
@@ -185,6 +186,7 @@ void NameMatcher::add_entry(std::size_t row)
     }
     const auto entry = static_cast<Entry>(entry_rows_.size());
     entry_rows_.push_back(static_cast<std::uint32_t>(row));
+    newest_rows_.push_back(static_cast<std::uint32_t>(row));
     add_to_set(entry);
 
     const std::string_view bytes = bytes_of_row(row);
@@ -200,7 +202,9 @@ bool NameMatcher::index_more(std::size_t count)
 {
     const std::size_t end = indexed_rows_ + std::min(count, rows() - indexed_rows_);
     for (; indexed_rows_ < end; ++indexed_rows_) {
-        if (!entry_of(bytes_of_row(indexed_rows_)))
+        if (const std::optional<Entry> entry = entry_of(bytes_of_row(indexed_rows_)))
+            newest_rows_[*entry] = static_cast<std::uint32_t>(indexed_rows_);
+        else
             add_entry(indexed_rows_);
     }
     return all_indexed();

@@ -56,6 +56,10 @@ public:
     std::optional<QString> alike(const QString& typed) const;
 
     QString name(Entry entry) const;
+    // The newest row indexed under `entry`'s name: a row of the catalogue below catalogue_rows(),
+    // else a name added since, counted on from there.
+    std::size_t newest_row(Entry entry) const { return newest_rows_[entry]; }
+    std::size_t catalogue_rows() const { return catalogue_rows_; }
 
 private:
     struct BytesHash {
@@ -82,6 +86,7 @@ private:
     // Per entry: the row it was first found in, its sales, and its matching form in one string,
     // so that a key press compares plain UTF-16 and not case by case.
     std::vector<std::uint32_t> entry_rows_;
+    std::vector<std::uint32_t> newest_rows_;
     std::vector<std::uint32_t> sold_;
     std::vector<Entry> sold_entries_;
     QString folded_;

@@ -2,12 +2,14 @@
 
 #include "billing/catalogue_names_model.h"
 #include "store/menu_store.h"
+#include "text/amount_text.h"
 #include "text/shown_text.h"
 #include "widgets/model_rows.h"
 
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <limits>
 
@@ -39,6 +41,8 @@ SuggestionsModel::SuggestionsModel(const CatalogueNamesModel* catalogue, QObject
 void SuggestionsModel::follow(const CatalogueNamesModel* catalogue)
 {
     beginResetModel();
+    catalogue_ = catalogue;
+    added_prices_.clear();
     matcher_.follow(catalogue ? &catalogue->names() : nullptr);
     typed_.clear();
     offered_.clear();
@@ -103,9 +107,10 @@ void SuggestionsModel::answer()
     since_answered_.start();
 }
 
-void SuggestionsModel::add_name(const QString& name)
+void SuggestionsModel::add_name(const QString& name, double price)
 {
     matcher_.add_name(name);
+    added_prices_.push_back(price);
     indexing_->start(0);
 }
 
@@ -158,11 +163,32 @@ int SuggestionsModel::rowCount(const QModelIndex& parent) const
     return view_row_count(parent, offered_.size());
 }
 
+QString SuggestionsModel::price_text(NameMatcher::Entry entry) const
+{
+    const std::size_t row = matcher_.newest_row(entry);
+    const std::size_t from_catalogue = matcher_.catalogue_rows();
+    const double price =
+        row < from_catalogue ? catalogue_->price(row) : added_prices_[row - from_catalogue];
+    return std::isfinite(price)
+               ? isolated(with_visible_formatting(currency_)) + format_amount(price)
+               : QString();
+}
+
 QVariant SuggestionsModel::data(const QModelIndex& index, int role) const
 {
-    if (!is_name_role(role) || !checkIndex(index, CheckIndexOption::IndexIsValid))
+    const bool wanted = is_name_role(role) || role == price_role || role == Qt::AccessibleTextRole;
+    if (!wanted || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    // The list shows what tells names apart; the box takes the name itself.
-    const QString name = matcher_.name(offered_[static_cast<std::size_t>(index.row())]);
+    const NameMatcher::Entry entry = offered_[static_cast<std::size_t>(index.row())];
+    if (role == price_role)
+        return price_text(entry);
+    // The list shows what tells names apart; the box takes the name itself. A screen reader
+    // reads the row as its name and price.
+    const QString name = matcher_.name(entry);
+    if (role == Qt::AccessibleTextRole) {
+        const QString price = price_text(entry);
+        return price.isEmpty() ? with_visible_formatting(name)
+                               : with_visible_formatting(name) + QStringLiteral(", ") + price;
+    }
     return role == Qt::EditRole ? name : with_visible_formatting(name);
 }

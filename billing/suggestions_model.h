@@ -31,7 +31,13 @@ public:
     // the best of them all.
     void offer_from_every_name(const QString& typed);
 
-    void add_name(const QString& name);
+    void add_name(const QString& name, double price);
+    // The currency the prices are shown in.
+    void set_currency(const QString& currency) { currency_ = currency; }
+
+    // The role of a suggestion's price as the list shows it, in the receipt's currency; empty
+    // where the stored price is no number.
+    static constexpr int price_role = Qt::UserRole + 1;
     // The recent sales that put names sold more often first.
     void count_sales(const std::vector<NameSales>& sales);
     void count_sales(const BillLines& lines);
@@ -55,10 +61,15 @@ signals:
 
 private:
     void follow(const CatalogueNamesModel* catalogue);
+    QString price_text(NameMatcher::Entry entry) const;
     void index_some_names();
     void answer();
 
     NameMatcher matcher_;
+    const CatalogueNamesModel* catalogue_ = nullptr;
+    // The prices of the names added since the catalogue was read, in the order added.
+    std::vector<double> added_prices_;
+    QString currency_;
     QTimer* indexing_;
     QString typed_;
     std::vector<NameMatcher::Entry> offered_;

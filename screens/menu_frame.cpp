@@ -118,7 +118,7 @@ void BillingApp::save_menu_item()
         return;
 
     insert_menu_item(name, *price);
-    emit menu_item_saved(name);
+    emit menu_item_saved(name, *price);
     // Stored: the form empties even if the reload below fails, so that the item is not saved
     // twice.
     m_name->clear();

@@ -5,6 +5,7 @@
 #include "text/unicode_text.h"
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string_view>
 #include <unordered_set>
@@ -26,6 +27,17 @@ RecordRows load_menu_rows()
     return load_record_rows("SELECT id, item_name, price FROM menu");
 }
 
+namespace {
+
+// The price, and whether it is a number: a number, or text that SQLite itself reads as a number
+// ("12.5" in a catalogue whose price column holds text). Compared with its own numeric cast,
+// such text takes numeric affinity and equals it. Other text, NULL and BLOBs are no price.
+const char* const price_and_whether_a_number =
+    "price, typeof(price) IN ('integer', 'real') OR "
+    "(typeof(price) = 'text' AND price = CAST(price AS NUMERIC))";
+
+} // namespace
+
 std::vector<bool> replaced_rows(const RecordRows& items)
 {
     std::vector<bool> replaced(items.size(), false);
@@ -45,6 +57,21 @@ TextRows load_menu_names()
         names.append(name.getText(), static_cast<std::size_t>(name.getBytes()));
     });
     return names;
+}
+
+CatalogueRows load_catalogue_rows()
+{
+    auto db = open_db();
+    SQLite::Statement query(db, std::string("SELECT item_name, ") + price_and_whether_a_number +
+                                    " FROM menu");
+    CatalogueRows rows;
+    read_rows<3>(query, [&rows](const SQLite::Column& name, const SQLite::Column& price,
+                                const SQLite::Column& a_number) {
+        rows.names.append(name.getText(), static_cast<std::size_t>(name.getBytes()));
+        rows.prices.push_back(a_number.getInt() == 1 ? price.getDouble()
+                                                     : std::numeric_limits<double>::quiet_NaN());
+    });
+    return rows;
 }
 
 bool menu_has_name(const QString& name)
@@ -70,10 +97,6 @@ std::optional<double> price_found(SQLite::Statement& query, const QString& name)
                                  "\" is not a number");
     return price;
 }
-
-const char* const price_and_whether_a_number =
-    "price, typeof(price) IN ('integer', 'real') OR "
-    "(typeof(price) = 'text' AND price = CAST(price AS NUMERIC))";
 
 } // namespace
 

@@ -23,6 +23,13 @@ std::vector<bool> replaced_rows(const RecordRows& items);
 // Every item name in table order, duplicates included.
 TextRows load_menu_names();
 
+// The same names, each with its row's price: NaN where the stored price is no number.
+struct CatalogueRows {
+    TextRows names;
+    std::vector<double> prices;
+};
+CatalogueRows load_catalogue_rows();
+
 // Whether an item is stored under exactly `name`, byte for byte.
 bool menu_has_name(const QString& name);
 

@@ -88,6 +88,7 @@ private slots:
     void typed_name_selects_its_first_listed_row_case_for_case();
     void suggestions_are_complete_once_the_names_are_indexed();
     void the_names_models_keep_the_model_rules();
+    void suggestions_show_the_price_each_name_bills_at();
 };
 
 void TestItemBox::typed_name_is_billed_data()
@@ -126,6 +127,15 @@ void TestItemBox::typed_name_is_billed_data()
     QTest::newRow("a name stored elsewhere since start-up, kept with Escape")
         << coffee << "Coffee"
         << "Coffee" << true << "Coffee" << QStringList{"Coffee|2|1"};
+    QTest::newRow("a look-alike stored after, typed exactly")
+        << QStringList{"Idli", "idli"} << QString() << "idli" << false << "idli"
+        << QStringList{"idli|2|1"};
+    QTest::newRow("a look-alike stored before, typed exactly")
+        << QStringList{"idli", "Idli"} << QString() << "Idli" << false << "Idli"
+        << QStringList{"Idli|2|1"};
+    QTest::newRow("a name with a space at its end beside one without")
+        << QStringList{"Masala Dosa", "Masala Dosa "} << QString() << "Masala Dosa " << false
+        << "Masala Dosa " << QStringList{"Masala Dosa |2|1"};
 }
 
 void TestItemBox::typed_name_is_billed()
@@ -159,8 +169,17 @@ void TestItemBox::typed_name_is_billed()
         QVERIFY(!suggestions_shown(*app));
         QCOMPARE(app->bill_item_var(), typed);
     }
+    // What Enter bills is what the list highlights as Enter is pressed.
+    auto* list = named<QAbstractItemView>(*app, "item_suggestions");
+    const QString highlighted = suggestions_shown(*app) && list->currentIndex().isValid()
+                                    ? list->currentIndex().data(Qt::EditRole).toString()
+                                    : QString();
     press_key(Qt::Key_Return);
     QCOMPARE(app->bill_item_var(), boxed);
+    // (A name another program stored meanwhile is not among the suggestions until the catalogue
+    // is read again; typed exactly, it is billed as typed.)
+    if (!highlighted.isEmpty() && saved_later.isEmpty())
+        QCOMPARE(highlighted, boxed);
     QVERIFY(named<QLineEdit>(*app, "bill_qty_entry")->hasFocus());
     press_key(Qt::Key_Return); // the quantity "1", as it stands
     QCOMPARE(billed(*app), bill);
@@ -509,6 +528,52 @@ void TestItemBox::the_names_models_keep_the_model_rules()
     app->refresh_dropdown();
     type_keys(QStringLiteral("f"));
     QVERIFY(suggestions_shown(*app));
+}
+
+void TestItemBox::suggestions_show_the_price_each_name_bills_at()
+{
+    TempHome home;
+    seed_menu({{"Idli", 30}, {"idli", 35}, {"Tea", 12.5}, {"Tea", 15}});
+    auto app = start_app();
+    auto* list = named<QAbstractItemView>(*app, "item_suggestions");
+    const auto prices = [&] {
+        QStringList rows;
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            const QModelIndex index = list->model()->index(row, 0);
+            rows << index.data(Qt::DisplayRole).toString() + u'|' +
+                        index.data(SuggestionsModel::price_role).toString() + u'|' +
+                        index.data(Qt::AccessibleTextRole).toString();
+        }
+        return rows;
+    };
+    start_typing_item(*app);
+    type_keys(QStringLiteral("idl"));
+    QCOMPARE(prices(), (QStringList{"Idli|₹30.00|Idli, ₹30.00", "idli|₹35.00|idli, ₹35.00"}));
+    // Wide enough for the name and its price beside it.
+    const QFontMetrics metrics = list->fontMetrics();
+    QVERIFY(list->width() > metrics.horizontalAdvance(QStringLiteral("Idli   ₹30.00")));
+
+    // The newest row prices a name; a name saved since joins with its price, in the currency
+    // the receipt has.
+    type_into(named<QComboBox>(*app, "item_dropdown"), QString());
+    type_keys(QStringLiteral("tea"));
+    QCOMPARE(prices(), QStringList{"Tea|₹15.00|Tea, ₹15.00"});
+    press_key(Qt::Key_Escape);
+    click(app.get(), QStringLiteral("Settings"));
+    type_into(named<QComboBox>(*app, "s_curr"), QStringLiteral("$"));
+    {
+        MessageBoxWatcher saved;
+        click(app.get(), QStringLiteral("Save Settings"));
+    }
+    click(app.get(), QStringLiteral("Items"));
+    type_into(named<QLineEdit>(*app, "m_name"), QStringLiteral("Tea Special"));
+    type_into(named<QLineEdit>(*app, "m_price"), QStringLiteral("20"));
+    click(app.get(), QStringLiteral("Save"));
+    click(app.get(), QStringLiteral("Billing"));
+    start_typing_item(*app);
+    type_keys(QStringLiteral("tea"));
+    QCOMPARE(prices(),
+             (QStringList{"Tea|$15.00|Tea, $15.00", "Tea Special|$20.00|Tea Special, $20.00"}));
 }
 
 QTEST_MAIN(TestItemBox)
