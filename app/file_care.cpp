@@ -9,6 +9,7 @@
 #include "widgets/confirmation.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QEventLoop>
 #include <QLocale>
@@ -55,13 +56,9 @@ void BillingApp::copy_the_day_before_closing()
         return;
     const QDate day = today();
     const int saves = bills_saved_;
-    QEventLoop waiting;
     std::optional<CheckedCopy> made;
     queue_copy([day](const std::atomic<bool>& stop) { return make_daily_copy(day, stop); },
-               [&](const CheckedCopy& copy) {
-                   made = copy;
-                   waiting.quit();
-               });
+               [&made](const CheckedCopy& copy) { made = copy; });
     // Shown only when the copy takes longer than half a second; it cannot be cancelled, as the
     // bills are what it keeps.
     QProgressDialog progress(tr("Copying today's bills before Tillvane closes\u2026"), QString(), 0,
@@ -71,8 +68,9 @@ void BillingApp::copy_the_day_before_closing()
     progress.setWindowModality(Qt::WindowModal);
     progress.setCancelButton(nullptr);
     progress.setMinimumDuration(500);
-    if (!made)
-        waiting.exec();
+    // Waited for event by event, also where the program's event loop has been told to end.
+    while (!made)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     progress.reset();
     if (made->result == CheckedCopy::Result::good) {
         saves_in_copy_ = saves;
