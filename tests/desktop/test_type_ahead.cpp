@@ -1,8 +1,10 @@
+#include "busy_cores.h"
 #include "test_support.h"
 #include "x_desktop.h"
 
 #include <QGuiApplication>
 #include <QTest>
+#include <QThread>
 #include <QWindow>
 
 #include <SQLiteCpp/Transaction.h>
@@ -44,6 +46,7 @@ private slots:
     void keys_after_a_screen_shortcut();
     void keys_after_a_sidebar_click();
     void keys_after_a_closing_confirmation();
+    void sales_typed_without_a_pause_on_a_busy_machine();
     void keys_from_the_moment_the_window_appears();
 
 private:
@@ -138,6 +141,56 @@ void TestTypeAhead::keys_after_a_closing_confirmation()
     QCOMPARE(app->current_bill_items().front().name, QStringLiteral("Coffee"));
     QCOMPARE(app->current_bill_items().front().qty, 2);
     QCOMPARE(count_rows("bills"), 1);
+}
+
+void TestTypeAhead::sales_typed_without_a_pause_on_a_busy_machine()
+{
+    TempHome home;
+    seed_menu({{"Tea", 10}, {"Coffee", 20}});
+    auto app = start_on_desktop();
+    QTRY_VERIFY(named<QComboBox>(*app, "item_dropdown")->hasFocus());
+    // Every core kept busy, twice over, as by a backup or an update running beside the till.
+    BusyCores busy(2 * QThread::idealThreadCount());
+
+    // Each "Bill Saved" is answered by Enter, the next sale's line and Ctrl+S, all at once, so
+    // that the keys of a sale arrive while the one before is still closing.
+    constexpr int sales = 6;
+    MessageBoxWatcher confirmation;
+    confirmation.respond = [&](QMessageBox* /*box*/) {
+        const bool last = confirmation.shown == sales;
+        desktop_->send_at_once([&] {
+            press_key(*desktop_, "Return");
+            desktop_->type(QStringLiteral("Coffee"));
+            press_key(*desktop_, "Return");
+            desktop_->type(QStringLiteral("2"));
+            press_key(*desktop_, "Return");
+            if (!last)
+                press_key(*desktop_, "s", true);
+        });
+    };
+    desktop_->send_at_once([&] {
+        desktop_->type(QStringLiteral("Tea"));
+        press_key(*desktop_, "Return");
+        press_key(*desktop_, "Return");
+        press_key(*desktop_, "s", true);
+    });
+    // Generous: on two loaded cores each sale takes a few hundred milliseconds.
+    QTRY_COMPARE_WITH_TIMEOUT(confirmation.shown, sales, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(app->current_bill_items().size(), std::size_t{1}, 20000);
+    QCOMPARE(app->current_bill_items().front().name, QStringLiteral("Coffee"));
+    QCOMPARE(app->current_bill_items().front().qty, 2);
+
+    auto db = fresh_connection();
+    SQLite::Statement lines(db, "SELECT b.bill_id, i.item_name, i.qty FROM bills b "
+                                "JOIN bill_items i ON i.bill_id = b.bill_id ORDER BY b.bill_id");
+    QStringList stored;
+    while (lines.executeStep())
+        stored << QStringLiteral("%1 x%2").arg(QString::fromUtf8(lines.getColumn(1).getText()),
+                                               QString::number(lines.getColumn(2).getInt()));
+    QStringList expected{QStringLiteral("Tea x1")};
+    for (int sale = 1; sale < sales; ++sale)
+        expected << QStringLiteral("Coffee x2");
+    QCOMPARE(stored, expected);
 }
 
 void TestTypeAhead::keys_from_the_moment_the_window_appears()

@@ -1,0 +1,176 @@
+#include "widgets/keys_typed_ahead.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+namespace {
+
+// The event that gives out the next key held.
+const QEvent::Type hand_out_event = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+// Where the keyboard never comes back (the user went to another program), the keys held are
+// given out after this long, and then no more held.
+constexpr int longest_wait_ms = 1000;
+
+std::unique_ptr<QKeyEvent> copy_of(const QKeyEvent& typed)
+{
+    auto copy = std::make_unique<QKeyEvent>(typed.type(), typed.key(), typed.modifiers(),
+                                            typed.nativeScanCode(), typed.nativeVirtualKey(),
+                                            typed.nativeModifiers(), typed.text(),
+                                            typed.isAutoRepeat(), typed.count());
+    copy->setTimestamp(typed.timestamp());
+    return copy;
+}
+
+// Moves the X keyboard focus to `window` at once. Through a window manager it would move only
+// once the manager has noticed the dialog gone, and the server hands the keys of that moment to
+// no window of ours.
+void give_x_keyboard_to(QWindow* window)
+{
+    // The offscreen platform of Qt 6.4 answers for X too, with no connection behind it.
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection() ||
+        !window || !window->isExposed())
+        return;
+    xcb_set_input_focus(x11->connection(), XCB_INPUT_FOCUS_PARENT,
+                        static_cast<xcb_window_t>(window->winId()), XCB_CURRENT_TIME);
+    xcb_flush(x11->connection());
+}
+
+} // namespace
+
+KeysTypedAhead::KeysTypedAhead(QMessageBox* box, QWidget* behind)
+    : QObject(behind)
+    , box_(box)
+    , behind_(behind)
+    , behind_window_(behind->window()->windowHandle())
+{
+    // Before the box hides: the keyboard is handed over while the box still has it.
+    connect(box, &QMessageBox::buttonClicked, this, &KeysTypedAhead::start_holding);
+    connect(box, &QDialog::finished, this, &KeysTypedAhead::start_holding);
+}
+
+KeysTypedAhead::~KeysTypedAhead()
+{
+    if (box_)
+        box_->deleteLater();
+}
+
+void KeysTypedAhead::start_holding()
+{
+    if (holding_ || finished_)
+        return;
+    holding_ = true;
+    // Not asked for by winId(): in Qt 6.4 that marks the box a native widget, and a native widget
+    // turns its siblings native too, which here are the main window's own children. The main
+    // window then falls apart into a dozen X windows, and X hands a key to whichever of them
+    // lies under the pointer. Once shown, the box has its window anyway.
+    box_window_ = box_ ? box_->windowHandle() : nullptr;
+    keyboard_back_ = QGuiApplication::focusWindow() == behind_window_;
+    qApp->installEventFilter(this);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
+        if (focused && focused == behind_window_) {
+            keyboard_back_ = true;
+            finish_when_done();
+        }
+    });
+    QTimer::singleShot(longest_wait_ms, this, [this] {
+        keyboard_back_ = true;
+        finish_when_done();
+    });
+    give_x_keyboard_to(behind_window_);
+}
+
+bool KeysTypedAhead::ours(const QObject* window) const
+{
+    return window && (window == box_window_ || window == behind_window_);
+}
+
+bool KeysTypedAhead::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!holding_)
+        return false;
+    const QEvent::Type type = event->type();
+    // Qt 6.4 closes a dialog that is done, and closing a window destroys its native window: the
+    // keys that X has sent to it and Qt has not read yet are then dropped, being for a window
+    // Qt no longer knows. Hidden only, the box keeps its window until its keys are in.
+    if (type == QEvent::Close && box_window_ && watched == box_window_ && box_) {
+        box_->hide();
+        event->accept();
+        return true;
+    }
+    const bool key =
+        type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
+    // Only what the window system delivers: the keys given out come back through here, sent to
+    // a widget.
+    if (!key || !event->spontaneous() || !ours(watched))
+        return false;
+    // A shortcut typed ahead acts when its key is given out, in its turn.
+    if (type == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    held_.push_back(copy_of(*static_cast<QKeyEvent*>(event)));
+    if (!hand_out_posted_) {
+        hand_out_posted_ = true;
+        QCoreApplication::postEvent(this, new QEvent(hand_out_event));
+    }
+    return true;
+}
+
+void KeysTypedAhead::customEvent(QEvent* event)
+{
+    if (event->type() != hand_out_event)
+        return;
+    hand_out_posted_ = false;
+    hand_out_next();
+}
+
+void KeysTypedAhead::hand_out_next()
+{
+    if (held_.empty()) {
+        finish_when_done();
+        return;
+    }
+    const std::unique_ptr<QKeyEvent> typed = std::move(held_.front());
+    held_.pop_front();
+    // The next key's turn comes before this key is handled: a key that opens a dialog waits in
+    // that dialog, and the keys after it belong there.
+    hand_out_posted_ = true;
+    QCoreApplication::postEvent(this, new QEvent(hand_out_event));
+    QWidget* target = QApplication::focusWidget();
+    if (!target && behind_)
+        target = behind_->window()->focusWidget();
+    if (!target)
+        return;
+    // Sent to a widget and not spontaneous, the key press is tried as a shortcut first, as
+    // typed.
+    const QPointer<KeysTypedAhead> alive(this);
+    ++handing_out_;
+    QCoreApplication::sendEvent(target, typed.get());
+    if (!alive)
+        return;
+    --handing_out_;
+    if (finished_ && handing_out_ == 0)
+        deleteLater();
+}
+
+void KeysTypedAhead::finish_when_done()
+{
+    if (finished_ || !holding_ || !held_.empty() || !keyboard_back_)
+        return;
+    holding_ = false;
+    finished_ = true;
+    qApp->removeEventFilter(this);
+    // Not while a key given out is still being handled: a dialog it opened may finish this in
+    // its own event loop, with that key's handling still under way further down.
+    if (handing_out_ == 0)
+        deleteLater();
+}
