@@ -154,7 +154,7 @@ void TestTypeAhead::sales_typed_without_a_pause_on_a_busy_machine()
 
     // Each "Bill Saved" is answered by Enter, the next sale's line and Ctrl+S, all at once, so
     // that the keys of a sale arrive while the one before is still closing.
-    constexpr int sales = 6;
+    constexpr int sales = 12;
     MessageBoxWatcher confirmation;
     confirmation.respond = [&](QMessageBox* /*box*/) {
         const bool last = confirmation.shown == sales;
