@@ -121,6 +121,11 @@ QString ItemSuggestions::shown_at(int row) const
     return suggestions_->data(suggestions_->index(row), Qt::DisplayRole).toString();
 }
 
+QString ItemSuggestions::heard_at(int row) const
+{
+    return suggestions_->data(suggestions_->index(row), Qt::AccessibleTextRole).toString();
+}
+
 void ItemSuggestions::offer(const QString& typed)
 {
     wanted_ = !typed.isEmpty();
@@ -153,9 +158,10 @@ void ItemSuggestions::show_offered(Change change)
     else
         list_->scrollTo(list_->currentIndex());
 
-    // Heard as the list opens and as typing changes the best or the number; names joining
+    // Heard as the list opens and as typing changes the best or the number, each name with its
+    // price, as the list shows them; names joining
     // later are worth an interruption only when the best changes.
-    const QString best = shown_at(0);
+    const QString best = heard_at(0);
     const bool news = typed_anew || !was_open ? best != previous_best_ || count() != previous_count_
                                               : best != previous_best_;
     if (news) {
@@ -231,7 +237,7 @@ void ItemSuggestions::move_highlight(int rows)
         return;
     }
     list_->setCurrentIndex(suggestions_->index(wanted));
-    announcer_->announce(shown_at(wanted) + tr(", %1 of %2").arg(wanted + 1).arg(count()));
+    announcer_->announce(heard_at(wanted) + tr(", %1 of %2").arg(wanted + 1).arg(count()));
 }
 
 bool ItemSuggestions::handle_key(int key)

@@ -55,6 +55,8 @@ private:
     int count() const;
     // The name as the list shows it.
     QString shown_at(int row) const;
+    // The name with its price, as a screen reader hears the row.
+    QString heard_at(int row) const;
     // Places the list under the box, as wide as the longest name it shows needs, within the
     // window.
     void place_list();

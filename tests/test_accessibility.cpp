@@ -212,12 +212,13 @@ void TestAccessibility::changes_away_from_the_focus_are_announced()
     click(app.get(), QStringLiteral("Clear"));
     QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("Total: ₹0.00"));
 
-    // The suggestions as they open, with the best highlighted, and as the highlight moves.
+    // The suggestions as they open, with the best highlighted, and as the highlight moves, each
+    // with its price.
     type_into(named<QComboBox>(*app, "item_dropdown"), QStringLiteral("Te"));
-    QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("Tea, 1 of 2 suggestions"));
+    QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("Tea, ₹10.00, 1 of 2 suggestions"));
     named<QComboBox>(*app, "item_dropdown")->setFocus();
     press_key(Qt::Key_Down);
-    QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("Tea Special, 2 of 2"));
+    QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("Tea Special, ₹15.00, 2 of 2"));
     press_key(Qt::Key_Return);
     QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("Tea Special"));
 

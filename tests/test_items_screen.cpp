@@ -308,12 +308,15 @@ void TestItemsScreen::keyboard_saves_an_item()
     TempHome home;
     auto app = start_app();
     click(app.get(), QStringLiteral("Items"));
+    // A price left in its box from before is replaced by the one typed after Enter.
+    type_into(named<QLineEdit>(*app, "m_price"), QStringLiteral("99"));
     type_into(named<QLineEdit>(*app, "m_name"), QStringLiteral("Samosa"));
     QTest::keyClick(named<QLineEdit>(*app, "m_name"), Qt::Key_Return);
     QVERIFY(named<QLineEdit>(*app, "m_price")->hasFocus());
     QTest::keyClicks(named<QLineEdit>(*app, "m_price"), QStringLiteral("15"));
     QTest::keyClick(named<QLineEdit>(*app, "m_price"), Qt::Key_Return);
     QCOMPARE(count_rows("menu"), 1);
+    QCOMPARE(fresh_connection().execAndGet("SELECT price FROM menu").getDouble(), 15.0);
     QCOMPARE(model_of(*app, "menu_tree")->rowCount(), 1);
 }
 

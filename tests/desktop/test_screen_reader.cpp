@@ -81,6 +81,7 @@ class TestScreenReader : public QObject {
 
 private slots:
     void keyboard_sale_is_heard_whole();
+    void catalogue_questions_and_prices_are_heard();
 };
 
 void TestScreenReader::keyboard_sale_is_heard_whole()
@@ -107,16 +108,16 @@ void TestScreenReader::keyboard_sale_is_heard_whole()
     orca.mark("T e");
     desktop.type(QStringLiteral("Te"));
     // The best suggestion is highlighted as the list opens: Enter would take it.
-    QVERIFY(orca.hears(QStringLiteral("Tea, 1 of 2 suggestions")));
+    QVERIFY(orca.hears(QStringLiteral("Tea, \u20B910.00, 1 of 2 suggestions")));
     orca.print();
 
     orca.mark("Down");
     desktop.key("Down");
-    QVERIFY(orca.hears(QStringLiteral("Tea Special, 2 of 2")));
+    QVERIFY(orca.hears(QStringLiteral("Tea Special, \u20B915.00, 2 of 2")));
     orca.print();
     orca.mark("Up");
     desktop.key("Up");
-    QVERIFY(orca.hears(QStringLiteral("Tea, 1 of 2")));
+    QVERIFY(orca.hears(QStringLiteral("Tea, \u20B910.00, 1 of 2")));
     orca.print();
 
     orca.mark("Enter");
@@ -136,7 +137,7 @@ void TestScreenReader::keyboard_sale_is_heard_whole()
     // the name.
     orca.mark("t e a Escape Enter");
     desktop.type(QStringLiteral("tea"));
-    QVERIFY(orca.hears(QStringLiteral("Tea, 1 of 2 suggestions")));
+    QVERIFY(orca.hears(QStringLiteral("Tea, \u20B910.00, 1 of 2 suggestions")));
     desktop.key("Escape");
     desktop.key("Return");
     QVERIFY(orca.hears(QStringLiteral("Qty text")));
@@ -268,6 +269,76 @@ void TestScreenReader::keyboard_sale_is_heard_whole()
     QVERIFY(orca.hears(QStringLiteral("Coffee")));
     QTRY_COMPARE(app->bill_item_var(), QStringLiteral("Coffee"));
     orca.print();
+}
+
+void TestScreenReader::catalogue_questions_and_prices_are_heard()
+{
+    TempHome home;
+    seed_menu({{"Tea", 12.5}, {"Idli", 30}});
+    XDesktop desktop;
+    SpeechLog orca;
+    auto app = start_app();
+    QVERIFY(QTest::qWaitForWindowActive(app.get()));
+
+    // The price beside each suggestion is heard with its name.
+    orca.mark("I d");
+    desktop.type(QStringLiteral("Id"));
+    QVERIFY(orca.hears(QStringLiteral("Idli, \u20B930.00, 1 suggestion")));
+    orca.print();
+    desktop.key("Escape");
+
+    // Saving a name again asks before its price changes, and a name that differs from a stored
+    // one only in case is pointed out before it is stored. Each question waits inside the Enter
+    // that asks it, so it is listened to, and answered by the key that takes its default, from
+    // the event loop.
+    struct Question {
+        QString words;
+        QString answer_key;
+        QString heard_after; // what is heard once the question is answered
+    };
+    const Question questions[] = {
+        {QStringLiteral("Tea is in the catalogue at 12.50. Bill Tea at 15.00 from now on?"),
+         QStringLiteral("Escape"), QStringLiteral("Price text")},
+        {QStringLiteral("\"idli\" looks like \"Idli\", which is in the catalogue at 30.00. "
+                        "Save \"idli\" as an item of its own?"),
+         QStringLiteral("Return"), QStringLiteral("text")},
+    };
+    int asked = 0;
+    bool heard_each = true;
+    MessageBoxWatcher watcher;
+    watcher.respond = [&](QMessageBox* /*box*/) {
+        const Question& question = questions[asked++];
+        heard_each = orca.hears(question.words) && heard_each;
+        if (asked == 2)
+            heard_each = orca.hears(QStringLiteral("Don't save push button")) && heard_each;
+        orca.print();
+        desktop.send_at_once([&] { desktop.key(question.answer_key.toLatin1().constData()); });
+    };
+
+    orca.mark("Ctrl+2 Tea Enter 15 Enter");
+    desktop.key("2", false, true);
+    QVERIFY(orca.hears(QStringLiteral("Item Name text")));
+    desktop.type(QStringLiteral("Tea"));
+    desktop.key("Return");
+    desktop.type(QStringLiteral("15"));
+    desktop.key("Return");
+    QTRY_COMPARE(asked, 1);
+    orca.mark("Escape");
+    QVERIFY(orca.hears(questions[0].heard_after));
+    orca.print();
+
+    orca.mark("Shift+Tab idli Enter 35 Enter");
+    desktop.key("Tab", true);
+    QVERIFY(orca.hears(QStringLiteral("Item Name text")));
+    desktop.type(QStringLiteral("idli"));
+    desktop.key("Return");
+    desktop.type(QStringLiteral("35"));
+    desktop.key("Return");
+    QTRY_COMPARE(asked, 2);
+    QVERIFY(heard_each);
+    // Enter moved to the price with the price left there selected, so that 35 replaced it.
+    QCOMPARE(named<QLineEdit>(*app, "m_price")->text(), QStringLiteral("35"));
+    QCOMPARE(count_rows("menu"), 2);
 }
 
 QTEST_MAIN(TestScreenReader)
