@@ -17,14 +17,13 @@ namespace {
 constexpr int least_width = 240;
 
 // Shows `box` until the user dismisses it, with the keyboard in it, and hands the keyboard and
-// the keys typed after back to the window behind. Takes `box`; it lives on until those keys are
-// handed on. True when the user chose `yes`.
+// the keys typed after back to the window behind. True when the user chose `yes`.
 bool run_box(std::unique_ptr<QMessageBox> box, QWidget* parent,
              const QAbstractButton* yes = nullptr)
 {
     QMessageBox* shown = box.get();
     if (parent)
-        new KeysTypedAhead(box.release(), parent);
+        new KeysTypedAhead(shown, parent);
     // The box takes the keyboard once it is up. A window manager gives it by itself; without
     // one, Qt 6.4 shows a modal box without asking for the focus, and the keys go on to wherever
     // the pointer is.

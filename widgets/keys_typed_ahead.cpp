@@ -29,19 +29,25 @@ std::unique_ptr<QKeyEvent> copy_of(const QKeyEvent& typed)
     return copy;
 }
 
-// Moves the X keyboard focus to `window` at once. Through a window manager it would move only
-// once the manager has noticed the dialog gone, and the server hands the keys of that moment to
-// no window of ours.
-void give_x_keyboard_to(QWindow* window)
+xcb_connection_t* x_connection()
 {
     // The offscreen platform of Qt 6.4 answers for X too, with no connection behind it.
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection() ||
-        !window || !window->isExposed())
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11)
+        return nullptr;
+    return x11->connection();
+}
+
+// Moves the X keyboard focus to `window` at once. Through a window manager it would move only
+// once the manager has noticed the dialog gone, and the server hands the keys of that moment to
+// no window of ours.
+void give_x_keyboard_to(xcb_connection_t* connection, QWindow* window)
+{
+    if (!connection || !window || !window->isExposed())
         return;
-    xcb_set_input_focus(x11->connection(), XCB_INPUT_FOCUS_PARENT,
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT,
                         static_cast<xcb_window_t>(window->winId()), XCB_CURRENT_TIME);
-    xcb_flush(x11->connection());
+    xcb_flush(connection);
 }
 
 } // namespace
@@ -59,8 +65,8 @@ KeysTypedAhead::KeysTypedAhead(QMessageBox* box, QWidget* behind)
 
 KeysTypedAhead::~KeysTypedAhead()
 {
-    if (box_)
-        box_->deleteLater();
+    if (holding_)
+        qApp->removeNativeEventFilter(this);
 }
 
 void KeysTypedAhead::start_holding()
@@ -75,17 +81,34 @@ void KeysTypedAhead::start_holding()
     box_window_ = box_ ? box_->windowHandle() : nullptr;
     keyboard_back_ = QGuiApplication::focusWindow() == behind_window_;
     qApp->installEventFilter(this);
+    xcb_connection_t* connection = x_connection();
+    if (connection && box_window_ && behind_window_) {
+        box_x_window_ = box_window_->winId();
+        behind_x_window_ = behind_window_->winId();
+        qApp->installNativeEventFilter(this);
+    }
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
-        if (focused && focused == behind_window_) {
-            keyboard_back_ = true;
-            finish_when_done();
-        }
+        if (focused && focused == behind_window_)
+            keyboard_is_back();
     });
-    QTimer::singleShot(longest_wait_ms, this, [this] {
-        keyboard_back_ = true;
-        finish_when_done();
-    });
-    give_x_keyboard_to(behind_window_);
+    QTimer::singleShot(longest_wait_ms, this, &KeysTypedAhead::keyboard_is_back);
+    give_x_keyboard_to(connection, behind_window_);
+}
+
+bool KeysTypedAhead::nativeEventFilter(const QByteArray& eventType, void* message,
+                                       qintptr* /*result*/)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    auto* event = static_cast<xcb_generic_event_t*>(message);
+    const int type = event->response_type & ~0x80;
+    if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE)
+        return false;
+    // A key press and a key release share their layout.
+    auto* key = static_cast<xcb_key_press_event_t*>(message);
+    if (key->event == box_x_window_)
+        key->event = static_cast<xcb_window_t>(behind_x_window_);
+    return false;
 }
 
 bool KeysTypedAhead::ours(const QObject* window) const
@@ -98,14 +121,6 @@ bool KeysTypedAhead::eventFilter(QObject* watched, QEvent* event)
     if (!holding_)
         return false;
     const QEvent::Type type = event->type();
-    // Qt 6.4 closes a dialog that is done, and closing a window destroys its native window: the
-    // keys that X has sent to it and Qt has not read yet are then dropped, being for a window
-    // Qt no longer knows. Hidden only, the box keeps its window until its keys are in.
-    if (type == QEvent::Close && box_window_ && watched == box_window_ && box_) {
-        box_->hide();
-        event->accept();
-        return true;
-    }
     const bool key =
         type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
     // Only what the window system delivers: the keys given out come back through here, sent to
@@ -118,11 +133,25 @@ bool KeysTypedAhead::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     held_.push_back(copy_of(*static_cast<QKeyEvent*>(event)));
-    if (!hand_out_posted_) {
-        hand_out_posted_ = true;
-        QCoreApplication::postEvent(this, new QEvent(hand_out_event));
-    }
+    schedule_hand_out();
     return true;
+}
+
+void KeysTypedAhead::keyboard_is_back()
+{
+    keyboard_back_ = true;
+    schedule_hand_out();
+    finish_when_done();
+}
+
+void KeysTypedAhead::schedule_hand_out()
+{
+    // Given out only once the window behind has the keyboard again, so that each key finds the
+    // widget that has the focus there, in a window that is active.
+    if (hand_out_posted_ || !keyboard_back_ || held_.empty())
+        return;
+    hand_out_posted_ = true;
+    QCoreApplication::postEvent(this, new QEvent(hand_out_event));
 }
 
 void KeysTypedAhead::customEvent(QEvent* event)
@@ -143,8 +172,7 @@ void KeysTypedAhead::hand_out_next()
     held_.pop_front();
     // The next key's turn comes before this key is handled: a key that opens a dialog waits in
     // that dialog, and the keys after it belong there.
-    hand_out_posted_ = true;
-    QCoreApplication::postEvent(this, new QEvent(hand_out_event));
+    schedule_hand_out();
     QWidget* target = QApplication::focusWidget();
     if (!target && behind_)
         target = behind_->window()->focusWidget();
@@ -160,6 +188,8 @@ void KeysTypedAhead::hand_out_next()
     --handing_out_;
     if (finished_ && handing_out_ == 0)
         deleteLater();
+    else
+        finish_when_done();
 }
 
 void KeysTypedAhead::finish_when_done()
@@ -169,6 +199,7 @@ void KeysTypedAhead::finish_when_done()
     holding_ = false;
     finished_ = true;
     qApp->removeEventFilter(this);
+    qApp->removeNativeEventFilter(this);
     // Not while a key given out is still being handled: a dialog it opened may finish this in
     // its own event loop, with that key's handling still under way further down.
     if (handing_out_ == 0)
