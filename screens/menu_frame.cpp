@@ -56,10 +56,9 @@ void BillingApp::setup_menu_frame()
     layout->addWidget(padded(menu_frame, menu_message, {10, 0, 10, 5}));
 
     // As Tab does, Enter selects the price there, so that the new one replaces it.
-    connect(m_name, &QLineEdit::returnPressed, this, [this] {
-        m_price->setFocus(Qt::OtherFocusReason);
-        m_price->selectAll();
-    });
+    select_text_when_focused_by_program(m_price);
+    connect(m_name, &QLineEdit::returnPressed, this,
+            [this] { m_price->setFocus(Qt::OtherFocusReason); });
     connect(m_price, &QLineEdit::returnPressed, save_button, &QPushButton::click);
     // What the form said no longer holds once its text is mended.
     for (QLineEdit* entry : {m_name, m_price}) {

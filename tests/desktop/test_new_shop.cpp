@@ -37,6 +37,7 @@ private slots:
     void initTestCase();
     void a_catalogue_typed_in_from_nothing_then_a_sale();
     void names_at_scanner_speed_over_a_million_items();
+    void settings_and_prices_changed_by_keys_across_a_restart();
 
 private:
     void line(const QString& typed, const QString& qty);
@@ -91,6 +92,81 @@ void TestNewShop::a_catalogue_typed_in_from_nothing_then_a_sale()
     line(QStringLiteral("mas d"), QStringLiteral("4"));
     QTRY_COMPARE(current_lines(*app), QStringLiteral("Tea x2;Idli x3;Coffee x1;Masala Dosa x4"));
     QVERIFY(window_answers());
+}
+
+void TestNewShop::settings_and_prices_changed_by_keys_across_a_restart()
+{
+    TempHome home;
+    seed_menu({});
+    // Each confirmation and question is answered by the key that takes its default, sent from
+    // the event loop once the box is up.
+    MessageBoxWatcher boxes;
+    boxes.respond = [this](QMessageBox* /*box*/) {
+        desktop_->send_at_once([this] { desktop_->key("Return"); });
+    };
+    {
+        auto app = start_on_desktop();
+        desktop_->key("4", false, true);
+        QTRY_VERIFY(named<QLineEdit>(*app, "s_name")->hasFocus());
+        desktop_->type(QStringLiteral("Asha Tiffin"));
+        desktop_->key("Return");
+        desktop_->type(QStringLiteral("98450"));
+        desktop_->key("Return");
+        desktop_->type(QStringLiteral("29ABCDE1234F1Z5"));
+        desktop_->key("Return");
+        desktop_->key("Return");
+        QTRY_COMPARE(boxes.shown, 1);
+
+        desktop_->key("2", false, true);
+        QTRY_VERIFY(named<QLineEdit>(*app, "m_name")->hasFocus());
+        line(QStringLiteral("Tea"), QStringLiteral("12.50"));
+        QTRY_COMPARE(count_rows("menu"), 1);
+    }
+
+    // The next morning: the form shows what is stored, and Enter walking down it selects each
+    // box's text, so that a new phone number replaces the old one and nothing else changes.
+    auto app = start_on_desktop();
+    desktop_->key("4", false, true);
+    QTRY_VERIFY(named<QLineEdit>(*app, "s_name")->hasFocus());
+    QCOMPARE(named<QLineEdit>(*app, "s_name")->text(), QStringLiteral("Asha Tiffin"));
+    desktop_->key("Return");
+    desktop_->type(QStringLiteral("98451"));
+    desktop_->key("Return");
+    desktop_->key("Return");
+    desktop_->key("Return");
+    QTRY_COMPARE(boxes.shown, 2);
+    const auto stored = [] {
+        auto db = fresh_connection();
+        SQLite::Statement row(db, "SELECT name, phone, gst FROM settings WHERE id = 1");
+        row.executeStep();
+        return QStringLiteral("%1|%2|%3")
+            .arg(QString::fromUtf8(row.getColumn(0).getText()),
+                 QString::fromUtf8(row.getColumn(1).getText()),
+                 QString::fromUtf8(row.getColumn(2).getText()));
+    };
+    QCOMPARE(stored(), QStringLiteral("Asha Tiffin|98451|29ABCDE1234F1Z5"));
+
+    // Tea saved again at a new price: the question's default changes it, and the next line of
+    // Tea bills at it.
+    desktop_->key("2", false, true);
+    QTRY_VERIFY(named<QLineEdit>(*app, "m_name")->hasFocus());
+    line(QStringLiteral("Tea"), QStringLiteral("15"));
+    QTRY_COMPARE(boxes.shown, 3);
+    QCOMPARE(boxes.text, QStringLiteral("Tea is in the catalogue at 12.50. Bill Tea at 15.00 from "
+                                        "now on?"));
+    QTRY_COMPARE(count_rows("menu"), 2);
+
+    desktop_->key("1", false, true);
+    QTRY_VERIFY(named<QComboBox>(*app, "item_dropdown")->hasFocus());
+    line(QStringLiteral("Tea"), QStringLiteral("2"));
+    QTRY_COMPARE(current_lines(*app), QStringLiteral("Tea x2"));
+    QCOMPARE(app->current_bill_items().front().price, 15.0);
+
+    // A click on Add mid-sale leaves the keyboard in the item box, the last name selected.
+    desktop_->click(named<QPushButton>(*app, "add_button"));
+    QTRY_COMPARE(current_lines(*app), QStringLiteral("Tea x2;Tea x2"));
+    desktop_->type(QStringLiteral("Te"));
+    QTRY_COMPARE(named<QComboBox>(*app, "item_dropdown")->currentText(), QStringLiteral("Te"));
 }
 
 void TestNewShop::names_at_scanner_speed_over_a_million_items()
