@@ -315,13 +315,18 @@ void TestScreenReader::catalogue_questions_and_prices_are_heard()
         desktop.send_at_once([&] { desktop.key(question.answer_key.toLatin1().constData()); });
     };
 
+    // A name and a price typed into the Items form, each ended by Enter.
+    const auto save_item = [&](const QString& name, const QString& price) {
+        desktop.type(name);
+        desktop.key("Return");
+        desktop.type(price);
+        desktop.key("Return");
+    };
+
     orca.mark("Ctrl+2 Tea Enter 15 Enter");
     desktop.key("2", false, true);
     QVERIFY(orca.hears(QStringLiteral("Item Name text")));
-    desktop.type(QStringLiteral("Tea"));
-    desktop.key("Return");
-    desktop.type(QStringLiteral("15"));
-    desktop.key("Return");
+    save_item(QStringLiteral("Tea"), QStringLiteral("15"));
     QTRY_COMPARE(asked, 1);
     orca.mark("Escape");
     QVERIFY(orca.hears(questions[0].heard_after));
@@ -330,10 +335,7 @@ void TestScreenReader::catalogue_questions_and_prices_are_heard()
     orca.mark("Shift+Tab idli Enter 35 Enter");
     desktop.key("Tab", true);
     QVERIFY(orca.hears(QStringLiteral("Item Name text")));
-    desktop.type(QStringLiteral("idli"));
-    desktop.key("Return");
-    desktop.type(QStringLiteral("35"));
-    desktop.key("Return");
+    save_item(QStringLiteral("idli"), QStringLiteral("35"));
     QTRY_COMPARE(asked, 2);
     QVERIFY(heard_each);
     // Enter moved to the price with the price left there selected, so that 35 replaced it.
