@@ -74,10 +74,11 @@ void KeysTypedAhead::start_holding()
     if (holding_ || finished_)
         return;
     holding_ = true;
-    // Not asked for by winId(): in Qt 6.4 that marks the box a native widget, and a native widget
-    // turns its siblings native too, which here are the main window's own children. The main
-    // window then falls apart into a dozen X windows, and X hands a key to whichever of them
-    // lies under the pointer. Once shown, the box has its window anyway.
+    // The window is the widget's windowHandle(), never asked for by QWidget::winId(): in Qt 6.4
+    // that marks the box a native widget, and a native widget turns its siblings native too,
+    // which here are the main window's own children. The main window then falls apart into a
+    // dozen X windows, and X hands a key to whichever of them lies under the pointer. The
+    // window's own winId() below only reads the id of the window the box has once shown.
     box_window_ = box_ ? box_->windowHandle() : nullptr;
     keyboard_back_ = QGuiApplication::focusWindow() == behind_window_;
     qApp->installEventFilter(this);
@@ -104,7 +105,10 @@ bool KeysTypedAhead::nativeEventFilter(const QByteArray& eventType, void* messag
     const int type = event->response_type & ~0x80;
     if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE)
         return false;
-    // A key press and a key release share their layout.
+    // Qt 6.4 destroys the box's X window as the box closes, and drops the keys it reads after
+    // that, being for a window it no longer knows. Addressed to the window behind, they arrive
+    // there as those the server sends once the keyboard has moved. A key press and a key release
+    // share their layout.
     auto* key = static_cast<xcb_key_press_event_t*>(message);
     if (key->event == box_x_window_)
         key->event = static_cast<xcb_window_t>(behind_x_window_);
