@@ -22,6 +22,17 @@ enum Group : std::uint8_t {
 };
 constexpr std::uint8_t unmatched = group_count;
 
+// The bit of each unit `text` holds, white space left out, by the unit's value modulo 64.
+std::uint64_t units_in(QStringView text)
+{
+    std::uint64_t units = 0;
+    for (const QChar unit : text) {
+        if (!unit.isSpace())
+            units |= std::uint64_t{1} << (unit.unicode() % 64);
+    }
+    return units;
+}
+
 // Where `needle` stands in `text` from `from` on, or -1. The standard library's search, which
 // looks for the first unit and compares from there: for names a few dozen units long it is
 // about twice as quick as QStringView::indexOf (Qt 6.4), whose set-up per call outweighs the
@@ -136,6 +147,7 @@ void NameMatcher::follow(const TextRows* catalogue)
     sold_entries_ = {};
     folded_ = {};
     folded_ends_ = {};
+    units_held_ = {};
     groups_ = {};
     grouped_entries_ = 0;
     needle_.clear();
@@ -196,6 +208,7 @@ void NameMatcher::add_entry(std::size_t row)
         sold_entries_.push_back(entry);
     append_matching_form(folded_, bytes);
     folded_ends_.push_back(folded_.size());
+    units_held_.push_back(units_in(folded(entry)));
 }
 
 bool NameMatcher::index_more(std::size_t count)
@@ -240,11 +253,15 @@ void NameMatcher::group(std::size_t first, std::size_t narrowed)
 {
     const std::vector<QStringView> words = words_of(needle_);
     const bool spaced = words.size() != 1 || words.front().size() != needle_.size();
+    // Every way of matching finds each unit of the typed text, white space aside, in the name.
+    const std::uint64_t wanted = units_in(needle_);
     groups_.resize(folded_ends_.size());
     for (std::size_t entry = first; entry < groups_.size(); ++entry) {
         if (entry < narrowed && groups_[entry] == unmatched)
             continue;
-        groups_[entry] = group_of(folded(static_cast<Entry>(entry)), needle_, words, spaced);
+        groups_[entry] = (units_held_[entry] & wanted) != wanted
+                             ? unmatched
+                             : group_of(folded(static_cast<Entry>(entry)), needle_, words, spaced);
     }
     grouped_entries_ = groups_.size();
 }

@@ -91,6 +91,10 @@ private:
     std::vector<Entry> sold_entries_;
     QString folded_;
     std::vector<qsizetype> folded_ends_;
+    // Per entry, a bit for each unit its matching form holds, by the unit's value modulo 64: a
+    // name that lacks a unit of the typed text cannot match it, and is passed over at the cost
+    // of one test.
+    std::vector<std::uint64_t> units_held_;
 
     // An open-addressed set of the entries, hashed by their bytes: each slot holds an entry plus
     // one, 0 when empty. Under half full, so that a lookup ends after a slot or two.

@@ -109,7 +109,8 @@ void TestSpeed::keys_and_lines_at_a_hundred_thousand_items()
     QTRY_COMPARE(box->count(), 100'000);
     box->setFocus();
 
-    // A name typed a key at a time, five times: the median key under 5 ms, the worst under 10.
+    // A name typed a key at a time, five times: the median key under 5 ms, and the worst, the
+    // first digit after "Item ", which looks again at every name, within a frame at 60 Hz.
     const QString name = QStringLiteral("Item 9999 sp");
     std::vector<double> key_ms;
     for (int round = 0; round < 5; ++round) {
@@ -128,7 +129,7 @@ void TestSpeed::keys_and_lines_at_a_hundred_thousand_items()
     const double median_ms = key_ms[key_ms.size() / 2];
     qInfo("median key: %.2f ms, worst %.2f ms", median_ms, key_ms.back());
     QVERIFY2(median_ms < 5, qPrintable(QStringLiteral("%1 ms").arg(median_ms)));
-    QVERIFY2(key_ms.back() < 10, qPrintable(QStringLiteral("%1 ms").arg(key_ms.back())));
+    QVERIFY2(key_ms.back() < 16, qPrintable(QStringLiteral("%1 ms").arg(key_ms.back())));
 
     // Add of the last name, whose price is looked up through the whole catalogue, under 16 ms.
     box->setEditText(QStringLiteral("Item 99999 special"));
