@@ -231,6 +231,10 @@ void NameMatcher::add_name(const QString& name)
 
 void NameMatcher::count_sales(std::string_view name_utf8, std::uint32_t count)
 {
+    // A name enters the names sold once, with its first sale: entered with none, it would be
+    // entered again with its first and ranked twice.
+    if (count == 0)
+        return;
     auto sales = sales_.find(name_utf8);
     if (sales == sales_.end())
         sales = sales_.emplace(std::string(name_utf8), 0).first;

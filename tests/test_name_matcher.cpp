@@ -80,6 +80,11 @@ void TestNameMatcher::ranks_by_group_then_sales_then_catalogue_order_data()
     QTest::newRow("a stray space first")
         << tiffin << Sales{} << " tea" << Names{"Tea", "Masala Tea"};
     QTest::newRow("two spaces first") << tiffin << Sales{} << "  id" << Names{"Idli", "Ghee Idli"};
+    QTest::newRow("a count of no sales changes nothing")
+        << Names{"Tea", "Tulsi Tea"} << Sales{"Tulsi Tea=0"} << "t" << Names{"Tea", "Tulsi Tea"};
+    QTest::newRow("no sales, then one")
+        << Names{"Tea", "Tulsi Tea"} << Sales{"Tulsi Tea=0", "Tulsi Tea=1"} << "t"
+        << Names{"Tulsi Tea", "Tea"};
     QTest::newRow("a space after") << tiffin << Sales{} << "tea " << Names{"Tea", "Masala Tea"};
     QTest::newRow("spaces alone match names holding them")
         << tiffin << Sales{} << " " << Names{"Masala Tea", "Ghee Idli"};

@@ -255,7 +255,8 @@ QString mismatch_in_script(std::span<const std::uint8_t> script)
             const std::string name = !names.empty() && choice % 2 == 0
                                          ? names[choice / 2 % names.size()]
                                          : reader.name();
-            const std::uint32_t count = 1 + reader.next() % 3;
+            // No sales, one or a few: a count of none must change nothing.
+            const std::uint32_t count = reader.next() % 4;
             matcher.count_sales(name, count);
             sales.push_back({name, count});
             steps += QStringLiteral(" sell \"%1\" %2").arg(text_of(name)).arg(count);
