@@ -46,12 +46,18 @@ qsizetype find(QStringView text, QStringView needle, qsizetype from = 0)
     return at == std::u16string_view::npos ? -1 : static_cast<qsizetype>(at);
 }
 
+// A word starts where the character before is no letter, digit or mark: after white space,
+// punctuation, a symbol or an emoji. Between the two halves of a character none starts.
 bool starts_a_word(QStringView name, qsizetype at)
 {
     if (at == 0)
         return true;
-    const QChar before = name[at - 1];
-    return !(before.isLetterOrNumber() || before.isMark() || before.isSurrogate());
+    char32_t before = name[at - 1].unicode();
+    if (QChar::isHighSurrogate(before))
+        return false;
+    if (QChar::isLowSurrogate(before) && at >= 2 && name[at - 2].isHighSurrogate())
+        before = QChar::surrogateToUcs4(name[at - 2], name[at - 1]);
+    return !(QChar::isLetterOrNumber(before) || QChar::isMark(before));
 }
 
 // Whether words of `name` start with each of `words`, one after another. Taking the first word
@@ -126,6 +132,15 @@ bool has_a_word(QStringView text)
 }
 
 } // namespace
+
+QString matched_part(const QString& typed)
+{
+    constexpr qsizetype most = 256;
+    qsizetype length = 0;
+    for (qsizetype characters = 0; characters < most && length < typed.size(); ++characters)
+        length += typed[length].isHighSurrogate() && length + 1 < typed.size() ? 2 : 1;
+    return typed.left(length);
+}
 
 std::size_t NameMatcher::BytesHash::operator()(std::string_view bytes) const
 {
@@ -273,7 +288,7 @@ void NameMatcher::group(std::size_t first, std::size_t narrowed)
 void NameMatcher::rank(const QString& typed, std::vector<Entry>& entries)
 {
     entries.clear();
-    const QString needle = matching_form(typed);
+    const QString needle = matching_form(matched_part(typed));
     if (needle.isEmpty())
         return;
     if (needle == needle_) {

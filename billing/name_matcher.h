@@ -12,6 +12,10 @@
 #include <unordered_map>
 #include <vector>
 
+// The part of a typed text that is matched: its first 256 characters, so that a paste or a
+// scanner's long line keeps a key's work bounded.
+QString matched_part(const QString& typed);
+
 // The names offered while the cashier types: each distinct catalogue name once, found by what
 // was typed, best first. Typed text and names are compared in their matching form, which ignores
 // case and the Unicode form a text was written in.

@@ -80,6 +80,13 @@ void TestNameMatcher::ranks_by_group_then_sales_then_catalogue_order_data()
     QTest::newRow("a stray space first")
         << tiffin << Sales{} << " tea" << Names{"Tea", "Masala Tea"};
     QTest::newRow("two spaces first") << tiffin << Sales{} << "  id" << Names{"Idli", "Ghee Idli"};
+    QTest::newRow("a word after an emoji")
+        << Names{"Steam", QStringLiteral("\U0001F375Tea")} << Sales{} << "tea"
+        << Names{QStringLiteral("\U0001F375Tea"), "Steam"};
+    QTest::newRow("the first 256 characters typed")
+        << Names{QString(256, u'a') + QStringLiteral("bbb")} << Sales{}
+        << QString(QString(256, u'a') + QStringLiteral("zzz"))
+        << Names{QString(256, u'a') + QStringLiteral("bbb")};
     QTest::newRow("a count of no sales changes nothing")
         << Names{"Tea", "Tulsi Tea"} << Sales{"Tulsi Tea=0"} << "t" << Names{"Tea", "Tulsi Tea"};
     QTest::newRow("no sales, then one")

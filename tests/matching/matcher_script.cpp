@@ -12,12 +12,25 @@
 
 namespace {
 
+// A word starts after anything but a letter, a digit or a mark, taken as the whole character
+// before; never inside a character.
 bool at_word_start(const QString& name, qsizetype at)
 {
     if (at == 0)
         return true;
-    const QChar before = name[at - 1];
-    return !(before.isLetterOrNumber() || before.isMark() || before.isSurrogate());
+    if (name[at - 1].isHighSurrogate())
+        return false;
+    const char32_t before = QStringView(name).first(at).toUcs4().back();
+    return !(QChar::isLetterOrNumber(before) || QChar::isMark(before));
+}
+
+// The first 256 characters of what was typed.
+QString first_characters(const QString& typed)
+{
+    const QList<uint> characters = typed.toUcs4();
+    if (characters.size() <= 256)
+        return typed;
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), 256);
 }
 
 QStringList words_of(const QString& text)
@@ -155,7 +168,7 @@ QString described(const std::vector<QString>& names)
 std::vector<QString> reference_ranking(const std::vector<std::string>& names,
                                        const std::vector<NameSale>& sales, const QString& typed)
 {
-    const QString needle = matching_form(typed);
+    const QString needle = matching_form(first_characters(typed));
     if (needle.isEmpty())
         return {};
     std::vector<std::string> distinct;
