@@ -80,6 +80,9 @@ void TestNameMatcher::ranks_by_group_then_sales_then_catalogue_order_data()
     QTest::newRow("a stray space first")
         << tiffin << Sales{} << " tea" << Names{"Tea", "Masala Tea"};
     QTest::newRow("two spaces first") << tiffin << Sales{} << "  id" << Names{"Idli", "Ghee Idli"};
+    QTest::newRow("a dotted capital I for a typed i")
+        << Names{QStringLiteral("\u0130stanbul Chai"), "Tea"} << Sales{} << "ist"
+        << Names{QStringLiteral("\u0130stanbul Chai")};
     QTest::newRow("a word after an emoji")
         << Names{"Steam", QStringLiteral("\U0001F375Tea")} << Sales{} << "tea"
         << Names{QStringLiteral("\U0001F375Tea"), "Steam"};

@@ -19,12 +19,12 @@ QString matching_form(const QString& text)
     // Decomposed first, so that equivalent texts fold alike; composed again, so that a typed
     // letter and its mark compare with a stored precomposed one. Lower case before upper, so
     // that a capital sharp s, whose upper case is itself, also becomes "ss".
-    return text.normalized(QString::NormalizationForm_D)
-        .toLower()
-        .toUpper()
-        .toLower()
-        .toCaseFolded()
-        .normalized(QString::NormalizationForm_C);
+    QString folded =
+        text.normalized(QString::NormalizationForm_D).toLower().toUpper().toLower().toCaseFolded();
+    // A capital I with a dot, as Turkish writes it, folds to an i with a second dot above; the
+    // i has its dot already, and a typed i finds it.
+    folded.replace(QStringLiteral("i\u0307"), QStringLiteral("i"));
+    return folded.normalized(QString::NormalizationForm_C);
 }
 
 void append_matching_form(QString& out, std::string_view utf8)
