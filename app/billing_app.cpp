@@ -93,22 +93,27 @@ void BillingApp::fit_into_screen()
 {
     if (isMaximized() || !windowHandle())
         return;
-    const QRect room = screen()->availableGeometry();
+    // Where the scale is not 1, Qt rounds the frame's place and margins to whole logical pixels,
+    // and the real frame can stand out by a device pixel on any side (Qt 6.4 put the frame's top
+    // at -1 when it counted 0): so there the frame is fitted a logical pixel inside the room.
+    const int spare = devicePixelRatioF() == 1.0 ? 0 : 1;
+    const QRect room = screen()->availableGeometry().adjusted(spare, spare, -spare, -spare);
     // By how much the frame stands out: as the frame's margins tell it, or as the frame
-    // measures where the window manager has just moved it, whichever is more, and a pixel more
-    // where the scale is not 1, as the margins are counted in whole logical pixels.
+    // measures where the window manager has just moved it, whichever is more.
     const QMargins margins = windowHandle()->frameMargins();
     const QSize by_margins = size().grownBy(margins) - room.size();
     const QSize measured = frameGeometry().size() - room.size();
     const QSize overflow = by_margins.expandedTo(measured);
-    const int spare = devicePixelRatioF() == 1.0 ? 0 : 1;
-    const QSize fitting(overflow.width() > 0 ? width() - overflow.width() - spare : width(),
-                        overflow.height() > 0 ? height() - overflow.height() - spare : height());
+    const QSize fitting(overflow.width() > 0 ? width() - overflow.width() : width(),
+                        overflow.height() > 0 ? height() - overflow.height() : height());
     if (fitting != size())
         resize(fitting);
     QRect framed = frameGeometry();
-    framed.moveLeft(std::clamp(framed.left(), room.left(), room.right() + 1 - framed.width()));
-    framed.moveTop(std::clamp(framed.top(), room.top(), room.bottom() + 1 - framed.height()));
+    // A frame larger than the room (a minimum size) keeps its top left corner in view.
+    framed.moveLeft(
+        std::max(room.left(), std::min(framed.left(), room.right() + 1 - framed.width())));
+    framed.moveTop(
+        std::max(room.top(), std::min(framed.top(), room.bottom() + 1 - framed.height())));
     if (framed.topLeft() != frameGeometry().topLeft())
         move(framed.topLeft());
 }

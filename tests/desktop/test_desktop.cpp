@@ -443,7 +443,15 @@ void TestDesktop::restored_window_fits_the_screen()
     // The window manager restores the earlier size first, and the program then fits it.
     QVERIFY2(
         wait_until([&] { return screen.contains(desktop_->frame_on_screen(app.get())); }, 15000),
-        qPrintable(QStringLiteral("%1x%2").arg(app->width()).arg(app->height())));
+        qPrintable(QStringLiteral("%1x%2 frame %3,%4 %5x%6 qt frame %7,%8 %9x%10 screen %11x%12 margins %13 %14 %15 %16")
+        .arg(app->width()).arg(app->height())
+        .arg(desktop_->frame_on_screen(app.get()).x()).arg(desktop_->frame_on_screen(app.get()).y())
+        .arg(desktop_->frame_on_screen(app.get()).width()).arg(desktop_->frame_on_screen(app.get()).height())
+        .arg(app->frameGeometry().x()).arg(app->frameGeometry().y())
+        .arg(app->frameGeometry().width()).arg(app->frameGeometry().height())
+        .arg(screen.width()).arg(screen.height())
+        .arg(app->windowHandle()->frameMargins().left()).arg(app->windowHandle()->frameMargins().top())
+        .arg(app->windowHandle()->frameMargins().right()).arg(app->windowHandle()->frameMargins().bottom())));
 }
 
 void TestDesktop::smaller_window_keeps_the_newest_line_and_total()
