@@ -20,6 +20,7 @@ constexpr Action actions[] = {
     {"copy_bills_to", "Not copied"},
     {"make_daily_copy", "No copy of the bills was made today"},
     {"go_on_from_newest_copy", "Not gone on from the copy"},
+    {"read_back", "Not read back"},
 };
 
 Action action_of(const char* handler_name)

@@ -1,5 +1,6 @@
 #include "app/billing_app.h"
 #include "app/failure_words.h"
+#include "app/read_back_progress.h"
 #include "app/run_handler.h"
 #include "store/checked_copy.h"
 #include "store/copy_queue.h"
@@ -136,13 +137,20 @@ void BillingApp::go_on_from_newest_copy()
     // No copy may read the file while it is replaced.
     copies = std::make_unique<CopyQueue>();
     daily_copy_under_way_ = false;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restore_cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-    const Recovery recovery = go_on_from_copy(*copy, QDateTime::currentDateTime());
+    ReadBack begun;
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restore_cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        begun = put_copy_in_place(*copy, QDateTime::currentDateTime());
+    }
     told_damage_ = false;
     show_status({});
+    const std::optional<Recovery> recovery = read_back_with_progress(this, begun);
     reload_from_file();
-    tell_recovery(recovery);
+    if (recovery)
+        tell_recovery(*recovery);
+    else
+        show_status(read_back_pending_words(begun).section(u'.', 0, 0) + u'.');
 }
 
 void BillingApp::reload_from_file()
@@ -158,24 +166,7 @@ void BillingApp::reload_from_file()
 
 void BillingApp::tell_recovery(const Recovery& recovery)
 {
-    QString read_back;
-    if (!recovery.damaged_file_readable) {
-        read_back = QStringLiteral("Nothing could be read from the damaged file: what it held "
-                                   "beyond the copy is not in the shop's file.");
-    } else {
-        read_back = QStringLiteral("From the damaged file, %1 later bills were recovered, with "
-                                   "%2 lines, and %3 new items%4. %5 rows could not be read.")
-                        .arg(recovery.bills)
-                        .arg(recovery.lines)
-                        .arg(recovery.items)
-                        .arg(recovery.settings ? QStringLiteral(" and the settings") : QString())
-                        .arg(recovery.unreadable);
-    }
-    tell(this, Tone::information,
-         QStringLiteral("Tillvane has gone on from the copy of %1.")
-             .arg(day_words(recovery.copy_day)),
-         read_back + QStringLiteral("\n\nThe damaged file is kept as %1")
-                         .arg(path_words(recovery.damaged_file)));
+    tell(this, Tone::information, recovery_title(recovery), recovery_words(recovery));
 }
 
 void BillingApp::copy_bills_into(const std::filesystem::path& folder)

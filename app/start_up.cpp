@@ -2,6 +2,7 @@
 
 #include "app/billing_app.h"
 #include "app/failure_words.h"
+#include "app/read_back_progress.h"
 #include "app/run_handler.h"
 #include "store/daily_copies.h"
 #include "store/data_path.h"
@@ -93,6 +94,18 @@ std::unique_ptr<BillingApp> open_window(const std::optional<std::string>& folder
         return nullptr;
     }
     std::optional<Recovery> recovered;
+    bool gone_on = false;
+    // A read-back an earlier start began and did not finish is told, and done now if the
+    // shopkeeper will.
+    if (const auto begun = unfinished_read_back()) {
+        if (ask_after_failure(nullptr,
+                              QStringLiteral("Tillvane stopped before it had read back the bills "
+                                             "from the damaged file."),
+                              read_back_pending_words(*begun).section(u'.', 0, 1) +
+                                  QStringLiteral(".\n\nTillvane can read them back now."),
+                              QStringLiteral("Read them back"), QStringLiteral("Later")))
+            recovered = read_back_with_progress(nullptr, *begun);
+    }
     for (;;) {
         try {
             auto window = std::make_unique<BillingApp>();
@@ -111,7 +124,7 @@ std::unique_ptr<BillingApp> open_window(const std::optional<std::string>& folder
             const FileTrouble trouble = trouble_of(failure);
             const auto [text, what_to_do] = words_for(trouble);
             const auto copy = newest_copy(copies_folder());
-            if (trouble != FileTrouble::damaged || !copy || recovered) {
+            if (trouble != FileTrouble::damaged || !copy || gone_on) {
                 tell(nullptr, Tone::warning, text,
                      details(DB_PATH, failure,
                              trouble == FileTrouble::damaged && !copy
@@ -123,8 +136,9 @@ std::unique_ptr<BillingApp> open_window(const std::optional<std::string>& folder
             if (!ask_after_failure(nullptr, text, details(DB_PATH, failure, go_on_offer(*copy)),
                                    QStringLiteral("Go on from the copy"), QStringLiteral("Close")))
                 return nullptr;
+            ReadBack begun;
             try {
-                recovered = go_on_from_copy(*copy, QDateTime::currentDateTime());
+                begun = put_copy_in_place(*copy, QDateTime::currentDateTime());
             } catch (const std::exception& cannot) {
                 write_error_line(cannot.what());
                 tell(nullptr, Tone::warning,
@@ -133,6 +147,10 @@ std::unique_ptr<BillingApp> open_window(const std::optional<std::string>& folder
                          .arg(QString::fromUtf8(cannot.what())));
                 return nullptr;
             }
+            // A read-back that does not finish has told what stands; the shop goes on from the
+            // copy meanwhile.
+            recovered = read_back_with_progress(nullptr, begun);
+            gone_on = true;
         }
     }
 }

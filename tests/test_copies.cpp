@@ -356,10 +356,13 @@ void TestCopies::recovery_loses_only_the_damaged_page()
 
     QCOMPARE(recovery.copy_day, today.addDays(-2));
     QVERIFY(recovery.damaged_file_readable);
-    QCOMPARE(recovery.bills, 200);
-    QCOMPARE(recovery.lines, 1000 - damaged.second);
-    QCOMPARE(recovery.unreadable, damaged.second);
-    QCOMPARE(recovery.items, 0); // one added, one removed
+    QCOMPARE(recovery.bills, std::int64_t{200});
+    QCOMPARE(recovery.lines, std::int64_t{1000 - damaged.second});
+    QCOMPARE(recovery.unreadable, std::int64_t{damaged.second});
+    QVERIFY(!recovery.uncounted_loss);
+    QCOMPARE(recovery.items_added, 1);
+    QCOMPARE(recovery.items_changed, 1);
+    QCOMPARE(recovery.items_removed, 1);
     QVERIFY(recovery.settings);
     // The damaged file is kept beside, as it was.
     QCOMPARE(recovery.damaged_file,
@@ -388,13 +391,14 @@ void TestCopies::recovery_from_a_file_that_is_no_database()
     const std::atomic<bool> never = false;
     QCOMPARE(int(make_daily_copy(today, never).result), int(CheckedCopy::Result::good));
     seed_bills(5, 2);
-    damage_page(1);
+    // Not a page of it is a database's.
+    write_file(QString::fromStdString(DB_PATH.string()), QByteArray(3 * 4096 + 17, 'x'));
 
     const Recovery recovery =
         go_on_from_copy(*newest_copy(copies_folder()), QDateTime(today, QTime(10, 0)));
 
     QVERIFY(!recovery.damaged_file_readable);
-    QCOMPARE(recovery.bills, 0);
+    QCOMPARE(recovery.bills, std::int64_t{0});
     QVERIFY(std::filesystem::exists(recovery.damaged_file));
     QCOMPARE(count_rows("bills"), 10);
     QCOMPARE(count_rows("bill_items"), 20);

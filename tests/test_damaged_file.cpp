@@ -61,8 +61,9 @@ void TestDamagedFile::damage_found_by_the_day_copy_is_mended_from_the_copy()
     QCOMPARE(dialog.texts.last(),
              QStringLiteral("Tillvane has gone on from the copy of 15 December 2026."));
     QCOMPARE(dialog.details.section(u'\n', 0, 0),
-             QStringLiteral("From the damaged file, 100 later bills were recovered, with %1 "
-                            "lines, and 0 new items and the settings. %2 rows could not be read.")
+             QStringLiteral("100 later bills were read back, with %1 lines. Items: 0 added, 0 "
+                            "changed, 0 removed since the copy. The settings were read back. %2 "
+                            "rows could not be read.")
                  .arg(500 - lost)
                  .arg(lost));
     // No copy of today stands: the damaged file never made one.

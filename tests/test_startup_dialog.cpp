@@ -4,6 +4,7 @@
 #include "store/daily_copies.h"
 #include "store/data_path.h"
 #include "store/database.h"
+#include "store/recovery.h"
 #include "test_support.h"
 
 #include <QCryptographicHash>
@@ -52,6 +53,7 @@ private slots:
     void failure_is_told_in_a_dialog();
     void damaged_file_goes_on_from_the_newest_copy();
     void damaged_file_stays_as_it_is_when_the_shopkeeper_closes();
+    void read_back_cut_short_is_told_and_done_at_the_next_start();
 };
 
 void TestStartupDialog::failure_is_told_in_a_dialog_data()
@@ -146,9 +148,14 @@ void TestStartupDialog::damaged_file_goes_on_from_the_newest_copy()
              QStringLiteral("The shop's file is damaged, and Tillvane cannot open it."));
     QCOMPARE(dialog.texts.last(),
              QStringLiteral("Tillvane has gone on from the copy of 16 December 2026."));
-    QVERIFY2(dialog.details.contains(QStringLiteral("Nothing could be read from the damaged file")),
+    // Its header is gone, its pages whole: with the copy's first page, every later bill is read.
+    QVERIFY2(
+        dialog.details.startsWith(QStringLiteral("5 later bills were read back, with 10 lines.")),
+        qPrintable(dialog.details));
+    QVERIFY2(dialog.details.contains(QStringLiteral("The damaged file's first page could not be "
+                                                    "read, and the copy's was read in its place.")),
              qPrintable(dialog.details));
-    QCOMPARE(count_rows("bills"), 10);
+    QCOMPARE(count_rows("bills"), 15);
     // The damaged file is kept beside, as it was.
     int kept = 0;
     for (const auto& entry : std::filesystem::directory_iterator(DB_PATH.parent_path())) {
@@ -158,6 +165,35 @@ void TestStartupDialog::damaged_file_goes_on_from_the_newest_copy()
         }
     }
     QCOMPARE(kept, 1);
+}
+
+void TestStartupDialog::read_back_cut_short_is_told_and_done_at_the_next_start()
+{
+    TempHome home;
+    shop_with_a_copy();
+    damage_page(1);
+    // The copy stood in place, and the program was ended before it had read anything back.
+    {
+        const ReadBack begun = put_copy_in_place(*newest_copy(copies_folder()),
+                                                 QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
+        const std::atomic<bool> stop = true;
+        QVERIFY_THROWS_EXCEPTION(ReadBackCutShort, read_back(begun, stop, std::chrono::hours(1)));
+    }
+    QCOMPARE(count_rows("bills"), 10);
+
+    MessageBoxWatcher dialog;
+    dialog.answer = QStringLiteral("Read them back");
+    const std::unique_ptr<BillingApp> window = open_window(choose_shop_file());
+
+    QVERIFY(window);
+    window->makes_daily_copies = false;
+    QTRY_COMPARE(dialog.shown, 2);
+    QCOMPARE(dialog.texts.first(), QStringLiteral("Tillvane stopped before it had read back the "
+                                                  "bills from the damaged file."));
+    QCOMPARE(dialog.texts.last(),
+             QStringLiteral("Tillvane has gone on from the copy of 16 December 2026."));
+    QCOMPARE(count_rows("bills"), 15);
+    QVERIFY(!unfinished_read_back());
 }
 
 void TestStartupDialog::damaged_file_stays_as_it_is_when_the_shopkeeper_closes()

@@ -1,0 +1,245 @@
+#include "store/damaged_rows.h"
+
+#include <SQLiteCpp/Exception.h>
+
+#include <limits>
+#include <optional>
+#include <sqlite3.h>
+#include <string>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::int64_t highest_number = std::numeric_limits<std::int64_t>::max();
+
+// Where the numbers on either side of a damaged stretch are this close, each number between is
+// looked up by itself: a sound page between two damaged ones is then found too.
+constexpr std::int64_t gap_looked_through = 4096;
+
+struct WalkLimits {
+    const std::atomic<bool>* stop;
+    Clock::time_point deadline;
+};
+
+int cut_when_due(void* context)
+{
+    const auto* limits = static_cast<const WalkLimits*>(context);
+    return limits->stop->load() || Clock::now() >= limits->deadline ? 1 : 0;
+}
+
+// Leaves the connection without the walk's handler however the walk ends.
+class ProgressHandler {
+public:
+    ProgressHandler(SQLite::Database& db, WalkLimits& limits)
+        : db_(db)
+    {
+        sqlite3_progress_handler(db_.getHandle(), 1000, cut_when_due, &limits);
+    }
+    ~ProgressHandler() { sqlite3_progress_handler(db_.getHandle(), 0, nullptr, nullptr); }
+    ProgressHandler(const ProgressHandler&) = delete;
+    ProgressHandler& operator=(const ProgressHandler&) = delete;
+
+private:
+    SQLite::Database& db_;
+};
+
+enum class Probe { row, end, fails };
+
+class Walk {
+public:
+    Walk(SQLite::Database& db, const TableShape& table, const WalkLimits& limits)
+        : scan_(db, std::string("SELECT ") + table.columns + " FROM " + table.name + " WHERE " +
+                        table.id + " >= ? ORDER BY " + table.id)
+        , one_(db, std::string("SELECT ") + table.columns + " FROM " + table.name + " WHERE " +
+                       table.id + " = ?")
+        , limits_(limits)
+        , most_rows_(rows_the_file_can_hold(db))
+    {
+    }
+
+    RowsWalked run(std::int64_t first, const std::function<void(const SQLite::Statement&)>& take)
+    {
+        std::optional<std::int64_t> next = first;
+        // After a damaged stretch, the last number read before it.
+        std::optional<std::int64_t> stretch_after;
+        std::int64_t last_read = first - 1;
+        while (next) {
+            bool damaged = false;
+            scan_.tryReset();
+            scan_.bind(1, *next);
+            for (;;) {
+                if (!step(scan_)) {
+                    damaged = true;
+                    break;
+                }
+                if (!scan_.hasRow())
+                    break;
+                const std::int64_t number = scan_.getColumn(0).getInt64();
+                if (number < *next) { // pages out of order
+                    damaged = true;
+                    break;
+                }
+                if (stretch_after)
+                    count_stretch(*stretch_after, number);
+                stretch_after.reset();
+                take(scan_);
+                ++walked_.rows;
+                last_read = number;
+                if (number == highest_number)
+                    return walked_;
+                next = number + 1;
+            }
+            if (!damaged)
+                break;
+            if (!stretch_after) {
+                ++walked_.stretches;
+                stretch_after = last_read;
+            }
+            const std::optional<std::int64_t> reads = readable_after(*next);
+            // Close by, each number between is looked up by itself: a row on a page between
+            // two damaged ones, or one a damaged page still holds in the wrong place, is found
+            // so.
+            const std::int64_t until = reads ? *reads
+                                             : (last_read > highest_number - gap_looked_through
+                                                    ? highest_number
+                                                    : last_read + gap_looked_through);
+            if (until - last_read <= gap_looked_through) {
+                for (std::int64_t number = last_read + 1; number < until; ++number) {
+                    check_limits();
+                    if (!read_by_itself(number))
+                        continue;
+                    count_stretch(*stretch_after, number);
+                    take(one_);
+                    ++walked_.rows;
+                    last_read = number;
+                    stretch_after = number;
+                }
+            }
+            next = reads;
+        }
+        if (stretch_after)
+            walked_.end_unreadable = true;
+        return walked_;
+    }
+
+private:
+    static std::int64_t rows_the_file_can_hold(SQLite::Database& db)
+    {
+        try {
+            const std::int64_t pages = db.execAndGet("PRAGMA page_count").getInt64();
+            const std::int64_t page_size = db.execAndGet("PRAGMA page_size").getInt64();
+            // A row takes at least six bytes of a page: its pointer and a cell of four.
+            return pages * page_size / 6;
+        } catch (const SQLite::Exception&) {
+            return 0;
+        }
+    }
+
+    void check_limits() const
+    {
+        if (limits_.stop->load() || Clock::now() >= limits_.deadline)
+            throw WalkCutShort{};
+    }
+
+    // Steps `statement`; false where its page cannot be read.
+    bool step(SQLite::Statement& statement)
+    {
+        try {
+            statement.executeStep();
+            return true;
+        } catch (const SQLite::Exception& failure) {
+            if (failure.getErrorCode() == SQLITE_INTERRUPT)
+                throw WalkCutShort{};
+            return false;
+        }
+    }
+
+    Probe probe(std::int64_t at)
+    {
+        check_limits();
+        scan_.tryReset();
+        scan_.bind(1, at);
+        if (!step(scan_))
+            return Probe::fails;
+        if (!scan_.hasRow())
+            return Probe::end;
+        return scan_.getColumn(0).getInt64() >= at ? Probe::row : Probe::fails;
+    }
+
+    bool read_by_itself(std::int64_t number)
+    {
+        one_.tryReset();
+        one_.bind(1, number);
+        return step(one_) && one_.hasRow();
+    }
+
+    // The lowest number after `failing` from which the table reads again, or none where it never
+    // does.
+    std::optional<std::int64_t> readable_after(std::int64_t failing)
+    {
+        // Further and further, until a number reads.
+        std::int64_t fails = failing;
+        std::optional<std::int64_t> reads;
+        for (std::int64_t span = 1; !reads;) {
+            const std::int64_t at = fails > highest_number - span ? highest_number : fails + span;
+            if (probe(at) != Probe::fails)
+                reads = at;
+            else if (at == highest_number)
+                return std::nullopt;
+            else
+                fails = at;
+            if (span < highest_number / 2)
+                span *= 2;
+        }
+        // Then back to where the damage ends.
+        while (*reads - fails > 1) {
+            const std::int64_t middle = fails + (*reads - fails) / 2;
+            if (probe(middle) == Probe::fails)
+                fails = middle;
+            else
+                reads = middle;
+        }
+        return reads;
+    }
+
+    void count_stretch(std::int64_t before, std::int64_t after)
+    {
+        const std::int64_t between = after - before - 1;
+        if (between <= most_rows_)
+            walked_.unreadable += between;
+        else
+            walked_.end_unreadable = true; // numbers garbled: the rows lost cannot be counted
+    }
+
+    SQLite::Statement scan_;
+    SQLite::Statement one_;
+    const WalkLimits& limits_;
+    const std::int64_t most_rows_;
+    RowsWalked walked_;
+};
+
+} // namespace
+
+RowsWalked walk_rows(SQLite::Database& db, const TableShape& table, std::int64_t first,
+                     const std::function<void(const SQLite::Statement&)>& take,
+                     const std::atomic<bool>& stop, std::chrono::steady_clock::time_point deadline)
+{
+    if (stop || Clock::now() >= deadline)
+        throw WalkCutShort{};
+    WalkLimits limits{&stop, deadline};
+    const ProgressHandler handler(db, limits);
+    // A table whose pages cannot even be found reads as one damaged stretch to its end.
+    std::optional<Walk> walk;
+    try {
+        walk.emplace(db, table, limits);
+    } catch (const SQLite::Exception& failure) {
+        if (failure.getErrorCode() == SQLITE_INTERRUPT)
+            throw WalkCutShort{};
+        RowsWalked nothing;
+        nothing.stretches = 1;
+        nothing.end_unreadable = true;
+        return nothing;
+    }
+    return walk->run(first, take);
+}
