@@ -36,7 +36,7 @@ void BillingApp::make_daily_copy_if_due()
     if (!makes_daily_copies || daily_copy_under_way_ || copied_on_ == day)
         return;
     // A copy made earlier today, by an earlier start, stands for the day.
-    if (std::filesystem::exists(dated_copy_path(copies_folder(), day))) {
+    if (copy_of_day_stands(day)) {
         copied_on_ = day;
         emit day_copied(day);
         return;
@@ -141,7 +141,7 @@ void BillingApp::go_on_from_newest_copy()
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const auto restore_cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-        begun = put_copy_in_place(*copy, QDateTime::currentDateTime());
+        begun = put_best_copy_in_place(QDateTime::currentDateTime());
     }
     told_damage_ = false;
     show_status({});

@@ -138,7 +138,7 @@ std::unique_ptr<BillingApp> open_window(const std::optional<std::string>& folder
                 return nullptr;
             ReadBack begun;
             try {
-                begun = put_copy_in_place(*copy, QDateTime::currentDateTime());
+                begun = put_best_copy_in_place(QDateTime::currentDateTime());
             } catch (const std::exception& cannot) {
                 write_error_line(cannot.what());
                 tell(nullptr, Tone::warning,

@@ -5,8 +5,13 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Exception.h>
+#include <SQLiteCpp/Statement.h>
+
 #include <algorithm>
 #include <set>
+#include <string>
 #include <system_error>
 
 namespace {
@@ -17,6 +22,20 @@ constexpr int months_kept = 12;
 int month_number(QDate day)
 {
     return day.year() * 12 + day.month() - 1;
+}
+
+// The stored date of the newest bill in the copy `file`; none where it has no bills.
+QDate newest_bill_day(const std::filesystem::path& file)
+{
+    try {
+        SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
+        SQLite::Statement newest(db, "SELECT date FROM bills ORDER BY bill_id DESC LIMIT 1");
+        if (newest.executeStep())
+            return QDate::fromString(QString::fromStdString(newest.getColumn(0).getString()),
+                                     Qt::ISODate);
+    } catch (const SQLite::Exception&) {
+    }
+    return {};
 }
 
 } // namespace
@@ -55,12 +74,70 @@ std::vector<DatedCopy> dated_copies(const std::filesystem::path& folder)
     return copies;
 }
 
+std::vector<DatedCopy> usable_copies(const std::filesystem::path& folder)
+{
+    struct Candidate {
+        DatedCopy copy;
+        std::filesystem::file_time_type made;
+    };
+    std::vector<Candidate> usable;
+    for (DatedCopy copy : dated_copies(folder)) {
+        std::error_code no_time;
+        const auto made = std::filesystem::last_write_time(copy.file, no_time);
+        if (no_time || std::filesystem::file_size(copy.file, no_time) == 0 || no_time)
+            continue;
+        try {
+            SQLite::Database db(copy.file.string(), SQLite::OPEN_READONLY);
+            if (db.execAndGet("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name "
+                              "IN ('bills', 'bill_items', 'menu', 'settings')")
+                    .getInt() != 4)
+                continue;
+            copy.last_bill =
+                db.execAndGet("SELECT coalesce(max(bill_id), 0) FROM bills").getInt64();
+        } catch (const SQLite::Exception&) {
+            continue;
+        }
+        usable.push_back({copy, made});
+    }
+    std::stable_sort(usable.begin(), usable.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.copy.last_bill != b.copy.last_bill)
+            return a.copy.last_bill > b.copy.last_bill;
+        return a.made > b.made;
+    });
+    std::vector<DatedCopy> copies;
+    for (const Candidate& candidate : usable)
+        copies.push_back(candidate.copy);
+    return copies;
+}
+
 std::optional<DatedCopy> newest_copy(const std::filesystem::path& folder)
 {
-    auto copies = dated_copies(folder);
+    auto copies = usable_copies(folder);
     if (copies.empty())
         return std::nullopt;
     return copies.front();
+}
+
+bool copy_of_day_stands(QDate day)
+{
+    const auto folder = copies_folder();
+    const auto path = dated_copy_path(folder, day);
+    std::error_code missing;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, missing)))
+        return false;
+    for (const DatedCopy& copy : usable_copies(folder)) {
+        if (copy.file == path)
+            return true;
+    }
+    for (int attempt = 1;; ++attempt) {
+        auto aside = path;
+        aside += attempt == 1 ? ".set-aside" : ".set-aside-" + std::to_string(attempt);
+        if (std::filesystem::exists(std::filesystem::symlink_status(aside, missing)))
+            continue;
+        std::error_code cannot_move;
+        std::filesystem::rename(path, aside, cannot_move);
+        return false;
+    }
 }
 
 std::vector<QDate> days_to_keep(std::vector<QDate> days, QDate today)
@@ -105,7 +182,9 @@ CheckedCopy make_daily_copy(QDate day, const std::atomic<bool>& stop)
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all, no_modes);
     }
     CheckedCopy made = make_checked_copy(DB_PATH, dated_copy_path(folder, day), stop);
-    if (made.result == CheckedCopy::Result::good)
-        remove_old_copies(folder, day);
+    if (made.result != CheckedCopy::Result::good)
+        return made;
+    const QDate newest_bill = newest_bill_day(made.file);
+    remove_old_copies(folder, newest_bill.isValid() && newest_bill < day ? newest_bill : day);
     return made;
 }

@@ -5,6 +5,7 @@
 #include <QDate>
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -15,14 +16,25 @@
 struct DatedCopy {
     QDate day;
     std::filesystem::path file;
+    std::int64_t last_bill = 0; // its highest bill number, where it has been opened
 };
 
 std::filesystem::path copies_folder();
 // Where the copy of `day` goes in `folder`.
 std::filesystem::path dated_copy_path(const std::filesystem::path& folder, QDate day);
-// The copies in `folder`, the newest first; other files are not copies.
+// The copies in `folder` by their names, the latest day first; other files are not copies.
 std::vector<DatedCopy> dated_copies(const std::filesystem::path& folder);
+// The copies in `folder` the shop can go on from, each opened and found to hold the shop's
+// tables (an empty file, another program's or a damaged one is passed over): the one holding the
+// highest bill number first, of two alike the one made last. A wrong clock can give a copy a
+// wrong day, never more bills.
+std::vector<DatedCopy> usable_copies(const std::filesystem::path& folder);
 std::optional<DatedCopy> newest_copy(const std::filesystem::path& folder);
+
+// Whether a good copy of `day` stands in the copies folder. Anything else under its name (a file
+// that is no copy of the shop's file, a folder) is set aside under another name, never removed,
+// so that the day's copy can be made.
+bool copy_of_day_stands(QDate day);
 
 // Of the days that have copies, those to keep on `today`: every day of the last 30, the newest
 // of each of the last twelve months, the newest of all, and any later than today (a clock set
@@ -32,5 +44,6 @@ std::vector<QDate> days_to_keep(std::vector<QDate> days, QDate today);
 void remove_old_copies(const std::filesystem::path& folder, QDate today);
 
 // Makes the copy of `day` of the shop's file in copies_folder(), in place of one made earlier
-// that day, and then removes the copies no longer kept.
+// that day, and then removes the copies no longer kept, as on `day`, or as on the day of the
+// newest bill where that is earlier: a clock set ahead must not cost the copies.
 CheckedCopy make_daily_copy(QDate day, const std::atomic<bool>& stop);

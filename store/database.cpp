@@ -1,5 +1,6 @@
 #include "store/database.h"
 
+#include "store/daily_copies.h"
 #include "store/data_path.h"
 #include "text/unicode_text.h"
 
@@ -7,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <sqlite3.h>
+#include <string>
 
 namespace {
 
@@ -87,6 +89,15 @@ QString column_text(const SQLite::Column& column)
 void init_db()
 {
     auto db = open_db(OpenMode::create_if_missing);
+    // A file emptied, or left without its tables, is no new shop where a copy holds bills: it
+    // is told as damaged, with the way back to that copy.
+    if (db.execAndGet("SELECT count(*) FROM sqlite_master WHERE name = 'bills'").getInt() == 0) {
+        const auto copies = usable_copies(copies_folder());
+        if (!copies.empty() && copies.front().last_bill > 0)
+            throw SQLite::Exception("the shop's file holds none of its bills, and a copy holds " +
+                                        std::to_string(copies.front().last_bill),
+                                    SQLITE_CORRUPT);
+    }
     db.exec("CREATE TABLE IF NOT EXISTS settings "
             "(id INTEGER PRIMARY KEY, name TEXT, phone TEXT, gst TEXT, currency TEXT)");
     db.exec("CREATE TABLE IF NOT EXISTS menu "

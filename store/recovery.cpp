@@ -431,6 +431,19 @@ ReadBack put_copy_in_place(const DatedCopy& copy, const QDateTime& now)
     return begun;
 }
 
+ReadBack put_best_copy_in_place(const QDateTime& now)
+{
+    std::string failures;
+    for (const DatedCopy& copy : usable_copies(copies_folder())) {
+        try {
+            return put_copy_in_place(copy, now);
+        } catch (const std::exception& failure) {
+            failures += std::string(failures.empty() ? "" : "; ") + failure.what();
+        }
+    }
+    throw std::runtime_error(failures.empty() ? "no good copy to go on from" : failures);
+}
+
 std::optional<ReadBack> unfinished_read_back()
 {
     QFile record(QString::fromStdString(record_path().string()));

@@ -55,6 +55,10 @@ struct ReadBackCutShort {};
 // then back where it was and nothing is recorded.
 ReadBack put_copy_in_place(const DatedCopy& copy, const QDateTime& now);
 
+// The same with the first of usable_copies() that can be put in place: one that fails its check
+// as it is copied is passed over for the next. Throws the last failure where none can be.
+ReadBack put_best_copy_in_place(const QDateTime& now);
+
 // The read-back a start must finish, if one was begun and not done.
 std::optional<ReadBack> unfinished_read_back();
 

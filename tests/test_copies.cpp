@@ -84,6 +84,10 @@ private slots:
     void daily_copy_keeps_by_the_calendar();
     void recovery_loses_only_the_damaged_page();
     void recovery_from_a_file_that_is_no_database();
+    void the_copy_gone_on_from_is_the_one_holding_most();
+    void a_copy_that_fails_its_check_is_passed_over();
+    void todays_name_taken_by_no_copy_is_set_aside();
+    void a_clock_a_year_ahead_keeps_the_copies();
 };
 
 void TestCopies::days_kept_data()
@@ -402,6 +406,111 @@ void TestCopies::recovery_from_a_file_that_is_no_database()
     QVERIFY(std::filesystem::exists(recovery.damaged_file));
     QCOMPARE(count_rows("bills"), 10);
     QCOMPARE(count_rows("bill_items"), 20);
+}
+
+void TestCopies::the_copy_gone_on_from_is_the_one_holding_most()
+{
+    TempHome home;
+    const std::atomic<bool> never = false;
+    seed_bills(5, 1);
+    // Made with the clock a year ahead, it holds 5 bills.
+    QCOMPARE(int(make_daily_copy(today.addDays(365), never).result),
+             int(CheckedCopy::Result::good));
+    seed_bills(5, 1);
+    QCOMPARE(int(make_daily_copy(today.addDays(-3), never).result), int(CheckedCopy::Result::good));
+    const auto folder = copies_folder();
+    // Under the names of later days: an empty file, a text, another program's database.
+    write_file(QString::fromStdString(dated_copy_path(folder, today.addDays(-1)).string()), {});
+    write_file(QString::fromStdString(dated_copy_path(folder, today.addDays(-2)).string()),
+               "not a copy\n");
+    {
+        SQLite::Database other(dated_copy_path(folder, today).string(),
+                               SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        other.exec("CREATE TABLE notes (text TEXT)");
+    }
+
+    const auto copies = usable_copies(folder);
+    QCOMPARE(copies.size(), std::size_t{2});
+    QCOMPARE(copies[0].day, today.addDays(-3));
+    QCOMPARE(copies[0].last_bill, std::int64_t{10});
+    QCOMPARE(copies[1].day, today.addDays(365));
+    QCOMPARE(newest_copy(folder)->day, today.addDays(-3));
+}
+
+void TestCopies::a_copy_that_fails_its_check_is_passed_over()
+{
+    TempHome home;
+    const std::atomic<bool> never = false;
+    seed_bills(100, 5);
+    QCOMPARE(int(make_daily_copy(today.addDays(-2), never).result), int(CheckedCopy::Result::good));
+    seed_bills(100, 5);
+    QCOMPARE(int(make_daily_copy(today.addDays(-1), never).result), int(CheckedCopy::Result::good));
+    seed_bills(10, 5);
+    // The copy holding most has a damaged page of lines, and the shop's file is damaged too.
+    {
+        const auto shop = DB_PATH;
+        DB_PATH = dated_copy_path(copies_folder(), today.addDays(-1));
+        damage_page(leaf_pages("bill_items")[3].first);
+        DB_PATH = shop;
+    }
+    damage_page(1);
+
+    const ReadBack begun = put_best_copy_in_place(QDateTime(today, QTime(9, 0)));
+    QCOMPARE(begun.copy_day, today.addDays(-2));
+    QCOMPARE(begun.copy_last_bill, std::int64_t{100});
+    const std::atomic<bool> go_on = false;
+    read_back(begun, go_on, std::chrono::hours(1));
+    QCOMPARE(count_rows("bills"), 210);
+    QCOMPARE(stored_text("PRAGMA integrity_check"), QStringLiteral("ok"));
+    // The damaged copy stays where it was.
+    QVERIFY(std::filesystem::exists(dated_copy_path(copies_folder(), today.addDays(-1))));
+}
+
+void TestCopies::todays_name_taken_by_no_copy_is_set_aside()
+{
+    TempHome home;
+    seed_bills(3, 1);
+    const std::atomic<bool> never = false;
+    QVERIFY(!copy_of_day_stands(today));
+    QCOMPARE(int(make_daily_copy(today, never).result), int(CheckedCopy::Result::good));
+    QVERIFY(copy_of_day_stands(today));
+    const auto path = dated_copy_path(copies_folder(), today);
+    std::filesystem::remove(path);
+    // A folder, then an empty file, under today's name: each is set aside, and the copy made.
+    std::filesystem::create_directory(path);
+    write_file(QString::fromStdString((path / "inside.txt").string()), "kept\n");
+    QVERIFY(!copy_of_day_stands(today));
+    QCOMPARE(int(make_daily_copy(today, never).result), int(CheckedCopy::Result::good));
+    QVERIFY(copy_of_day_stands(today));
+    std::filesystem::remove(path);
+    write_file(QString::fromStdString(path.string()), {});
+    QVERIFY(!copy_of_day_stands(today));
+    QCOMPARE(int(make_daily_copy(today, never).result), int(CheckedCopy::Result::good));
+    QCOMPARE(count_in(path, "SELECT count(*) FROM bills"), 3);
+    auto folder_aside = path;
+    folder_aside += ".set-aside";
+    auto file_aside = path;
+    file_aside += ".set-aside-2";
+    QVERIFY(std::filesystem::exists(folder_aside / "inside.txt"));
+    QVERIFY(std::filesystem::is_regular_file(file_aside));
+}
+
+void TestCopies::a_clock_a_year_ahead_keeps_the_copies()
+{
+    TempHome home;
+    seed_bills(3, 1, "2026-12-16");
+    const std::atomic<bool> never = false;
+    for (int back = 30; back >= 1; --back)
+        QCOMPARE(int(make_daily_copy(today.addDays(-back), never).result),
+                 int(CheckedCopy::Result::good));
+    QCOMPARE(dated_copies(copies_folder()).size(), std::size_t{30});
+
+    QCOMPARE(int(make_daily_copy(today.addDays(365), never).result),
+             int(CheckedCopy::Result::good));
+    // Kept as on the day of the newest bill: every copy of the last 30 days, and the new one.
+    QCOMPARE(dated_copies(copies_folder()).size(), std::size_t{31});
+    // And going on starts from a copy that holds the bills, whatever its name says.
+    QCOMPARE(usable_copies(copies_folder()).front().last_bill, std::int64_t{3});
 }
 
 QTEST_GUILESS_MAIN(TestCopies)

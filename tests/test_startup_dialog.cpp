@@ -54,6 +54,7 @@ private slots:
     void damaged_file_goes_on_from_the_newest_copy();
     void damaged_file_stays_as_it_is_when_the_shopkeeper_closes();
     void read_back_cut_short_is_told_and_done_at_the_next_start();
+    void emptied_file_is_damaged_where_a_copy_holds_bills();
 };
 
 void TestStartupDialog::failure_is_told_in_a_dialog_data()
@@ -194,6 +195,26 @@ void TestStartupDialog::read_back_cut_short_is_told_and_done_at_the_next_start()
              QStringLiteral("Tillvane has gone on from the copy of 16 December 2026."));
     QCOMPARE(count_rows("bills"), 15);
     QVERIFY(!unfinished_read_back());
+}
+
+void TestStartupDialog::emptied_file_is_damaged_where_a_copy_holds_bills()
+{
+    TempHome home;
+    shop_with_a_copy();
+    std::filesystem::resize_file(DB_PATH, 0);
+
+    MessageBoxWatcher dialog;
+    dialog.answer = QStringLiteral("Go on from the copy");
+    const std::unique_ptr<BillingApp> window = open_window(choose_shop_file());
+
+    QVERIFY(window);
+    window->makes_daily_copies = false;
+    QTRY_COMPARE(dialog.shown, 2);
+    QCOMPARE(dialog.texts.first(),
+             QStringLiteral("The shop's file is damaged, and Tillvane cannot open it."));
+    QVERIFY2(dialog.details.contains(QStringLiteral("Nothing could be read from the damaged file")),
+             qPrintable(dialog.details));
+    QCOMPARE(count_rows("bills"), 10);
 }
 
 void TestStartupDialog::damaged_file_stays_as_it_is_when_the_shopkeeper_closes()
