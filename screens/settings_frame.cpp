@@ -1,4 +1,5 @@
 #include "app/billing_app.h"
+#include "store/daily_copies.h"
 #include "store/data_path.h"
 #include "widgets/accessibility.h"
 #include "widgets/buttons.h"
@@ -113,6 +114,21 @@ void BillingApp::copy_bills_to()
         QFileDialog::getExistingDirectory(this, QStringLiteral("Copy the bills to"),
                                           QString::fromStdString(home_directory().string()));
     if (folder.isEmpty())
+        return;
+    const auto copy = dated_copy_path(folder.toStdString(), today());
+    std::error_code unreadable;
+    if (std::filesystem::is_directory(copy, unreadable)) {
+        tell(this, Tone::warning,
+             tr("A folder named %1 is in that folder.")
+                 .arg(QString::fromStdString(copy.filename().string())),
+             tr("Nothing was copied. Choose another folder, or move that one aside."));
+        return;
+    }
+    if (std::filesystem::exists(std::filesystem::symlink_status(copy, unreadable)) &&
+        !ask(this,
+             tr("%1 is already in that folder. Replace it with the bills as they are now?")
+                 .arg(QString::fromStdString(copy.filename().string())),
+             tr("Replace"), tr("Keep it"), Default::no))
         return;
     copy_bills_into(folder.toStdString());
 }

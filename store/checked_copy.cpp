@@ -83,6 +83,20 @@ std::string check(const std::filesystem::path& part, const std::atomic<bool>& st
     return integrity.getColumn(0).getString();
 }
 
+// The first line of SQLite's quicker check of the file copied from: "ok" for sound pages.
+std::string check_source(const std::filesystem::path& from, const std::atomic<bool>& stop)
+{
+    try {
+        SQLite::Database source(from.string(), SQLite::OPEN_READONLY | SQLite::OPEN_NOMUTEX);
+        sqlite3_progress_handler(source.getHandle(), 1000, stop_asked,
+                                 const_cast<std::atomic<bool>*>(&stop));
+        SQLite::Statement quick(source, "PRAGMA quick_check(1)");
+        return quick.executeStep() ? quick.getColumn(0).getString() : std::string();
+    } catch (const SQLite::Exception& failure) {
+        return failure.what();
+    }
+}
+
 } // namespace
 
 CheckedCopy make_checked_copy(const std::filesystem::path& from, const std::filesystem::path& to,
@@ -106,6 +120,18 @@ CheckedCopy make_checked_copy(const std::filesystem::path& from, const std::file
             throw Stopped{};
         if (verdict != "ok") {
             remove_unchecked(part);
+            // Pages are copied as they are: a copy that fails its check was damaged in `from`,
+            // unless `from` checks sound, and then the disk the copy went to gave back other
+            // bytes than it was given.
+            if (check_source(from, stop) == "ok") {
+                made.result = CheckedCopy::Result::failed;
+                made.trouble = FileTrouble::none;
+                made.reason = "the copy written to " + to.parent_path().string() +
+                              " did not read back as it was written, so the disk or stick there "
+                              "may be failing; the shop's file checks sound, and nothing was "
+                              "kept there";
+                return made;
+            }
             made.result = CheckedCopy::Result::damaged;
             made.trouble = FileTrouble::damaged;
             made.reason = verdict;

@@ -34,8 +34,9 @@ enum class CopyStage { copying, checking, renaming };
 // letting go of `from` between steps, so that a save waits for one step at most and a save
 // made meanwhile is in the copy. The copy is written under a temporary name (`to` with ".part")
 // and renamed to `to` only once SQLite's integrity check finds it sound, so a half-written or
-// damaged copy never stands under a good copy's name. A copy that fails its check was damaged in
-// `from`: pages are copied as they are. `stop` ends it early, leaving no copy.
+// damaged copy never stands under a good copy's name. A copy that fails its check is told as
+// damaged where `from` fails SQLite's quick check too, and otherwise as a failure of the disk it
+// was written to. `stop` ends it early, leaving no copy.
 CheckedCopy make_checked_copy(const std::filesystem::path& from, const std::filesystem::path& to,
                               const std::atomic<bool>& stop,
                               const std::function<void(CopyStage)>& on_stage = {});

@@ -88,6 +88,7 @@ private slots:
     void a_copy_that_fails_its_check_is_passed_over();
     void todays_name_taken_by_no_copy_is_set_aside();
     void a_clock_a_year_ahead_keeps_the_copies();
+    void a_copy_the_disk_garbles_blames_the_disk();
 };
 
 void TestCopies::days_kept_data()
@@ -511,6 +512,33 @@ void TestCopies::a_clock_a_year_ahead_keeps_the_copies()
     QCOMPARE(dated_copies(copies_folder()).size(), std::size_t{31});
     // And going on starts from a copy that holds the bills, whatever its name says.
     QCOMPARE(usable_copies(copies_folder()).front().last_bill, std::int64_t{3});
+}
+
+void TestCopies::a_copy_the_disk_garbles_blames_the_disk()
+{
+    TempHome home;
+    seed_bills(200, 5);
+    const auto stick = DB_PATH.parent_path().parent_path() / "stick";
+    std::filesystem::create_directory(stick);
+    const auto to = stick / "business_data-2026-12-17.db";
+    auto part = to;
+    part += ".part";
+    // The stick gives back other bytes than it was given, in the middle of the copy.
+    const std::atomic<bool> never = false;
+    const CheckedCopy made = make_checked_copy(DB_PATH, to, never, [&](CopyStage stage) {
+        if (stage != CopyStage::checking)
+            return;
+        QFile file(QString::fromStdString(part.string()));
+        if (file.open(QIODevice::ReadWrite) && file.seek(file.size() / 2))
+            file.write(QByteArray(4096, '\x7f'));
+    });
+    QCOMPARE(int(made.result), int(CheckedCopy::Result::failed));
+    QCOMPARE(int(made.trouble), int(FileTrouble::none));
+    QVERIFY2(made.reason.find("the disk or stick there may be failing") != std::string::npos &&
+                 made.reason.find("the shop's file checks sound") != std::string::npos,
+             made.reason.c_str());
+    QVERIFY(!std::filesystem::exists(to));
+    QVERIFY(!std::filesystem::exists(part));
 }
 
 QTEST_GUILESS_MAIN(TestCopies)

@@ -342,6 +342,32 @@ void TestSettingsScreen::bills_are_copied_to_a_chosen_folder()
     QCOMPARE(copied.execAndGet("PRAGMA integrity_check").getString(), std::string("ok"));
     // Nothing but the copy on the stick.
     QCOMPARE(QDir(stick).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+    // Another till's copy of today under the same name: asked about, and kept unless the
+    // shopkeeper chooses to replace it.
+    const QByteArray other_till("another till's copy");
+    write_file(copy, other_till);
+    for (const QString& answer : {QStringLiteral("Keep it"), QStringLiteral("Replace")}) {
+        told.answer = answer;
+        const int before = told.shown;
+        choosers = 0;
+        chooser.start(10);
+        click(app.get(), QStringLiteral("Copy the bills to\u2026"));
+        chooser.stop();
+        QCOMPARE(choosers, 1);
+        QTRY_VERIFY(told.shown > before);
+        QCOMPARE(told.texts[before], QStringLiteral("business_data-2026-12-17.db is already in "
+                                                    "that folder. Replace it with the bills as "
+                                                    "they are now?"));
+        if (answer == QStringLiteral("Keep it")) {
+            QCOMPARE(file_bytes(copy), other_till);
+        } else {
+            QTRY_COMPARE(told.shown, before + 2);
+            QCOMPARE(told.texts.last(), QStringLiteral("The bills are copied."));
+            SQLite::Database replaced(copy.toStdString(), SQLite::OPEN_READONLY);
+            QCOMPARE(replaced.execAndGet("SELECT count(*) FROM bills").getInt(), bills);
+        }
+    }
 }
 
 QTEST_MAIN(TestSettingsScreen)
