@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/day_takings.h"
 #include "store/bill_line.h"
 #include "store/business_info.h"
 #include "store/menu_store.h"
@@ -148,6 +149,7 @@ private:
     RecordTableModel* history_model = nullptr;
     QLabel* today_takings = nullptr;
     QLabel* day_takings = nullptr;
+    TakingsByDay takings_by_day; // of the bills History lists
 
     QLineEdit* s_name = nullptr;
     QLineEdit* s_phone = nullptr;

@@ -2,6 +2,10 @@
 
 #include "text/amount_text.h"
 
+#include <QDate>
+
+#include <cmath>
+
 namespace {
 
 QString bills_text(std::int64_t count)
@@ -11,31 +15,30 @@ QString bills_text(std::int64_t count)
 
 } // namespace
 
-BillRange day_around(const RecordRows& bills, std::size_t row)
+TakingsByDay::TakingsByDay(const RecordRows& bills_newest_first)
 {
-    const QString date = bills.text(row);
-    std::size_t newest = row;
-    while (newest > 0 && bills.text(newest - 1) == date)
-        --newest;
-    std::size_t oldest = row;
-    while (oldest + 1 < bills.size() && bills.text(oldest + 1) == date)
-        ++oldest;
-    const std::int64_t a = bills[newest].id;
-    const std::int64_t b = bills[oldest].id;
-    return {std::min(a, b), std::max(a, b)};
+    // Bills of a day mostly stand together: the day is looked up again only where it changes.
+    DayTakings* day = nullptr;
+    std::string_view day_date;
+    for (std::size_t row = bills_newest_first.size(); row-- > 0;) {
+        const std::string_view date = bills_newest_first.bytes(row);
+        if (!day || date != day_date) {
+            day = &days_[std::string(date)];
+            day_date = date;
+        }
+        const RecordRow& bill = bills_newest_first[row];
+        ++day->bills;
+        if (bill.is_number)
+            day->total += bill.value;
+        else
+            ++day->unreadable_totals;
+    }
 }
 
-std::optional<std::size_t> first_row_dated(const RecordRows& bills, const QString& date)
+DayTakings TakingsByDay::of(std::string_view date) const
 {
-    // Stored dates read oldest to newest as texts do.
-    for (std::size_t row = 0; row < bills.size(); ++row) {
-        const QString stored = bills.text(row);
-        if (stored == date)
-            return row;
-        if (stored < date)
-            return std::nullopt;
-    }
-    return std::nullopt;
+    const auto day = days_.find(std::string(date));
+    return day == days_.end() ? DayTakings{} : day->second;
 }
 
 QString shown_day(const QString& stored_date)
@@ -50,7 +53,9 @@ QString takings_line(const QString& heading, const DayTakings& takings,
     if (takings.bills == 0)
         return heading + QStringLiteral(": no bills yet");
     QString line = heading + QStringLiteral(": ") + bills_text(takings.bills) +
-                   QStringLiteral(", ") + shown_currency + format_amount(takings.total);
+                   QStringLiteral(", ") +
+                   (std::isfinite(takings.total) ? shown_currency + format_amount(takings.total)
+                                                 : QStringLiteral("a total too large to add up"));
     if (takings.unreadable_totals > 0) {
         line += QStringLiteral(" (") + bills_text(takings.unreadable_totals) +
                 QStringLiteral(" without a readable total)");

@@ -61,21 +61,18 @@ void BillingApp::refresh_history_table()
     history_model->clear();
     day_takings->hide();
     today_takings->clear();
-    history_model->replace_rows(load_bill_rows());
+    RecordRows bills = load_bill_rows();
+    // Worked out first: the table's current row, set as it fills, shows its day's takings.
+    takings_by_day = TakingsByDay(bills);
+    history_model->replace_rows(std::move(bills));
     show_todays_takings();
 }
 
 void BillingApp::show_todays_takings()
 {
-    const QDate date = today();
-    const QString stored_date = date.toString(u"yyyy-MM-dd");
-    const RecordRows& bills = history_model->rows();
-    DayTakings takings;
-    if (const std::optional<std::size_t> row = first_row_dated(bills, stored_date)) {
-        const BillRange range = day_around(bills, *row);
-        takings = load_day_takings(stored_date, range.first, range.last);
-    }
-    today_takings->setText(takings_line(QStringLiteral("Today, ") + shown_day(stored_date), takings,
+    const QString stored_date = today().toString(u"yyyy-MM-dd");
+    today_takings->setText(takings_line(QStringLiteral("Today, ") + shown_day(stored_date),
+                                        takings_by_day.of(stored_date.toStdString()),
                                         isolated(with_visible_controls(business_info.currency))));
     // Told with the screen's name: the name's own announcement, a moment before, would be cut
     // short by this one.
@@ -96,9 +93,8 @@ void BillingApp::show_takings_of_row(int row)
         return;
     }
     const QString shown = day_takings->text();
-    const BillRange range = day_around(bills, static_cast<std::size_t>(row));
     day_takings->setText(takings_line(shown_day(stored_date),
-                                      load_day_takings(stored_date, range.first, range.last),
+                                      takings_by_day.of(bills.bytes(static_cast<std::size_t>(row))),
                                       isolated(with_visible_controls(business_info.currency))));
     day_takings->show();
     if (day_takings->text() != shown)

@@ -89,23 +89,6 @@ RecordRows load_bill_rows()
     return load_record_rows("SELECT bill_id, date, total FROM bills ORDER BY bill_id DESC");
 }
 
-DayTakings load_day_takings(const QString& date, std::int64_t first, std::int64_t last)
-{
-    auto db = open_db();
-    SQLite::Statement query(
-        db, "SELECT count(*), "
-            "coalesce(sum(total) FILTER (WHERE typeof(total) IN ('integer', 'real')), 0.0), "
-            "count(*) FILTER (WHERE typeof(total) NOT IN ('integer', 'real')) "
-            "FROM (SELECT total FROM bills WHERE bill_id BETWEEN ? AND ? AND date = ? "
-            "ORDER BY bill_id)");
-    query.bind(1, first);
-    query.bind(2, last);
-    bind_text(query, 3, date);
-    query.executeStep();
-    return {query.getColumn(0).getInt64(), query.getColumn(1).getDouble(),
-            query.getColumn(2).getInt64()};
-}
-
 std::vector<NameSales> load_recent_sales(int lines)
 {
     auto db = open_db();

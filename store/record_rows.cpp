@@ -2,6 +2,7 @@
 
 #include "store/database.h"
 
+#include <cmath>
 #include <sqlite3.h>
 
 void RecordRows::append(std::int64_t id, const char* text_utf8, std::size_t text_bytes,
@@ -14,7 +15,12 @@ void RecordRows::append(std::int64_t id, const char* text_utf8, std::size_t text
                         RecordRow::Stored stored, const QByteArray& shown)
 {
     shown_values_.emplace(size(), keep(shown.constData(), static_cast<std::size_t>(shown.size())));
-    add({id, 0.0, keep(text_utf8, text_bytes), stored});
+    // A text that is a number whole, white space around it aside, adds up as SQLite adds it.
+    bool is_number = false;
+    const double value =
+        stored == RecordRow::Stored::text ? shown.trimmed().toDouble(&is_number) : 0.0;
+    is_number = is_number && std::isfinite(value);
+    add({id, is_number ? value : 0.0, keep(text_utf8, text_bytes), stored, is_number});
 }
 
 QString RecordRows::shown_value(std::size_t row) const

@@ -15,9 +15,10 @@ struct RecordRow {
     enum class Stored : std::uint8_t { number, text, null, blob };
 
     std::int64_t id = 0;
-    double value = 0.0;
+    double value = 0.0; // also of a text that is a number, as SQLite reads it
     TextBlocks::Place text;
     Stored stored = Stored::number;
+    bool is_number = true; // the real, or its text, is a number
 };
 
 class RecordRows : public StoredRows<RecordRow> {

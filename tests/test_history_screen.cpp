@@ -117,7 +117,9 @@ void TestHistoryScreen::failed_reload_leaves_the_table_empty_until_the_next_show
 void TestHistoryScreen::takings_of_today_and_of_the_day_selected_data()
 {
     QTest::addColumn<QString>("currency");
-    QTest::addColumn<QStringList>("bills"); // date|total, oldest first; a total "x" is text
+    // date|total, oldest first; a total "x" is a text that is no number, one "t…" the text after
+    // the t
+    QTest::addColumn<QStringList>("bills");
     QTest::addColumn<QString>("today");
     // What the day line says with each row selected in turn, newest first; empty when hidden.
     QTest::addColumn<QStringList>("days");
@@ -143,6 +145,22 @@ void TestHistoryScreen::takings_of_today_and_of_the_day_selected_data()
         << QStringLiteral("\u20B9") << QStringList{"2026-12-17|x", "2026-12-17|10"}
         << QStringLiteral("Today, 17-12-2026: 2 bills, \u20B910.00 (1 bill without a readable "
                           "total)")
+        << QStringList{"", ""};
+    QTest::newRow("a total stored as a text that is a number")
+        << QStringLiteral("\u20B9") << QStringList{"2026-12-17|t12.5", "2026-12-17|t 7.25 "}
+        << QStringLiteral("Today, 17-12-2026: 2 bills, \u20B919.75") << QStringList{"", ""};
+    QTest::newRow("the clock set back for one bill in the day")
+        << QStringLiteral("\u20B9")
+        << QStringList{"2026-12-17|10", "2026-12-16|5", "2026-12-17|20", "2026-12-17|30"}
+        << QStringLiteral("Today, 17-12-2026: 3 bills, \u20B960.00")
+        << QStringList{"", "", "16-12-2026: 1 bill, \u20B95.00", ""};
+    QTest::newRow("the newest bill dated in another way")
+        << QStringLiteral("\u20B9") << QStringList{"2026-12-17|10", "17/12/2026|5", "|2"}
+        << QStringLiteral("Today, 17-12-2026: 1 bill, \u20B910.00")
+        << QStringList{": 1 bill, \u20B92.00", "17/12/2026: 1 bill, \u20B95.00", ""};
+    QTest::newRow("totals too large to add up")
+        << QStringLiteral("\u20B9") << QStringList{"2026-12-17|1e308", "2026-12-17|1e308"}
+        << QStringLiteral("Today, 17-12-2026: 2 bills, a total too large to add up")
         << QStringList{"", ""};
     QTest::newRow("a currency of several characters")
         << QStringLiteral("Rs. ") << QStringList{"2026-12-17|10.005"}
@@ -170,6 +188,8 @@ void TestHistoryScreen::takings_of_today_and_of_the_day_selected()
             const QString total = bill.section(u'|', 1);
             if (total == QLatin1String("x"))
                 insert.bind(2, "no total");
+            else if (total.startsWith(u't'))
+                insert.bind(2, total.mid(1).toStdString());
             else
                 insert.bind(2, total.toDouble());
             insert.exec();
