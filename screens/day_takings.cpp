@@ -20,13 +20,14 @@ TakingsByDay::TakingsByDay(const RecordRows& bills_newest_first)
     // Bills of a day mostly stand together: the day is looked up again only where it changes.
     DayTakings* day = nullptr;
     std::string_view day_date;
-    for (std::size_t row = bills_newest_first.size(); row-- > 0;) {
-        const std::string_view date = bills_newest_first.bytes(row);
+    for (auto bill_at = bills_newest_first.rbegin(); bill_at != bills_newest_first.rend();
+         ++bill_at) {
+        const RecordRow& bill = *bill_at;
+        const std::string_view date = bills_newest_first.bytes_at(bill.text);
         if (!day || date != day_date) {
             day = &days_[std::string(date)];
             day_date = date;
         }
-        const RecordRow& bill = bills_newest_first[row];
         ++day->bills;
         if (bill.is_number)
             day->total += bill.value;

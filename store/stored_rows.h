@@ -16,6 +16,11 @@ template <typename Row> class StoredRows {
 public:
     std::size_t size() const { return rows_.size(); }
     const Row& operator[](std::size_t row) const { return rows_[row]; }
+    // The rows from the last to the first, quicker than by index.
+    auto rbegin() const { return rows_.rbegin(); }
+    auto rend() const { return rows_.rend(); }
+    // The bytes of a row's text.
+    std::string_view bytes_at(TextBlocks::Place place) const { return texts_.at(place); }
 
 protected:
     void add(const Row& row) { rows_.push_back(row); }
@@ -23,7 +28,6 @@ protected:
     {
         return texts_.append(utf8, bytes);
     }
-    std::string_view bytes_at(TextBlocks::Place place) const { return texts_.at(place); }
     QString text_at(TextBlocks::Place place) const
     {
         const std::string_view utf8 = bytes_at(place);
