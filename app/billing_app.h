@@ -217,6 +217,8 @@ private:
     QDate copied_on_;
     bool daily_copy_under_way_ = false;
     bool told_damage_ = false;
+    // Counts the files put in the shop file's place: a copy's result from before is dropped.
+    int file_generation_ = 0;
     // Makes `copy` on the copies' thread, and hands what it made to `take` on the window's.
     void queue_copy(std::function<CheckedCopy(const std::atomic<bool>&)> copy,
                     std::function<void(const CheckedCopy&)> take);

@@ -24,10 +24,17 @@
 void BillingApp::queue_copy(std::function<CheckedCopy(const std::atomic<bool>&)> copy,
                             std::function<void(const CheckedCopy&)> take)
 {
-    copies->add(std::move(copy), [this, take = std::move(take)](const CheckedCopy& made) {
-        QMetaObject::invokeMethod(
-            this, [take, made] { take(made); }, Qt::QueuedConnection);
-    });
+    const int generation = file_generation_;
+    copies->add(std::move(copy),
+                [this, generation, take = std::move(take)](const CheckedCopy& made) {
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this, generation, take, made] {
+                            if (generation == file_generation_)
+                                take(made);
+                        },
+                        Qt::QueuedConnection);
+                });
 }
 
 void BillingApp::make_daily_copy_if_due()
@@ -134,8 +141,9 @@ void BillingApp::go_on_from_newest_copy()
     const auto copy = newest_copy(copies_folder());
     if (!copy)
         return;
-    // No copy may read the file while it is replaced.
+    // No copy may read the file while it is replaced, and none made before tells of it after.
     copies = std::make_unique<CopyQueue>();
+    ++file_generation_;
     daily_copy_under_way_ = false;
     ReadBack begun;
     {

@@ -38,6 +38,28 @@ QDate newest_bill_day(const std::filesystem::path& file)
     return {};
 }
 
+// A copy cut short on another day (a kill, a power cut) leaves its unchecked file, which no copy
+// of a later day would write over.
+void remove_parts_of_other_days(const std::filesystem::path& folder, QDate day)
+{
+    static const QRegularExpression part_name(
+        QStringLiteral("^business_data-(\\d{4}-\\d{2}-\\d{2})\\.db\\.part(-journal)?$"));
+    const QString today = day.toString(QStringLiteral("yyyy-MM-dd"));
+    std::error_code unreadable;
+    std::vector<std::filesystem::path> stale;
+    for (std::filesystem::directory_iterator entry(folder, unreadable), end;
+         !unreadable && entry != end; entry.increment(unreadable)) {
+        const auto match =
+            part_name.match(QString::fromStdString(entry->path().filename().string()));
+        if (match.hasMatch() && match.captured(1) != today)
+            stale.push_back(entry->path());
+    }
+    for (const auto& part : stale) {
+        std::error_code ignored;
+        std::filesystem::remove(part, ignored);
+    }
+}
+
 } // namespace
 
 std::filesystem::path copies_folder()
@@ -181,6 +203,7 @@ CheckedCopy make_daily_copy(QDate day, const std::atomic<bool>& stop)
         std::error_code no_modes;
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all, no_modes);
     }
+    remove_parts_of_other_days(folder, day);
     CheckedCopy made = make_checked_copy(DB_PATH, dated_copy_path(folder, day), stop);
     if (made.result != CheckedCopy::Result::good)
         return made;

@@ -89,6 +89,7 @@ private slots:
     void todays_name_taken_by_no_copy_is_set_aside();
     void a_clock_a_year_ahead_keeps_the_copies();
     void a_copy_the_disk_garbles_blames_the_disk();
+    void a_part_left_on_another_day_goes();
 };
 
 void TestCopies::days_kept_data()
@@ -539,6 +540,27 @@ void TestCopies::a_copy_the_disk_garbles_blames_the_disk()
              made.reason.c_str());
     QVERIFY(!std::filesystem::exists(to));
     QVERIFY(!std::filesystem::exists(part));
+}
+
+void TestCopies::a_part_left_on_another_day_goes()
+{
+    TempHome home;
+    seed_bills(3, 1);
+    const std::atomic<bool> never = false;
+    QCOMPARE(int(make_daily_copy(today.addDays(-7), never).result), int(CheckedCopy::Result::good));
+    // A copy killed a week ago, on a day that has its own copy, left its unchecked file.
+    const auto folder = copies_folder();
+    const QString part =
+        QString::fromStdString(dated_copy_path(folder, today.addDays(-7)).string()) + ".part";
+    write_file(part, QByteArray(69 * 1024, 'p'));
+    write_file(part + "-journal", "j");
+    write_file(QString::fromStdString((folder / "notes.db.part").string()), "mine");
+
+    QCOMPARE(int(make_daily_copy(today, never).result), int(CheckedCopy::Result::good));
+    QVERIFY(!QFile::exists(part));
+    QVERIFY(!QFile::exists(part + "-journal"));
+    QVERIFY(std::filesystem::exists(folder / "notes.db.part"));
+    QCOMPARE(dated_copies(folder).size(), std::size_t{2});
 }
 
 QTEST_GUILESS_MAIN(TestCopies)
