@@ -2,12 +2,15 @@
 
 #include "store/data_path.h"
 
+#include <QTemporaryFile>
+
 #include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
 
 #include <chrono>
+#include <optional>
 #include <sqlite3.h>
 #include <thread>
 
@@ -43,21 +46,64 @@ void remove_unchecked(const std::filesystem::path& part)
     std::filesystem::remove(journal, ignored);
 }
 
+// A failure of the place the copy goes, not of the file copied: its words name that place.
+struct AtDestination {
+    FileTrouble trouble;
+    std::string reason;
+};
+
+[[noreturn]] void fail_at_destination(const std::exception& failure)
+{
+    throw AtDestination{trouble_of(failure), failure.what()};
+}
+
+// Whether a failure of a backup step was in writing the copy: a full disk, a read-only one, a
+// failed write. A damaged page and a failed read are the file copied.
+bool in_writing(const SQLite::Exception& failure)
+{
+    const int code = failure.getExtendedErrorCode();
+    switch (code & 0xff) {
+    case SQLITE_FULL:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        return true;
+    case SQLITE_IOERR:
+        return code != SQLITE_IOERR_READ && code != SQLITE_IOERR_SHORT_READ;
+    default:
+        return false;
+    }
+}
+
 void copy_pages(const std::filesystem::path& from, const std::filesystem::path& part,
                 const std::atomic<bool>& stop)
 {
     // Read and write, so that a journal a crashed writer left is rolled back first, as any
     // connection of the program would.
     SQLite::Database source(from.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX);
-    SQLite::Database copy(part.string(),
-                          SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX);
+    std::optional<SQLite::Database> opened;
+    try {
+        opened.emplace(part.string(),
+                       SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX);
+        opened->exec("PRAGMA user_version"); // an opening SQLite put off
+    } catch (const SQLite::Exception& failure) {
+        fail_at_destination(failure);
+    }
+    SQLite::Database& copy = *opened;
     SQLite::Backup backup(copy, source);
     int pages_at_once = pages_per_step;
     int remaining = -1;
     for (;;) {
         if (stop)
             throw Stopped{};
-        const int step = backup.executeStep(pages_at_once);
+        int step = SQLITE_OK;
+        try {
+            step = backup.executeStep(pages_at_once);
+        } catch (const SQLite::Exception& failure) {
+            if (in_writing(failure))
+                fail_at_destination(failure);
+            throw;
+        }
         if (step == SQLITE_DONE)
             return;
         // A save of another connection starts the copy over. Each time it does, the steps grow
@@ -95,6 +141,36 @@ std::string check_source(const std::filesystem::path& from, const std::atomic<bo
     } catch (const SQLite::Exception& failure) {
         return failure.what();
     }
+}
+
+// What keeps the copy from `to`, in a shopkeeper's words.
+std::string destination_words(const std::filesystem::path& to, FileTrouble trouble)
+{
+    const std::string folder = to.parent_path().string();
+    std::error_code unreadable;
+    if (std::filesystem::is_directory(to, unreadable))
+        return "a folder named " + to.filename().string() + " stands in " + folder +
+               ", where the copy goes";
+    // SQLite says only that it cannot open the copy where a folder may not be written in.
+    if (trouble == FileTrouble::cannot_open &&
+        std::filesystem::is_directory(to.parent_path(), unreadable)) {
+        QTemporaryFile probe(
+            QString::fromStdString((to.parent_path() / ".tillvane-XXXXXX").string()));
+        if (!probe.open())
+            trouble = FileTrouble::read_only;
+    }
+    switch (trouble) {
+    case FileTrouble::disk_full:
+        return "the disk or stick holding " + folder + " is full";
+    case FileTrouble::read_only:
+        return "the folder " + folder + " may not be written (it or its disk is read-only)";
+    case FileTrouble::disk_error:
+        return "the disk or stick holding " + folder + " failed to write";
+    default:
+        break;
+    }
+    return "the folder " + folder +
+           " cannot take the copy (it may be missing, a file, or a link to nothing)";
 }
 
 } // namespace
@@ -138,7 +214,11 @@ CheckedCopy make_checked_copy(const std::filesystem::path& from, const std::file
             return made;
         }
         tell(CopyStage::renaming);
-        std::filesystem::rename(part, to);
+        try {
+            std::filesystem::rename(part, to);
+        } catch (const std::filesystem::filesystem_error& failure) {
+            fail_at_destination(failure);
+        }
         sync_folder(to.parent_path());
         made.result = CheckedCopy::Result::good;
         made.file = to;
@@ -147,6 +227,11 @@ CheckedCopy make_checked_copy(const std::filesystem::path& from, const std::file
     } catch (const Stopped&) {
         made.result = CheckedCopy::Result::stopped;
         made.reason = "stopped";
+    } catch (const AtDestination& failure) {
+        made.result = CheckedCopy::Result::failed;
+        made.trouble = FileTrouble::none;
+        // The system's or SQLite's own words say only "unable to open database file".
+        made.reason = destination_words(to, failure.trouble);
     } catch (const std::exception& failure) {
         if (stop) {
             remove_unchecked(part);

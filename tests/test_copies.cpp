@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <random>
 #include <set>
 #include <thread>
@@ -72,6 +73,8 @@ class TestCopies : public QObject {
     Q_OBJECT
 
 private slots:
+    // As the program does: a write past the file-size limit fails, and ends nothing.
+    void initTestCase() { std::signal(SIGXFSZ, SIG_IGN); }
     void days_kept_data();
     void days_kept();
     void days_kept_read_as_the_rule_says();
@@ -90,6 +93,8 @@ private slots:
     void a_clock_a_year_ahead_keeps_the_copies();
     void a_copy_the_disk_garbles_blames_the_disk();
     void a_part_left_on_another_day_goes();
+    void a_place_that_cannot_take_the_copy_is_named_data();
+    void a_place_that_cannot_take_the_copy_is_named();
 };
 
 void TestCopies::days_kept_data()
@@ -561,6 +566,54 @@ void TestCopies::a_part_left_on_another_day_goes()
     QVERIFY(!QFile::exists(part + "-journal"));
     QVERIFY(std::filesystem::exists(folder / "notes.db.part"));
     QCOMPARE(dated_copies(folder).size(), std::size_t{2});
+}
+
+void TestCopies::a_place_that_cannot_take_the_copy_is_named_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("no such folder") << "missing"
+                                    << "cannot take the copy";
+    QTest::newRow("a file where the folder goes") << "file"
+                                                  << "cannot take the copy";
+    QTest::newRow("a folder under the copy's name") << "named folder"
+                                                    << "a folder named";
+    QTest::newRow("a read-only folder") << "read-only"
+                                        << "may not be written";
+}
+
+void TestCopies::a_place_that_cannot_take_the_copy_is_named()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, words);
+    TempHome home;
+    seed_bills(300, 5);
+    const auto stick = DB_PATH.parent_path().parent_path() / "stick";
+    const auto to = stick / "business_data-2026-12-17.db";
+    std::optional<ReadOnlyFile> read_only;
+    if (place == QStringLiteral("file")) {
+        write_file(QString::fromStdString(stick.string()), "a file");
+    } else if (place != QStringLiteral("missing")) {
+        std::filesystem::create_directory(stick);
+    }
+    if (place == QStringLiteral("named folder"))
+        std::filesystem::create_directory(to);
+    if (place == QStringLiteral("read-only")) {
+        read_only.emplace(stick);
+        if (!read_only->active())
+            QSKIP("a folder cannot be made read-only here");
+    }
+    const std::atomic<bool> never = false;
+    const CheckedCopy made = make_checked_copy(DB_PATH, to, never);
+    read_only.reset();
+
+    QCOMPARE(int(made.result), int(CheckedCopy::Result::failed));
+    QCOMPARE(int(made.trouble), int(FileTrouble::none));
+    QVERIFY2(
+        QString::fromStdString(made.reason).contains(words) &&
+            QString::fromStdString(made.reason).contains(QString::fromStdString(stick.string())),
+        made.reason.c_str());
+    QVERIFY(!QString::fromStdString(made.reason).contains(QStringLiteral("shop's file")));
 }
 
 QTEST_GUILESS_MAIN(TestCopies)
