@@ -2,6 +2,7 @@
 
 #include "store/data_path.h"
 
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QString>
 
@@ -202,6 +203,20 @@ CheckedCopy make_daily_copy(QDate day, const std::atomic<bool>& stop)
         // The copies hold the shop's sales, as the folder above does: for its owner's eyes.
         std::error_code no_modes;
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all, no_modes);
+    }
+    // Two copies of the program started together would write the same unchecked file: one waits
+    // for the other's copy, and then makes its own. QLockFile takes over a lock its holder left
+    // when it ended.
+    QLockFile one_at_a_time(QString::fromStdString((folder / "copy.lock").string()));
+    while (!one_at_a_time.tryLock(100)) {
+        if (stop) {
+            CheckedCopy stopped;
+            stopped.result = CheckedCopy::Result::stopped;
+            stopped.reason = "stopped";
+            return stopped;
+        }
+        if (one_at_a_time.error() != QLockFile::LockFailedError)
+            break; // no lock can be made there: the copy says why
     }
     remove_parts_of_other_days(folder, day);
     CheckedCopy made = make_checked_copy(DB_PATH, dated_copy_path(folder, day), stop);

@@ -93,6 +93,7 @@ private slots:
     void a_clock_a_year_ahead_keeps_the_copies();
     void a_copy_the_disk_garbles_blames_the_disk();
     void a_part_left_on_another_day_goes();
+    void two_programs_copying_at_once_both_succeed();
     void a_place_that_cannot_take_the_copy_is_named_data();
     void a_place_that_cannot_take_the_copy_is_named();
 };
@@ -614,6 +615,22 @@ void TestCopies::a_place_that_cannot_take_the_copy_is_named()
             QString::fromStdString(made.reason).contains(QString::fromStdString(stick.string())),
         made.reason.c_str());
     QVERIFY(!QString::fromStdString(made.reason).contains(QStringLiteral("shop's file")));
+}
+
+void TestCopies::two_programs_copying_at_once_both_succeed()
+{
+    TempHome home;
+    seed_bills(2000, 5);
+    const std::atomic<bool> never = false;
+    for (int round = 0; round < 5; ++round) {
+        CheckedCopy first;
+        std::thread other([&] { first = make_daily_copy(today, never); });
+        const CheckedCopy second = make_daily_copy(today, never);
+        other.join();
+        QCOMPARE(int(first.result), int(CheckedCopy::Result::good));
+        QCOMPARE(int(second.result), int(CheckedCopy::Result::good));
+    }
+    QCOMPARE(count_in(dated_copy_path(copies_folder(), today), "SELECT count(*) FROM bills"), 2000);
 }
 
 QTEST_GUILESS_MAIN(TestCopies)
