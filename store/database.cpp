@@ -4,11 +4,15 @@
 #include "store/data_path.h"
 #include "text/unicode_text.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <fstream>
 #include <sqlite3.h>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -88,6 +92,21 @@ QString column_text(const SQLite::Column& column)
 
 void init_db()
 {
+    // SQLite reads a file in a folder it may not write in, and fails only at the first save,
+    // whose journal goes beside the file: the start says so instead. The folder's name is kept
+    // as its bytes, which need not be UTF-8.
+    const auto folder = DB_PATH.parent_path();
+    std::error_code not_a_folder;
+    if (std::filesystem::is_directory(folder, not_a_folder)) {
+        const auto probe = folder / (".tillvane-write-check-" +
+                                     std::to_string(QCoreApplication::applicationPid()));
+        const bool writable = std::ofstream(probe).is_open();
+        std::error_code ignored;
+        std::filesystem::remove(probe, ignored);
+        if (!writable)
+            throw std::system_error(std::make_error_code(std::errc::permission_denied),
+                                    "cannot write in the data folder " + folder.string());
+    }
     auto db = open_db(OpenMode::create_if_missing);
     // A file emptied, or left without its tables, is no new shop where a copy holds bills: it
     // is told as damaged, with the way back to that copy.

@@ -77,8 +77,11 @@ void TestStartupDialog::failure_is_told_in_a_dialog_data()
                                                            "open the shop's file.")
                                          << QStringLiteral("database or disk is full");
     QTest::newRow("a data folder that may not be written")
-        << "read-only folder" << QStringLiteral("Tillvane cannot open the shop's file.")
-        << QStringLiteral("unable to open database file");
+        << "read-only folder" << QStringLiteral("Tillvane may not write to the shop's file.")
+        << QStringLiteral("cannot write in the data folder");
+    QTest::newRow("a shop in a data folder that may not be written")
+        << "read-only shop" << QStringLiteral("Tillvane may not write to the shop's file.")
+        << QStringLiteral("cannot write in the data folder");
 }
 
 void TestStartupDialog::failure_is_told_in_a_dialog()
@@ -99,7 +102,9 @@ void TestStartupDialog::failure_is_told_in_a_dialog()
     } else if (case_name == QLatin1String("header")) {
         seed_bills(3, 1);
         damage_page(1);
-    } else if (case_name == QLatin1String("read-only folder")) {
+    } else if (case_name.startsWith(QLatin1String("read-only"))) {
+        if (case_name == QLatin1String("read-only shop"))
+            seed_bills(3, 1);
         read_only.emplace(DB_PATH.parent_path());
         if (!read_only->active())
             QSKIP("a folder cannot be made read-only here");
