@@ -7,6 +7,7 @@
 #include "store/checked_copy.h"
 #include "store/daily_copies.h"
 #include "store/data_path.h"
+#include "store/recovery.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -17,6 +18,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -142,8 +145,126 @@ void BM_Daily_copy_key_wait(benchmark::State& state)
     state.counters["longest_save_ms"] = longest_save;
 }
 
+// A shop whose copy holds its first thousand bills, and whose file holds a million more and is
+// then damaged: the whole file is kept aside, to be put back before each read-back.
+struct ReadBackShop {
+    BenchHome home;
+    std::filesystem::path whole;
+    DatedCopy copy;
+};
+
+ReadBackShop& read_back_shop()
+{
+    static ReadBackShop* shop = [] {
+        const auto filled = copying_program().home.database();
+        auto* made = new ReadBackShop;
+        DB_PATH = made->home.database();
+        made->whole = DB_PATH.parent_path() / "whole.db";
+        std::filesystem::copy_file(filled, made->whole);
+        // The lines stored bill by bill, as the program stores them.
+        sqlite3* whole = nullptr;
+        sqlite3_open_v2(made->whole.c_str(), &whole, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(whole,
+                     "BEGIN; DELETE FROM bill_items; "
+                     "INSERT INTO bill_items (bill_id, item_name, price, qty, subtotal) "
+                     "SELECT bill_id, name, price, qty, subtotal FROM bills CROSS JOIN "
+                     "(SELECT 1 AS n, 'Masala Dosa' AS name, 60 AS price, 1 AS qty, 60 AS "
+                     "subtotal UNION ALL SELECT 2, 'Filter Coffee', 25, 2, 50) "
+                     "ORDER BY bill_id, n; COMMIT; VACUUM",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(whole);
+        std::filesystem::create_directory(copies_folder());
+        made->copy = {bench_today(), dated_copy_path(copies_folder(), bench_today())};
+        std::filesystem::copy_file(made->whole, made->copy.file);
+        sqlite3* copy = nullptr;
+        sqlite3_open_v2(made->copy.file.c_str(), &copy, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(copy,
+                     "DELETE FROM bill_items WHERE bill_id > 1000; DELETE FROM bills WHERE "
+                     "bill_id > 1000; VACUUM",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(copy);
+        return made;
+    }();
+    DB_PATH = shop->home.database();
+    return *shop;
+}
+
+// The whole file back in the shop file's place, and with `damaged`, a page of bills in the
+// middle of it made unreadable.
+void put_back_the_whole_file(const ReadBackShop& shop, bool damaged)
+{
+    std::filesystem::copy_file(shop.whole, DB_PATH,
+                               std::filesystem::copy_options::overwrite_existing);
+    for (const auto& entry : std::filesystem::directory_iterator(DB_PATH.parent_path())) {
+        if (entry.path().filename().string().starts_with("business_data-damaged-"))
+            std::filesystem::remove(entry.path());
+    }
+    if (!damaged)
+        return;
+    std::FILE* file = std::fopen(DB_PATH.c_str(), "r+b");
+    std::fseek(file, static_cast<long>(std::filesystem::file_size(DB_PATH) / 4096 / 3 * 4096),
+               SEEK_SET);
+    const char broken[12] = {'\xff', '\xff', '\xff', '\xff', '\xff', '\xff',
+                             '\xff', '\xff', '\xff', '\xff', '\xff', '\xff'};
+    std::fwrite(broken, 1, sizeof broken, file);
+    std::fclose(file);
+}
+
+// Going on from the copy: the copy put in place, and every later bill and line read back from
+// the damaged file.
+void BM_Read_back(benchmark::State& state)
+{
+    ReadBackShop& shop = read_back_shop();
+    const std::atomic<bool> never = false;
+    Recovery recovery;
+    int minute = 0;
+    for (auto _ : state) {
+        put_back_the_whole_file(shop, true);
+        const auto start = Clock::now();
+        const ReadBack begun =
+            put_copy_in_place(shop.copy, QDateTime(bench_today(), QTime(9, minute++ % 60)));
+        recovery = read_back(begun, never, std::chrono::hours(1));
+        state.SetIterationTime(ms_since(start) / 1000);
+    }
+    state.counters["bills"] = static_cast<double>(recovery.bills);
+    state.counters["lines"] = static_cast<double>(recovery.lines);
+    if (recovery.bills < bill_count / 2)
+        state.SkipWithError("the later bills did not come back");
+}
+
+// The floor: SQLite copying the same later bills and lines from the sound file into the copy, in
+// one statement each.
+void BM_Read_back_floor(benchmark::State& state)
+{
+    ReadBackShop& shop = read_back_shop();
+    for (auto _ : state) {
+        std::filesystem::copy_file(shop.copy.file, DB_PATH,
+                                   std::filesystem::copy_options::overwrite_existing);
+        const auto start = Clock::now();
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(DB_PATH.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        const std::string attach = "ATTACH '" + shop.whole.string() + "' AS whole";
+        sqlite3_exec(db, attach.c_str(), nullptr, nullptr, nullptr);
+        const int done = sqlite3_exec(
+            db,
+            "PRAGMA synchronous = EXTRA; BEGIN; "
+            "INSERT INTO bills SELECT * FROM whole.bills WHERE bill_id > 1000; "
+            "INSERT INTO bill_items SELECT * FROM whole.bill_items WHERE bill_id > 1000; COMMIT",
+            nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        state.SetIterationTime(ms_since(start) / 1000);
+        if (done != SQLITE_OK)
+            state.SkipWithError("the floor's copy failed");
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_Read_back)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(iterations(2));
+BENCHMARK(BM_Read_back_floor)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(iterations(2));
 BENCHMARK(BM_Daily_copy)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(iterations(3));
 BENCHMARK(BM_Daily_copy_floor)
     ->UseManualTime()

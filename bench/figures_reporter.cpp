@@ -47,6 +47,9 @@ constexpr Figure figures[] = {
     {"Recent sales read, 5,000,000 bill lines", "BM_Recent_sales_5m", "", 0, 20},
     {"Daily copy, checked, 1,000,000 bills (floor: SQLite's backup in one step)", "BM_Daily_copy",
      "BM_Daily_copy_floor", 0, 0},
+    {"Read-back of 1,000,000 later bills from a damaged file (floor: SQLite copying them from a "
+     "sound one)",
+     "BM_Read_back", "BM_Read_back_floor", 0, 0},
 };
 
 struct MemoryFigure {

@@ -14,12 +14,13 @@
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 
-#include <map>
+#include <algorithm>
 #include <set>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -214,70 +215,74 @@ public:
 
     void bills()
     {
-        SQLite::Statement taken(into_, "SELECT 1 FROM bills WHERE bill_id = ?");
-        SQLite::Statement write(into_, "INSERT INTO bills (bill_id, date, time, total) "
+        SQLite::Statement write(into_, "INSERT OR IGNORE INTO bills (bill_id, date, time, total) "
                                        "VALUES (?, ?, ?, ?)");
         // Bills whose number a bill sold since holds, numbered after all the others.
-        std::vector<std::pair<std::int64_t, std::vector<StoredValue>>> renumbered;
+        std::vector<std::pair<std::int64_t, std::vector<StoredValue>>> held;
         count_walk(recovery_,
                    walk(bills_shape, begun_.copy_last_bill + 1, [&](const SQLite::Statement& bill) {
                        const std::int64_t number = bill.getColumn(0).getInt64();
-                       read_bills_.insert(number);
                        if (bills_read_)
                            ++*bills_read_;
-                       taken.tryReset();
-                       taken.bind(1, number);
-                       if (taken.executeStep()) {
-                           renumbered.emplace_back(number, values_of(bill, 1, 4));
-                           return;
-                       }
                        write.reset();
                        write.bind(1, number);
                        for (int column = 1; column < 4; ++column)
                            bind_as_stored(write, column + 1, bill.getColumn(column));
-                       write.exec();
-                       numbered_as_[number] = number;
+                       if (write.exec() == 0) {
+                           held.emplace_back(number, values_of(bill, 1, 4));
+                           return;
+                       }
+                       // The walk hands the bills on in the order of their numbers.
+                       read_back_.push_back(number);
                        ++recovery_.bills;
                    }));
-        for (const auto& [number, values] : renumbered) {
-            write.reset();
-            write.bind(1);
+        SQLite::Statement renumber(into_, "INSERT INTO bills (date, time, total) VALUES (?, ?, ?)");
+        for (const auto& [number, values] : held) {
+            renumber.reset();
             for (std::size_t column = 0; column < values.size(); ++column)
-                values[column].bind_to(write, static_cast<int>(column) + 2);
-            write.exec();
-            numbered_as_[number] = into_.getLastInsertRowid();
+                values[column].bind_to(renumber, static_cast<int>(column) + 1);
+            renumber.exec();
+            renumbered_as_[number] = into_.getLastInsertRowid();
             ++recovery_.bills;
             ++recovery_.renumbered;
         }
     }
 
+    // The lines of the bills read back. The program stores a bill's lines with it, so the lines
+    // of bills later than the copy's last come after the copy's last line.
     void lines()
     {
-        SQLite::Statement write(into_, "INSERT INTO bill_items "
+        SQLite::Statement write(into_, "INSERT OR IGNORE INTO bill_items "
                                        "(id, bill_id, item_name, price, qty, subtotal) "
                                        "VALUES (?, ?, ?, ?, ?, ?)");
-        SQLite::Statement taken(into_, "SELECT 1 FROM bill_items WHERE id = ?");
         count_walk(recovery_,
                    walk(lines_shape, begun_.copy_last_line + 1, [&](const SQLite::Statement& line) {
                        const std::int64_t bill = line.getColumn(1).getInt64();
-                       const auto placed = numbered_as_.find(bill);
-                       if (placed == numbered_as_.end()) {
-                           if (bill > begun_.copy_last_bill && !read_bills_.count(bill))
+                       std::int64_t into_bill = bill;
+                       if (const auto renumbered = renumbered_as_.find(bill);
+                           renumbered != renumbered_as_.end()) {
+                           into_bill = renumbered->second;
+                       } else if (!std::binary_search(read_back_.begin(), read_back_.end(), bill)) {
+                           if (bill > begun_.copy_last_bill)
                                ++recovery_.lines_without_bill;
                            return;
                        }
-                       const std::int64_t id = line.getColumn(0).getInt64();
-                       taken.tryReset();
-                       taken.bind(1, id);
-                       write.reset();
-                       if (taken.executeStep())
-                           write.bind(1);
-                       else
-                           write.bind(1, id);
-                       write.bind(2, placed->second);
-                       for (int column = 2; column < 6; ++column)
-                           bind_as_stored(write, column + 1, line.getColumn(column));
-                       write.exec();
+                       const auto bind_line = [&](bool own_number) {
+                           write.reset();
+                           if (own_number)
+                               write.bind(1, line.getColumn(0).getInt64());
+                           else
+                               write.bind(1);
+                           write.bind(2, into_bill);
+                           for (int column = 2; column < 6; ++column)
+                               bind_as_stored(write, column + 1, line.getColumn(column));
+                       };
+                       // A line sold since may hold its number: it then takes another.
+                       bind_line(true);
+                       if (write.exec() == 0) {
+                           bind_line(false);
+                           write.exec();
+                       }
                        ++recovery_.lines;
                    }));
     }
@@ -371,8 +376,8 @@ private:
     const std::atomic<bool>& stop_;
     const std::chrono::steady_clock::time_point deadline_;
     std::atomic<std::int64_t>* bills_read_;
-    std::set<std::int64_t> read_bills_;
-    std::map<std::int64_t, std::int64_t> numbered_as_; // bills written, by their number as read
+    std::vector<std::int64_t> read_back_; // bills written under their own numbers, in order
+    std::unordered_map<std::int64_t, std::int64_t> renumbered_as_; // the others' new numbers
 };
 
 // The damaged file opened to read, where SQLite can read its list of tables at all.
