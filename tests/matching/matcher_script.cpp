@@ -1,9 +1,9 @@
 #include "matching/matcher_script.h"
 
 #include "billing/name_matcher.h"
-#include "text/matching_form.h"
 #include "text/unicode_text.h"
 
+#include <QList>
 #include <QStringList>
 
 #include <algorithm>
@@ -82,6 +82,31 @@ int reference_group(const QString& name, const QString& typed)
     if (name.contains(typed))
         return 3;
     return 4;
+}
+
+// The matching form, written out for the letters the scripts are made of, from Unicode's full
+// case folding (CaseFolding.txt) and canonical equivalence rather than from the program's own
+// chain of case mappings: each character decomposed, capitals folded one by one, ß and ẞ to
+// "ss", and the one dot above that directly follows an i dropped (the dot of a dotted capital I,
+// which a cashier types as i; a second dot stays); then composed again.
+QString reference_fold(const QString& text)
+{
+    const QList<uint> decomposed = text.normalized(QString::NormalizationForm_D).toUcs4();
+    QString folded;
+    bool dot_may_go = false;
+    for (const char32_t c : decomposed) {
+        const bool dot_goes = c == U'\u0307' && dot_may_go;
+        dot_may_go = c == U'i' || c == U'I';
+        if (dot_goes)
+            continue;
+        if (c >= U'A' && c <= U'Z')
+            folded += QChar(static_cast<char16_t>(c - U'A' + U'a'));
+        else if (c == U'\u00DF' || c == U'\u1E9E')
+            folded += QStringLiteral("ss");
+        else // no other character of the scripts has a case
+            folded += QString::fromUcs4(&c, 1);
+    }
+    return folded.normalized(QString::NormalizationForm_C);
 }
 
 QString text_of(const std::string& bytes)
@@ -168,7 +193,7 @@ QString described(const std::vector<QString>& names)
 std::vector<QString> reference_ranking(const std::vector<std::string>& names,
                                        const std::vector<NameSale>& sales, const QString& typed)
 {
-    const QString needle = matching_form(first_characters(typed));
+    const QString needle = reference_fold(first_characters(typed));
     if (needle.isEmpty())
         return {};
     std::vector<std::string> distinct;
@@ -190,7 +215,7 @@ std::vector<QString> reference_ranking(const std::vector<std::string>& names,
             if (sale.name == distinct[order])
                 sold += sale.count;
         }
-        const int group = reference_group(matching_form(text_of(distinct[order])), needle);
+        const int group = reference_group(reference_fold(text_of(distinct[order])), needle);
         const bool as_typed = distinct[order] == typed_bytes.toStdString();
         if (group < 4)
             ranked.push_back({as_typed, group, sold, order});
