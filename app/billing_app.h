@@ -186,6 +186,7 @@ private:
     // them never hold up the window; the read is joined when it is done, or when a name is
     // entered before.
     std::future<CatalogueRows> catalogue_read;
+    std::vector<std::pair<QString, double>> saved_while_reading_; // items saved during the read
     void take_catalogue();
     void show_catalogue(CatalogueRows catalogue);
     // Whether the catalogue has been read, so that an empty one is known to be empty.

@@ -10,6 +10,17 @@ void CatalogueNamesModel::set_names(CatalogueRows catalogue)
     endResetModel();
 }
 
+bool CatalogueNamesModel::holds(const QString& name, double price) const
+{
+    const QByteArray utf8 = name.toUtf8();
+    const std::string_view bytes(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    for (std::size_t row = 0; row < catalogue_.names.size(); ++row) {
+        if (catalogue_.names.bytes(row) == bytes && catalogue_.prices[row] == price)
+            return true;
+    }
+    return false;
+}
+
 void CatalogueNamesModel::add_name(const QString& name, double price)
 {
     const int row = static_cast<int>(catalogue_.names.size());

@@ -24,6 +24,8 @@ public:
     // A name stored since, after the others.
     void add_name(const QString& name, double price);
     const TextRows& names() const { return catalogue_.names; }
+    // Whether a row holds exactly `name`, billed at `price`.
+    bool holds(const QString& name, double price) const;
     // The price row `row` bills at, NaN where it is no number.
     double price(std::size_t row) const { return catalogue_.prices[row]; }
 

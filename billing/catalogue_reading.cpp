@@ -7,6 +7,8 @@
 
 #include <QComboBox>
 
+#include <utility>
+
 // The catalogue as the Billing screen knows it: the names of the item box and its suggestions,
 // and the recent sales that rank them.
 
@@ -41,6 +43,14 @@ void BillingApp::take_catalogue()
     make_daily_copy_if_due();
     catalogue_known_ = true;
     show_catalogue(catalogue_read.get());
+    // Items saved while the catalogue was being read may be missing from what the read found:
+    // they join the names again, the item box's and the suggestions' both.
+    for (const auto& [name, price] : std::exchange(saved_while_reading_, {})) {
+        if (!catalogue_names->holds(name, price)) {
+            add_to_dropdown(name, price);
+            suggestions->add_name(name, price);
+        }
+    }
     update_bill_preview();
 }
 
@@ -66,6 +76,8 @@ void BillingApp::add_to_dropdown(const QString& name, double price)
 {
     // Qt 6.4's combo box makes the first row of a list that was empty its current one, which
     // would write that name over what the cashier has typed.
+    if (catalogue_read.valid())
+        saved_while_reading_.emplace_back(name, price);
     const QString typed = item_dropdown->currentText();
     catalogue_names->add_name(name, price);
     item_dropdown->setCurrentIndex(-1);

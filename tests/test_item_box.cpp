@@ -87,6 +87,7 @@ private slots:
     void listed_name_keeps_a_leading_byte_order_mark();
     void typed_name_selects_its_first_listed_row_case_for_case();
     void suggestions_are_complete_once_the_names_are_indexed();
+    void item_saved_while_the_catalogue_is_read_stays_suggested();
     void the_names_models_keep_the_model_rules();
     void suggestions_show_the_price_each_name_bills_at();
 };
@@ -452,6 +453,26 @@ void TestItemBox::typed_name_selects_its_first_listed_row_case_for_case()
     // And it bills that very row.
     press_key(Qt::Key_Return);
     QCOMPARE(billed(*app), QStringList{QStringLiteral("Tea\uFFFD|4|1")});
+}
+
+void TestItemBox::item_saved_while_the_catalogue_is_read_stays_suggested()
+{
+    TempHome home;
+    seed_menu({{QStringLiteral("Tea"), 10}, {QStringLiteral("Coffee"), 15}});
+    auto app = start_app();
+    auto* box = named<QComboBox>(*app, "item_dropdown");
+    QSignalSpy read(box->model(), &QAbstractItemModel::modelReset);
+    // The catalogue read again, as at start-up, and an item saved before the read is taken in:
+    // what the read found holds no such name.
+    app->delayed_init();
+    emit app->menu_item_saved(QStringLiteral("Zebra Cake"), 40);
+    QTRY_VERIFY(read.count() >= 1);
+
+    QCOMPARE(box->count(), 3);
+    QCOMPARE(box->itemText(2), QStringLiteral("Zebra Cake"));
+    start_typing_item(*app);
+    type_keys(QStringLiteral("zeb"));
+    QTRY_COMPARE(offered(*app), QStringList{"Zebra Cake"});
 }
 
 void TestItemBox::suggestions_are_complete_once_the_names_are_indexed()
