@@ -1,6 +1,7 @@
 #include "billing/name_matcher.h"
 
 #include "text/matching_form.h"
+#include "text/unicode_text.h"
 
 #include <QHashFunctions>
 
@@ -11,6 +12,12 @@
 #include <string_view>
 
 namespace {
+
+bool is_ascii(std::string_view bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+}
 
 // How a name matches the typed text, best first.
 enum Group : std::uint8_t {
@@ -163,6 +170,10 @@ void NameMatcher::follow(const TextRows* catalogue)
     folded_ = {};
     folded_ends_ = {};
     units_held_ = {};
+    offered_as_ = {};
+    composed_hashes_ = {};
+    composed_slots_.assign(2, 0);
+    composed_entries_ = 0;
     groups_ = {};
     grouped_entries_ = 0;
     needle_.clear();
@@ -202,6 +213,48 @@ void NameMatcher::add_to_set(Entry entry)
     set_slots_[slot] = entry + 1;
 }
 
+NameMatcher::Entry NameMatcher::offered_for(std::string_view bytes, Entry entry)
+{
+    if (is_ascii(bytes)) {
+        composed_hashes_.push_back(0);
+        return entry; // ASCII is composed already: only the same bytes are the same name
+    }
+    const auto composed_of = [this](Entry of) {
+        const std::string_view utf8 = bytes_of_row(entry_rows_[of]);
+        return text_from_utf8(utf8.data(), static_cast<qsizetype>(utf8.size()))
+            .normalized(QString::NormalizationForm_C);
+    };
+    const QString composed = composed_of(entry);
+    const auto hash = static_cast<std::uint32_t>(qHash(composed));
+    composed_hashes_.push_back(hash);
+    std::size_t mask = composed_slots_.size() - 1;
+    for (std::size_t slot = hash & mask; composed_slots_[slot] != 0; slot = (slot + 1) & mask) {
+        const Entry other = composed_slots_[slot] - 1;
+        if (composed_hashes_[other] == hash && composed_of(other) == composed)
+            return other;
+    }
+    // Under half full, so that a lookup ends after a slot or two.
+    if (2 * (composed_entries_ + 1) >= composed_slots_.size()) {
+        std::vector<std::uint32_t> grown(2 * composed_slots_.size(), 0);
+        mask = grown.size() - 1;
+        for (const std::uint32_t held : composed_slots_) {
+            if (held == 0)
+                continue;
+            std::size_t slot = composed_hashes_[held - 1] & mask;
+            while (grown[slot] != 0)
+                slot = (slot + 1) & mask;
+            grown[slot] = held;
+        }
+        composed_slots_ = std::move(grown);
+    }
+    std::size_t slot = hash & mask;
+    while (composed_slots_[slot] != 0)
+        slot = (slot + 1) & mask;
+    composed_slots_[slot] = entry + 1;
+    ++composed_entries_;
+    return entry;
+}
+
 void NameMatcher::add_entry(std::size_t row)
 {
     // The set grows before the new entry joins it, so that it stays under half full and every
@@ -217,10 +270,18 @@ void NameMatcher::add_entry(std::size_t row)
     add_to_set(entry);
 
     const std::string_view bytes = bytes_of_row(row);
+    const Entry offered = offered_for(bytes, entry);
+    offered_as_.push_back(offered);
+    newest_rows_[offered] = static_cast<std::uint32_t>(row);
+    // The sales of every form a name is stored in count for the one offered.
     const auto sales = sales_.find(bytes);
-    sold_.push_back(sales == sales_.end() ? 0 : sales->second);
-    if (sold_.back() > 0)
-        sold_entries_.push_back(entry);
+    const std::uint32_t sold = sales == sales_.end() ? 0 : sales->second;
+    sold_.push_back(0);
+    if (sold > 0) {
+        if (sold_[offered] == 0)
+            sold_entries_.push_back(offered);
+        sold_[offered] += sold;
+    }
     append_matching_form(folded_, bytes);
     folded_ends_.push_back(folded_.size());
     units_held_.push_back(units_in(folded(entry)));
@@ -230,9 +291,10 @@ bool NameMatcher::index_more(std::size_t count)
 {
     const std::size_t end = indexed_rows_ + std::min(count, rows() - indexed_rows_);
     for (; indexed_rows_ < end; ++indexed_rows_) {
-        if (const std::optional<Entry> entry = entry_of(bytes_of_row(indexed_rows_)))
+        if (const std::optional<Entry> entry = entry_of(bytes_of_row(indexed_rows_))) {
             newest_rows_[*entry] = static_cast<std::uint32_t>(indexed_rows_);
-        else
+            newest_rows_[offered_as_[*entry]] = static_cast<std::uint32_t>(indexed_rows_);
+        } else
             add_entry(indexed_rows_);
     }
     return all_indexed();
@@ -255,9 +317,10 @@ void NameMatcher::count_sales(std::string_view name_utf8, std::uint32_t count)
         sales = sales_.emplace(std::string(name_utf8), 0).first;
     sales->second += count;
     if (const auto entry = entry_of(name_utf8)) {
-        if (sold_[*entry] == 0)
-            sold_entries_.push_back(*entry);
-        sold_[*entry] = sales->second;
+        const Entry offered = offered_as_[*entry];
+        if (sold_[offered] == 0)
+            sold_entries_.push_back(offered);
+        sold_[offered] += count;
     }
 }
 
@@ -278,7 +341,7 @@ void NameMatcher::group(std::size_t first, std::size_t narrowed)
     for (std::size_t entry = first; entry < groups_.size(); ++entry) {
         if (entry < narrowed && groups_[entry] == unmatched)
             continue;
-        groups_[entry] = (units_held_[entry] & wanted) != wanted
+        groups_[entry] = offered_as_[entry] != entry || (units_held_[entry] & wanted) != wanted
                              ? unmatched
                              : group_of(folded(static_cast<Entry>(entry)), needle_, words, spaced);
     }
@@ -335,10 +398,11 @@ void NameMatcher::rank(const QString& typed, std::vector<Entry>& entries)
     // The name stored exactly as typed leads, so that what Enter keeps is what the list shows
     // first: "idli" typed beside "Idli" and "idli" in the catalogue bills "idli".
     const QByteArray typed_bytes = typed.toUtf8();
-    if (const std::optional<Entry> as_typed = entry_of(std::string_view(
-            typed_bytes.constData(), static_cast<std::size_t>(typed_bytes.size())));
-        as_typed && *as_typed < groups_.size() && groups_[*as_typed] != unmatched) {
-        const auto found = std::find(entries.begin(), entries.end(), *as_typed);
+    const std::optional<Entry> stored = entry_of(
+        std::string_view(typed_bytes.constData(), static_cast<std::size_t>(typed_bytes.size())));
+    if (const Entry as_typed = stored ? offered_as_[*stored] : 0;
+        stored && as_typed < groups_.size() && groups_[as_typed] != unmatched) {
+        const auto found = std::find(entries.begin(), entries.end(), as_typed);
         std::rotate(entries.begin(), found, found + 1);
     }
 }
@@ -358,6 +422,7 @@ std::optional<QString> NameMatcher::alike(const QString& typed) const
 
 QString NameMatcher::name(Entry entry) const
 {
-    const std::size_t row = entry_rows_[entry];
+    // As the newest of the names offered as one is stored: the one its price is.
+    const std::size_t row = newest_rows_[entry];
     return row < catalogue_rows_ ? catalogue_->text(row) : added_.text(row - catalogue_rows_);
 }

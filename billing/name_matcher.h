@@ -20,6 +20,10 @@ QString matched_part(const QString& typed);
 // was typed, best first. Typed text and names are compared in their matching form, which ignores
 // case and the Unicode form a text was written in.
 //
+// Names that are canonically equivalent (an accented letter written as one code point or as
+// two) look alike, and are offered once: as the newest of them is stored, with their sales
+// together. Billing still takes the name as stored.
+//
 // Best is by how a name matches the typed text: it is stored exactly as typed; it is the text; it
 // starts with it; one of its words starts with it, or its words start with the typed words in order
 // ("g r d" finds "Ghee Roast Dosa"); it holds it anywhere. Among names that match alike, those sold
@@ -60,8 +64,8 @@ public:
     std::optional<QString> alike(const QString& typed) const;
 
     QString name(Entry entry) const;
-    // The newest row indexed under `entry`'s name: a row of the catalogue below catalogue_rows(),
-    // else a name added since, counted on from there.
+    // The newest row indexed under `entry`'s name, or a name canonically equivalent to it: a row
+    // of the catalogue below catalogue_rows(), else a name added since, counted on from there.
     std::size_t newest_row(Entry entry) const { return newest_rows_[entry]; }
     std::size_t catalogue_rows() const { return catalogue_rows_; }
 
@@ -78,6 +82,8 @@ private:
     void add_entry(std::size_t row);
     void add_to_set(Entry entry);
     QStringView folded(Entry entry) const;
+    // The entry offered for `entry`: the first of the names canonically equivalent to it.
+    Entry offered_for(std::string_view bytes, Entry entry);
     // Finds the group of each entry from `first` on; below `narrowed`, only of those that
     // matched the text before.
     void group(std::size_t first, std::size_t narrowed);
@@ -103,6 +109,13 @@ private:
     // An open-addressed set of the entries, hashed by their bytes: each slot holds an entry plus
     // one, 0 when empty. Under half full, so that a lookup ends after a slot or two.
     std::vector<std::uint32_t> set_slots_ = std::vector<std::uint32_t>(2);
+    // Per entry, the entry it is offered as (itself, or the first canonically equivalent name),
+    // and for names that are not ASCII, an open-addressed set of the entries offered, hashed by
+    // their composed form, with that hash kept per entry.
+    std::vector<Entry> offered_as_;
+    std::vector<std::uint32_t> composed_hashes_;
+    std::vector<std::uint32_t> composed_slots_ = std::vector<std::uint32_t>(2);
+    std::size_t composed_entries_ = 0;
 
     std::unordered_map<std::string, std::uint32_t, BytesHash, std::equal_to<>> sales_;
 

@@ -112,6 +112,13 @@ void TestNameMatcher::ranks_by_group_then_sales_then_catalogue_order_data()
         << Names{"Tea"} << Sales{"Coffee=4"} << "e" << Names{"Tea"};
     QTest::newRow("a name listed twice is offered once")
         << Names{"Tea", "Coffee", "Tea"} << Sales{} << "t" << Names{"Tea"};
+    QTest::newRow("a name written two ways is offered once, as stored last")
+        << Names{"Caf\u00e9 Latte", "Tea", "Cafe\u0301 Latte"} << Sales{} << "caf"
+        << Names{"Cafe\u0301 Latte"};
+    QTest::newRow("the sales of both ways count together")
+        << Names{"Masala Tea", "Caf\u00e9 Tea", "Cafe\u0301 Tea"}
+        << Sales{"Masala Tea=3", "Caf\u00e9 Tea=2", "Cafe\u0301 Tea=2"} << "tea"
+        << Names{"Cafe\u0301 Tea", "Masala Tea"};
     QTest::newRow("names alike but for case are both offered")
         << Names{"Tea", "TEA"} << Sales{"TEA=1"} << "tea" << Names{"TEA", "Tea"};
     QTest::newRow("names that are prefixes of each other")

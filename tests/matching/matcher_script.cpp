@@ -180,6 +180,34 @@ private:
     std::size_t at_ = 0;
 };
 
+// `name` with its accented letters written the other way, one code point or two: another name
+// in bytes, the same to the eye.
+std::string respelled(std::string name)
+{
+    const auto swap_all = [&name](const std::string& from, const std::string& to) {
+        if (name.find(from) == std::string::npos)
+            return false;
+        for (std::size_t at = name.find(from); at != std::string::npos;
+             at = name.find(from, at + to.size()))
+            name.replace(at, from.size(), to);
+        return true;
+    };
+    if (!swap_all("\xC3\xA9", "e\xCC\x81"))
+        swap_all("e\xCC\x81", "\xC3\xA9");
+    if (!swap_all("\xE0\xA5\x98", "\xE0\xA4\x95\xE0\xA4\xBC"))
+        swap_all("\xE0\xA4\x95\xE0\xA4\xBC", "\xE0\xA5\x98");
+    return name;
+}
+
+// A new name, or now and then an earlier one written the other way.
+std::string next_name(ScriptReader& reader, const std::vector<std::string>& names)
+{
+    const std::uint8_t choice = reader.next();
+    if (!names.empty() && choice % 3 == 0)
+        return respelled(names[choice / 3 % names.size()]);
+    return reader.name();
+}
+
 QString described(const std::vector<QString>& names)
 {
     QStringList quoted;
@@ -196,12 +224,28 @@ std::vector<QString> reference_ranking(const std::vector<std::string>& names,
     const QString needle = reference_fold(first_characters(typed));
     if (needle.isEmpty())
         return {};
-    std::vector<std::string> distinct;
+    // One name for each composed form: shown as its newest row holds it, in the place of its
+    // first, with the sales of all its forms.
+    struct Name {
+        QString composed;
+        std::string newest;
+        std::vector<std::string> forms;
+    };
+    std::vector<Name> distinct;
     for (const std::string& name : names) {
-        if (std::find(distinct.begin(), distinct.end(), name) == distinct.end())
-            distinct.push_back(name);
+        const QString composed = text_of(name).normalized(QString::NormalizationForm_C);
+        const auto same = std::find_if(distinct.begin(), distinct.end(), [&](const Name& known) {
+            return known.composed == composed;
+        });
+        if (same == distinct.end()) {
+            distinct.push_back({composed, name, {name}});
+            continue;
+        }
+        same->newest = name;
+        if (std::find(same->forms.begin(), same->forms.end(), name) == same->forms.end())
+            same->forms.push_back(name);
     }
-    const QByteArray typed_bytes = typed.toUtf8();
+    const std::string typed_bytes = typed.toUtf8().toStdString();
     struct Ranked {
         bool as_typed;
         int group;
@@ -210,13 +254,15 @@ std::vector<QString> reference_ranking(const std::vector<std::string>& names,
     };
     std::vector<Ranked> ranked;
     for (std::size_t order = 0; order < distinct.size(); ++order) {
+        const Name& name = distinct[order];
         std::uint32_t sold = 0;
         for (const NameSale& sale : sales) {
-            if (sale.name == distinct[order])
+            if (std::find(name.forms.begin(), name.forms.end(), sale.name) != name.forms.end())
                 sold += sale.count;
         }
-        const int group = reference_group(reference_fold(text_of(distinct[order])), needle);
-        const bool as_typed = distinct[order] == typed_bytes.toStdString();
+        const int group = reference_group(reference_fold(name.composed), needle);
+        const bool as_typed =
+            std::find(name.forms.begin(), name.forms.end(), typed_bytes) != name.forms.end();
         if (group < 4)
             ranked.push_back({as_typed, group, sold, order});
     }
@@ -231,7 +277,7 @@ std::vector<QString> reference_ranking(const std::vector<std::string>& names,
     });
     std::vector<QString> texts;
     for (const Ranked& name : ranked)
-        texts.push_back(text_of(distinct[name.order]));
+        texts.push_back(text_of(distinct[name.order].newest));
     return texts;
 }
 
@@ -241,7 +287,7 @@ QString mismatch_in_script(std::span<const std::uint8_t> script)
     std::vector<std::string> names;
     TextRows catalogue;
     for (int row = reader.next() % 9; row > 0; --row) {
-        names.push_back(reader.name());
+        names.push_back(next_name(reader, names));
         catalogue.append(names.back().data(), names.back().size());
     }
     const std::size_t catalogue_rows = names.size();
@@ -281,7 +327,7 @@ QString mismatch_in_script(std::span<const std::uint8_t> script)
             break;
         }
         case 6: {
-            names.push_back(reader.name());
+            names.push_back(next_name(reader, names));
             matcher.add_name(text_of(names.back()));
             // A name is added as text: bytes that are not UTF-8 are stored as U+FFFD.
             names.back() = text_of(names.back()).toStdString();
