@@ -171,8 +171,8 @@ void NameMatcher::follow(const TextRows* catalogue)
     folded_ends_ = {};
     units_held_ = {};
     offered_as_ = {};
-    composed_hashes_ = {};
-    composed_slots_.assign(2, 0);
+    offered_as_another_ = {};
+    composed_slots_.assign(2, {});
     composed_entries_ = 0;
     groups_ = {};
     grouped_entries_ = 0;
@@ -213,12 +213,17 @@ void NameMatcher::add_to_set(Entry entry)
     set_slots_[slot] = entry + 1;
 }
 
+NameMatcher::Entry NameMatcher::offered_as(Entry entry) const
+{
+    if (!offered_as_another_[entry])
+        return entry;
+    return offered_as_.at(entry);
+}
+
 NameMatcher::Entry NameMatcher::offered_for(std::string_view bytes, Entry entry)
 {
-    if (is_ascii(bytes)) {
-        composed_hashes_.push_back(0);
+    if (is_ascii(bytes))
         return entry; // ASCII is composed already: only the same bytes are the same name
-    }
     const auto composed_of = [this](Entry of) {
         const std::string_view utf8 = bytes_of_row(entry_rows_[of]);
         return text_from_utf8(utf8.data(), static_cast<qsizetype>(utf8.size()))
@@ -226,31 +231,31 @@ NameMatcher::Entry NameMatcher::offered_for(std::string_view bytes, Entry entry)
     };
     const QString composed = composed_of(entry);
     const auto hash = static_cast<std::uint32_t>(qHash(composed));
-    composed_hashes_.push_back(hash);
     std::size_t mask = composed_slots_.size() - 1;
-    for (std::size_t slot = hash & mask; composed_slots_[slot] != 0; slot = (slot + 1) & mask) {
-        const Entry other = composed_slots_[slot] - 1;
-        if (composed_hashes_[other] == hash && composed_of(other) == composed)
-            return other;
+    for (std::size_t slot = hash & mask; composed_slots_[slot].entry != 0;
+         slot = (slot + 1) & mask) {
+        const ComposedSlot& held = composed_slots_[slot];
+        if (held.hash == hash && composed_of(held.entry - 1) == composed)
+            return held.entry - 1;
     }
     // Under half full, so that a lookup ends after a slot or two.
     if (2 * (composed_entries_ + 1) >= composed_slots_.size()) {
-        std::vector<std::uint32_t> grown(2 * composed_slots_.size(), 0);
+        std::vector<ComposedSlot> grown(2 * composed_slots_.size());
         mask = grown.size() - 1;
-        for (const std::uint32_t held : composed_slots_) {
-            if (held == 0)
+        for (const ComposedSlot& held : composed_slots_) {
+            if (held.entry == 0)
                 continue;
-            std::size_t slot = composed_hashes_[held - 1] & mask;
-            while (grown[slot] != 0)
+            std::size_t slot = held.hash & mask;
+            while (grown[slot].entry != 0)
                 slot = (slot + 1) & mask;
             grown[slot] = held;
         }
         composed_slots_ = std::move(grown);
     }
     std::size_t slot = hash & mask;
-    while (composed_slots_[slot] != 0)
+    while (composed_slots_[slot].entry != 0)
         slot = (slot + 1) & mask;
-    composed_slots_[slot] = entry + 1;
+    composed_slots_[slot] = {entry + 1, hash};
     ++composed_entries_;
     return entry;
 }
@@ -271,7 +276,9 @@ void NameMatcher::add_entry(std::size_t row)
 
     const std::string_view bytes = bytes_of_row(row);
     const Entry offered = offered_for(bytes, entry);
-    offered_as_.push_back(offered);
+    offered_as_another_.push_back(offered != entry);
+    if (offered != entry)
+        offered_as_.emplace(entry, offered);
     newest_rows_[offered] = static_cast<std::uint32_t>(row);
     // The sales of every form a name is stored in count for the one offered.
     const auto sales = sales_.find(bytes);
@@ -293,7 +300,7 @@ bool NameMatcher::index_more(std::size_t count)
     for (; indexed_rows_ < end; ++indexed_rows_) {
         if (const std::optional<Entry> entry = entry_of(bytes_of_row(indexed_rows_))) {
             newest_rows_[*entry] = static_cast<std::uint32_t>(indexed_rows_);
-            newest_rows_[offered_as_[*entry]] = static_cast<std::uint32_t>(indexed_rows_);
+            newest_rows_[offered_as(*entry)] = static_cast<std::uint32_t>(indexed_rows_);
         } else
             add_entry(indexed_rows_);
     }
@@ -317,7 +324,7 @@ void NameMatcher::count_sales(std::string_view name_utf8, std::uint32_t count)
         sales = sales_.emplace(std::string(name_utf8), 0).first;
     sales->second += count;
     if (const auto entry = entry_of(name_utf8)) {
-        const Entry offered = offered_as_[*entry];
+        const Entry offered = offered_as(*entry);
         if (sold_[offered] == 0)
             sold_entries_.push_back(offered);
         sold_[offered] += count;
@@ -341,7 +348,7 @@ void NameMatcher::group(std::size_t first, std::size_t narrowed)
     for (std::size_t entry = first; entry < groups_.size(); ++entry) {
         if (entry < narrowed && groups_[entry] == unmatched)
             continue;
-        groups_[entry] = offered_as_[entry] != entry || (units_held_[entry] & wanted) != wanted
+        groups_[entry] = offered_as_another_[entry] || (units_held_[entry] & wanted) != wanted
                              ? unmatched
                              : group_of(folded(static_cast<Entry>(entry)), needle_, words, spaced);
     }
@@ -400,7 +407,7 @@ void NameMatcher::rank(const QString& typed, std::vector<Entry>& entries)
     const QByteArray typed_bytes = typed.toUtf8();
     const std::optional<Entry> stored = entry_of(
         std::string_view(typed_bytes.constData(), static_cast<std::size_t>(typed_bytes.size())));
-    if (const Entry as_typed = stored ? offered_as_[*stored] : 0;
+    if (const Entry as_typed = stored ? offered_as(*stored) : 0;
         stored && as_typed < groups_.size() && groups_[as_typed] != unmatched) {
         const auto found = std::find(entries.begin(), entries.end(), as_typed);
         std::rotate(entries.begin(), found, found + 1);

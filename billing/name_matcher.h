@@ -109,12 +109,18 @@ private:
     // An open-addressed set of the entries, hashed by their bytes: each slot holds an entry plus
     // one, 0 when empty. Under half full, so that a lookup ends after a slot or two.
     std::vector<std::uint32_t> set_slots_ = std::vector<std::uint32_t>(2);
-    // Per entry, the entry it is offered as (itself, or the first canonically equivalent name),
-    // and for names that are not ASCII, an open-addressed set of the entries offered, hashed by
-    // their composed form, with that hash kept per entry.
-    std::vector<Entry> offered_as_;
-    std::vector<std::uint32_t> composed_hashes_;
-    std::vector<std::uint32_t> composed_slots_ = std::vector<std::uint32_t>(2);
+    // Names offered as another, the first canonically equivalent one: rare, so kept beside the
+    // entries, with a bit per entry for the key press to test.
+    Entry offered_as(Entry entry) const;
+    std::unordered_map<Entry, Entry> offered_as_;
+    std::vector<bool> offered_as_another_;
+    // Of the names that are not ASCII, the ones offered, in an open-addressed set hashed by their
+    // composed form: each slot the entry plus one (0 when empty) and the hash.
+    struct ComposedSlot {
+        std::uint32_t entry = 0;
+        std::uint32_t hash = 0;
+    };
+    std::vector<ComposedSlot> composed_slots_ = std::vector<ComposedSlot>(2);
     std::size_t composed_entries_ = 0;
 
     std::unordered_map<std::string, std::uint32_t, BytesHash, std::equal_to<>> sales_;
