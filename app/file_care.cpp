@@ -76,6 +76,9 @@ void BillingApp::copy_the_day_before_closing()
     progress.setWindowModality(Qt::WindowModal);
     progress.setCancelButton(nullptr);
     progress.setMinimumDuration(500);
+    // Qt 6.4 counts the minimum duration from the first value set: without one, the dialog
+    // waits its default four seconds.
+    progress.setValue(0);
     // Waited for event by event, also where the program's event loop has been told to end.
     while (!made)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

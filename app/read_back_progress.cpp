@@ -65,6 +65,9 @@ std::optional<Recovery> read_back_with_progress(QWidget* parent, const ReadBack&
     progress.setWindowTitle(QStringLiteral("Tillvane"));
     progress.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     progress.setMinimumDuration(300);
+    // Qt 6.4 counts the minimum duration from the first value set: without one, the dialog
+    // waits its default four seconds.
+    progress.setValue(0);
     QObject::connect(&progress, &QProgressDialog::canceled, &progress, [stop] { *stop = true; });
     QTimer counting;
     QObject::connect(&counting, &QTimer::timeout, &progress, [&progress, bills_read] {

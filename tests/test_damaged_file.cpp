@@ -2,7 +2,10 @@
 #include "store/data_path.h"
 #include "test_support.h"
 
+#include <QApplication>
+#include <QProgressDialog>
 #include <QTest>
+#include <QTimer>
 
 // A page of the shop's file damaged while the program was away: the day's copy finds it as the
 // window starts, or an action runs into it, and either way the window says so in plain words,
@@ -45,6 +48,7 @@ class TestDamagedFile : public QObject {
 private slots:
     void damage_found_by_the_day_copy_is_mended_from_the_copy();
     void action_on_a_damaged_page_says_so_in_plain_words();
+    void a_long_read_back_shows_its_progress_and_the_window_answers();
 };
 
 void TestDamagedFile::damage_found_by_the_day_copy_is_mended_from_the_copy()
@@ -112,6 +116,48 @@ void TestDamagedFile::action_on_a_damaged_page_says_so_in_plain_words()
     QVERIFY(
         status_line_text(*app).startsWith(QStringLiteral("Not shown: the shop's file is damaged")));
     QCOMPARE(dialog.shown, 1);
+}
+
+void TestDamagedFile::a_long_read_back_shows_its_progress_and_the_window_answers()
+{
+    TempHome home;
+    seed_menu({{QStringLiteral("Tea"), 10}});
+    seed_bills(300, 1, "2026-12-15");
+    const std::atomic<bool> never = false;
+    QCOMPARE(int(make_daily_copy(today.addDays(-2), never).result), int(CheckedCopy::Result::good));
+    seed_bills(400'000, 1, "2026-12-16");
+    const auto pages = leaf_pages("bills");
+    damage_page(pages[pages.size() / 2].first);
+
+    MessageBoxWatcher dialog;
+    dialog.answer = QStringLiteral("Go on from the copy");
+    // What the window does while the bills are read back, looked at between its events.
+    int turns_while_shown = 0;
+    QString progress_words;
+    QTimer looking;
+    connect(&looking, &QTimer::timeout, &looking, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<QProgressDialog*>(window);
+            if (progress && progress->objectName() == QStringLiteral("read_back_progress") &&
+                progress->isVisible()) {
+                ++turns_while_shown;
+                progress_words = progress->labelText();
+            }
+        }
+    });
+    looking.start(20);
+    auto app = start_on_the_day(true);
+    QTRY_COMPARE_WITH_TIMEOUT(dialog.shown, 2, 60000);
+    looking.stop();
+
+    QCOMPARE(dialog.texts.last(),
+             QStringLiteral("Tillvane has gone on from the copy of 15 December 2026."));
+    QVERIFY2(turns_while_shown >= 3, qPrintable(QString::number(turns_while_shown)));
+    QVERIFY2(progress_words.startsWith(QStringLiteral("Reading back the bills from the damaged "
+                                                      "file\u2026")) &&
+                 progress_words.endsWith(QStringLiteral("read so far.")),
+             qPrintable(progress_words));
+    QVERIFY(count_rows("bills") > 300'000);
 }
 
 QTEST_MAIN(TestDamagedFile)

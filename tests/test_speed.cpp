@@ -183,7 +183,7 @@ void TestSpeed::closing_copies_a_hundred_thousand_bills_within_two_seconds()
     qInfo("closing with the day's copy of 100,001 bills: %lld ms, progress %s", elapsed,
           progress_shown ? "shown" : "not shown");
     QVERIFY2(elapsed < 2000, qPrintable(QString::number(elapsed)));
-    QVERIFY(elapsed > 700 || !progress_shown);
+    QVERIFY(elapsed >= 500 || !progress_shown);
     SQLite::Database copy(copy_path.string(), SQLite::OPEN_READONLY);
     QCOMPARE(copy.execAndGet("SELECT count(*) FROM bills").getInt(), 100'001);
 }
