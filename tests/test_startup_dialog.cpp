@@ -51,10 +51,10 @@ class TestStartupDialog : public QObject {
 private slots:
     void failure_is_told_in_a_dialog_data();
     void failure_is_told_in_a_dialog();
+    void damaged_file_goes_on_from_the_newest_copy_data();
     void damaged_file_goes_on_from_the_newest_copy();
     void damaged_file_stays_as_it_is_when_the_shopkeeper_closes();
     void read_back_cut_short_is_told_and_done_at_the_next_start();
-    void emptied_file_is_damaged_where_a_copy_holds_bills();
 };
 
 void TestStartupDialog::failure_is_told_in_a_dialog_data()
@@ -136,11 +136,34 @@ void TestStartupDialog::failure_is_told_in_a_dialog()
     QVERIFY(dated_copies(copies_folder()).empty());
 }
 
+void TestStartupDialog::damaged_file_goes_on_from_the_newest_copy_data()
+{
+    QTest::addColumn<bool>("emptied"); // else its first page damaged
+    QTest::addColumn<QStringList>("told");
+    QTest::addColumn<int>("bills");
+    // Its header gone, its pages whole: with the copy's first page, every later bill is read.
+    QTest::newRow("a damaged header")
+        << false
+        << QStringList{"5 later bills were read back, with 10 lines.",
+                       "The damaged file's first page could not be read, and the copy's was "
+                       "read in its place."}
+        << 15;
+    // Emptied, it is no new shop while a copy holds bills.
+    QTest::newRow("a file emptied to nothing")
+        << true << QStringList{"Nothing could be read from the damaged file"} << 10;
+}
+
 void TestStartupDialog::damaged_file_goes_on_from_the_newest_copy()
 {
+    QFETCH(bool, emptied);
+    QFETCH(QStringList, told);
+    QFETCH(int, bills);
     TempHome home;
     shop_with_a_copy();
-    damage_page(1);
+    if (emptied)
+        std::filesystem::resize_file(DB_PATH, 0);
+    else
+        damage_page(1);
     const QByteArray damaged = file_hash(DB_PATH);
 
     MessageBoxWatcher dialog;
@@ -154,14 +177,10 @@ void TestStartupDialog::damaged_file_goes_on_from_the_newest_copy()
              QStringLiteral("The shop's file is damaged, and Tillvane cannot open it."));
     QCOMPARE(dialog.texts.last(),
              QStringLiteral("Tillvane has gone on from the copy of 16 December 2026."));
-    // Its header is gone, its pages whole: with the copy's first page, every later bill is read.
-    QVERIFY2(
-        dialog.details.startsWith(QStringLiteral("5 later bills were read back, with 10 lines.")),
-        qPrintable(dialog.details));
-    QVERIFY2(dialog.details.contains(QStringLiteral("The damaged file's first page could not be "
-                                                    "read, and the copy's was read in its place.")),
-             qPrintable(dialog.details));
-    QCOMPARE(count_rows("bills"), 15);
+    QVERIFY2(dialog.details.startsWith(told.first()), qPrintable(dialog.details));
+    for (const QString& words : told)
+        QVERIFY2(dialog.details.contains(words), qPrintable(dialog.details));
+    QCOMPARE(count_rows("bills"), bills);
     // The damaged file is kept beside, as it was.
     int kept = 0;
     for (const auto& entry : std::filesystem::directory_iterator(DB_PATH.parent_path())) {
@@ -200,26 +219,6 @@ void TestStartupDialog::read_back_cut_short_is_told_and_done_at_the_next_start()
              QStringLiteral("Tillvane has gone on from the copy of 16 December 2026."));
     QCOMPARE(count_rows("bills"), 15);
     QVERIFY(!unfinished_read_back());
-}
-
-void TestStartupDialog::emptied_file_is_damaged_where_a_copy_holds_bills()
-{
-    TempHome home;
-    shop_with_a_copy();
-    std::filesystem::resize_file(DB_PATH, 0);
-
-    MessageBoxWatcher dialog;
-    dialog.answer = QStringLiteral("Go on from the copy");
-    const std::unique_ptr<BillingApp> window = open_window(choose_shop_file());
-
-    QVERIFY(window);
-    window->makes_daily_copies = false;
-    QTRY_COMPARE(dialog.shown, 2);
-    QCOMPARE(dialog.texts.first(),
-             QStringLiteral("The shop's file is damaged, and Tillvane cannot open it."));
-    QVERIFY2(dialog.details.contains(QStringLiteral("Nothing could be read from the damaged file")),
-             qPrintable(dialog.details));
-    QCOMPARE(count_rows("bills"), 10);
 }
 
 void TestStartupDialog::damaged_file_stays_as_it_is_when_the_shopkeeper_closes()
