@@ -25,6 +25,25 @@ int month_number(QDate day)
     return day.year() * 12 + day.month() - 1;
 }
 
+// The highest bill number of the copy `file`, where it is one: a file that is not empty, opens,
+// and holds the shop's tables.
+std::optional<std::int64_t> last_bill_of_copy(const std::filesystem::path& file)
+{
+    std::error_code no_size;
+    if (std::filesystem::file_size(file, no_size) == 0 || no_size)
+        return std::nullopt;
+    try {
+        SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
+        if (db.execAndGet("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name "
+                          "IN ('bills', 'bill_items', 'menu', 'settings')")
+                .getInt() != 4)
+            return std::nullopt;
+        return db.execAndGet("SELECT coalesce(max(bill_id), 0) FROM bills").getInt64();
+    } catch (const SQLite::Exception&) {
+        return std::nullopt;
+    }
+}
+
 // The stored date of the newest bill in the copy `file`; none where it has no bills.
 QDate newest_bill_day(const std::filesystem::path& file)
 {
@@ -107,20 +126,12 @@ std::vector<DatedCopy> usable_copies(const std::filesystem::path& folder)
     for (DatedCopy copy : dated_copies(folder)) {
         std::error_code no_time;
         const auto made = std::filesystem::last_write_time(copy.file, no_time);
-        if (no_time || std::filesystem::file_size(copy.file, no_time) == 0 || no_time)
+        if (no_time)
             continue;
-        try {
-            SQLite::Database db(copy.file.string(), SQLite::OPEN_READONLY);
-            if (db.execAndGet("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name "
-                              "IN ('bills', 'bill_items', 'menu', 'settings')")
-                    .getInt() != 4)
-                continue;
-            copy.last_bill =
-                db.execAndGet("SELECT coalesce(max(bill_id), 0) FROM bills").getInt64();
-        } catch (const SQLite::Exception&) {
-            continue;
+        if (const auto last_bill = last_bill_of_copy(copy.file)) {
+            copy.last_bill = *last_bill;
+            usable.push_back({copy, made});
         }
-        usable.push_back({copy, made});
     }
     std::stable_sort(usable.begin(), usable.end(), [](const Candidate& a, const Candidate& b) {
         if (a.copy.last_bill != b.copy.last_bill)
@@ -143,15 +154,13 @@ std::optional<DatedCopy> newest_copy(const std::filesystem::path& folder)
 
 bool copy_of_day_stands(QDate day)
 {
-    const auto folder = copies_folder();
-    const auto path = dated_copy_path(folder, day);
+    const auto path = dated_copy_path(copies_folder(), day);
     std::error_code missing;
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, missing)))
         return false;
-    for (const DatedCopy& copy : usable_copies(folder)) {
-        if (copy.file == path)
-            return true;
-    }
+    std::error_code not_a_file;
+    if (std::filesystem::is_regular_file(path, not_a_file) && last_bill_of_copy(path))
+        return true;
     for (int attempt = 1;; ++attempt) {
         auto aside = path;
         aside += attempt == 1 ? ".set-aside" : ".set-aside-" + std::to_string(attempt);
