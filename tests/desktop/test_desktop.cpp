@@ -441,17 +441,31 @@ void TestDesktop::restored_window_fits_the_screen()
     app->showNormal();
     QTRY_VERIFY(!app->isMaximized());
     // The window manager restores the earlier size first, and the program then fits it.
+    const auto where = [&] {
+        const QRect frame = desktop_->frame_on_screen(app.get());
+        const QMargins margins = app->windowHandle()->frameMargins();
+        return QStringLiteral("window %1x%2, frame on the X server %3,%4 %5x%6, as Qt has it "
+                              "%7,%8 %9x%10, margins %11 %12 %13 %14, screen %15x%16")
+            .arg(app->width())
+            .arg(app->height())
+            .arg(frame.x())
+            .arg(frame.y())
+            .arg(frame.width())
+            .arg(frame.height())
+            .arg(app->frameGeometry().x())
+            .arg(app->frameGeometry().y())
+            .arg(app->frameGeometry().width())
+            .arg(app->frameGeometry().height())
+            .arg(margins.left())
+            .arg(margins.top())
+            .arg(margins.right())
+            .arg(margins.bottom())
+            .arg(screen.width())
+            .arg(screen.height());
+    };
     QVERIFY2(
         wait_until([&] { return screen.contains(desktop_->frame_on_screen(app.get())); }, 15000),
-        qPrintable(QStringLiteral("%1x%2 frame %3,%4 %5x%6 qt frame %7,%8 %9x%10 screen %11x%12 margins %13 %14 %15 %16")
-        .arg(app->width()).arg(app->height())
-        .arg(desktop_->frame_on_screen(app.get()).x()).arg(desktop_->frame_on_screen(app.get()).y())
-        .arg(desktop_->frame_on_screen(app.get()).width()).arg(desktop_->frame_on_screen(app.get()).height())
-        .arg(app->frameGeometry().x()).arg(app->frameGeometry().y())
-        .arg(app->frameGeometry().width()).arg(app->frameGeometry().height())
-        .arg(screen.width()).arg(screen.height())
-        .arg(app->windowHandle()->frameMargins().left()).arg(app->windowHandle()->frameMargins().top())
-        .arg(app->windowHandle()->frameMargins().right()).arg(app->windowHandle()->frameMargins().bottom())));
+        qPrintable(where()));
 }
 
 void TestDesktop::smaller_window_keeps_the_newest_line_and_total()

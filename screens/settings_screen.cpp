@@ -1,0 +1,143 @@
+#include "screens/settings_screen.h"
+
+#include "store/business_info.h"
+#include "store/daily_copies.h"
+#include "store/data_path.h"
+#include "widgets/accessibility.h"
+#include "widgets/action_runner.h"
+#include "widgets/buttons.h"
+#include "widgets/confirmation.h"
+#include "widgets/entries.h"
+#include "widgets/screen_tabs.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <utility>
+
+SettingsScreen::SettingsScreen(ActionRunner& actions, const BusinessInfo& business,
+                               std::function<QDate()> today, QWidget* parent)
+    : ScreenPanel(parent)
+    , business_(business)
+    , today_(std::move(today))
+{
+    name_widget(this, "settings_frame", QStringLiteral("Settings"));
+    hide();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    // Each box has its words beside it: once the form shows the stored settings, no
+    // placeholder says what a box is for.
+    auto* form = new QWidget(this);
+    auto* form_layout = new QFormLayout(form);
+    form_layout->setContentsMargins(0, 0, 0, 0);
+    form_layout->setHorizontalSpacing(10);
+    form_layout->setVerticalSpacing(20);
+    form_layout->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    form_layout->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    const auto add_row = [&](QWidget* field, const QString& words) {
+        auto* label = new QLabel(words, form);
+        label->setBuddy(field);
+        form_layout->addRow(label, field);
+    };
+    const auto add_entry = [&](QLineEdit*& entry, const char* object_name, const QString& hint) {
+        entry = new_entry(form, object_name, hint);
+        entry->setPlaceholderText(hint);
+        entry->setFixedWidth(300);
+        // Shown the screen, the cursor lands in the first box with its text selected, so that
+        // typing replaces it, as after Tab.
+        select_text_when_focused_by_program(entry);
+        add_row(entry, hint);
+    };
+    add_entry(s_name, "s_name", QStringLiteral("Business Name"));
+    setFocusProxy(s_name);
+    add_entry(s_phone, "s_phone", QStringLiteral("Phone"));
+    add_entry(s_gst, "s_gst", QStringLiteral("GST"));
+
+    s_curr = new QComboBox(form);
+    name_widget(s_curr, "s_curr", QStringLiteral("Currency"));
+    s_curr->setEditable(true);
+    keep_text_exact(s_curr);
+    s_curr->addItems({QStringLiteral("\u20B9"), QStringLiteral("$"), QStringLiteral("\u20AC"),
+                      QStringLiteral("\u00A3")});
+    add_row(s_curr, QStringLiteral("Currency"));
+    layout->addSpacing(10);
+    layout->addWidget(form, 0, Qt::AlignHCenter);
+    layout->addSpacing(10);
+    show_stored_settings();
+
+    auto* save_button = actions.new_button(QStringLiteral("Save Settings"), this,
+                                           Action::update_settings, [this] { update_settings(); });
+    save_button->setObjectName(QStringLiteral("settings_save_button"));
+    give_shortcut(save_button, QStringLiteral("Save Settings"), QKeySequence::Save);
+    layout->addSpacing(20);
+    layout->addWidget(save_button, 0, Qt::AlignHCenter);
+    layout->addSpacing(20);
+    auto* copy_button = actions.new_button(QStringLiteral("Copy the bills to\u2026"), this,
+                                           Action::copy_bills_to, [this] { copy_bills_to(); });
+    copy_button->setObjectName(QStringLiteral("settings_copy_button"));
+    layout->addWidget(copy_button, 0, Qt::AlignHCenter);
+    layout->addSpacing(20);
+    layout->addStretch(1);
+
+    // Enter walks down the form; in the currency box it saves.
+    connect(s_name, &QLineEdit::returnPressed, this,
+            [this] { s_phone->setFocus(Qt::OtherFocusReason); });
+    connect(s_phone, &QLineEdit::returnPressed, this,
+            [this] { s_gst->setFocus(Qt::OtherFocusReason); });
+    connect(s_gst, &QLineEdit::returnPressed, this,
+            [this] { s_curr->setFocus(Qt::OtherFocusReason); });
+    connect(s_curr->lineEdit(), &QLineEdit::returnPressed, save_button, &QPushButton::click);
+}
+
+void SettingsScreen::update_settings()
+{
+    // The stored row is read back within the write, so that the preview shows what was stored
+    // even when the disk fails after the commit.
+    emit settings_saved(write_business_settings(
+        {s_name->text(), s_phone->text(), s_gst->text(), s_curr->currentText()}));
+    show_stored_settings();
+    confirm(window(), QStringLiteral("Settings Saved"));
+    setFocus(Qt::OtherFocusReason);
+}
+
+void SettingsScreen::show_stored_settings()
+{
+    s_name->setText(business_.name);
+    s_phone->setText(business_.phone);
+    s_gst->setText(business_.gst);
+    s_curr->setCurrentIndex(s_curr->findText(business_.currency, Qt::MatchExactly));
+    s_curr->setEditText(business_.currency);
+}
+
+void SettingsScreen::copy_bills_to()
+{
+    const QString folder =
+        QFileDialog::getExistingDirectory(window(), QStringLiteral("Copy the bills to"),
+                                          QString::fromStdString(home_directory().string()));
+    if (folder.isEmpty())
+        return;
+    const auto copy = dated_copy_path(folder.toStdString(), today_());
+    std::error_code unreadable;
+    if (std::filesystem::is_directory(copy, unreadable)) {
+        tell(window(), Tone::warning,
+             tr("A folder named %1 is in that folder.")
+                 .arg(QString::fromStdString(copy.filename().string())),
+             tr("Nothing was copied. Choose another folder, or move that one aside."));
+        return;
+    }
+    if (std::filesystem::exists(std::filesystem::symlink_status(copy, unreadable)) &&
+        !ask(window(),
+             tr("%1 is already in that folder. Replace it with the bills as they are now?")
+                 .arg(QString::fromStdString(copy.filename().string())),
+             tr("Replace"), tr("Keep it"), Default::no))
+        return;
+    emit copy_wanted(folder.toStdString());
+}

@@ -1,0 +1,173 @@
+#include "widgets/failure_words.h"
+
+#include <array>
+#include <cstddef>
+
+namespace {
+
+// The words for each kind of trouble with the shop's file, in FileTrouble's order.
+struct TroubleWords {
+    FileTrouble trouble;
+    const char* why;        // after what did not happen: "Not saved: the disk is full."
+    const char* at_start;   // the start-up dialog's heading, when the file will not open
+    const char* what_to_do; // under it
+};
+
+constexpr std::array<TroubleWords, 7> trouble_words{{
+    {FileTrouble::none, "", "Tillvane cannot open the shop's file.",
+     "Check that the data folder is a folder, that the file in it is the shop's, and that both "
+     "are yours to write; then start Tillvane again."},
+    {FileTrouble::busy, "the shop's file was busy for 5 seconds (another program is using it).",
+     "Another program is using the shop's file.",
+     "Close the other program, and start Tillvane again."},
+    {FileTrouble::damaged,
+     "the shop's file is damaged, and nothing more can be saved in it safely.",
+     "The shop's file is damaged, and Tillvane cannot open it.", "The file is left as it is."},
+    {FileTrouble::disk_full, "the disk is full.",
+     "The disk is full, and Tillvane cannot open the shop's file.",
+     "Free some space on the disk, and start Tillvane again."},
+    {FileTrouble::read_only, "the shop's file cannot be written (it or its folder is read-only).",
+     "Tillvane may not write to the shop's file.",
+     "The file or its folder is read-only, or belongs to another user. Make it yours to write, "
+     "and start Tillvane again."},
+    {FileTrouble::cannot_open,
+     "the shop's file could not be opened (it may have been moved, or its folder removed).",
+     "Tillvane cannot open the shop's file.",
+     "Check that the data folder is a folder, that the file in it is the shop's, and that both "
+     "are yours to write; then start Tillvane again."},
+    {FileTrouble::disk_error, "the disk failed while reading or writing the shop's file.",
+     "The disk failed while Tillvane read the shop's file.",
+     "The disk may be failing. Copy the data folder to another disk before anything else, and "
+     "start Tillvane again."},
+}};
+
+constexpr bool in_order()
+{
+    for (std::size_t row = 0; row < trouble_words.size(); ++row) {
+        if (static_cast<std::size_t>(trouble_words[row].trouble) != row)
+            return false;
+    }
+    return true;
+}
+static_assert(in_order());
+static_assert(static_cast<std::size_t>(FileTrouble::disk_error) + 1 == trouble_words.size());
+
+const TroubleWords& words_of(FileTrouble trouble)
+{
+    return trouble_words[static_cast<std::size_t>(trouble)];
+}
+
+QString why(FileTrouble trouble)
+{
+    return QString::fromUtf8(words_of(trouble).why);
+}
+
+QString what_to_do(FileTrouble trouble, Action action)
+{
+    QString advice;
+    if (trouble == FileTrouble::busy || trouble == FileTrouble::disk_error)
+        advice = QStringLiteral("try again.");
+    else if (trouble == FileTrouble::disk_full)
+        advice = QStringLiteral("free some space on the disk and try again.");
+    else if (trouble != FileTrouble::read_only && trouble != FileTrouble::cannot_open)
+        return {};
+    // A failed save of a bill leaves nothing behind, whatever the disk did.
+    if (action == Action::save_and_print)
+        return advice.isEmpty() ? QStringLiteral(" Nothing was stored.")
+                                : QStringLiteral(" Nothing was stored; ") + advice;
+    if (advice.isEmpty())
+        return {};
+    advice[0] = advice[0].toUpper();
+    return u' ' + advice;
+}
+
+QString as_sentence(const char* reason)
+{
+    QString text = QString::fromUtf8(reason);
+    if (!text.isEmpty() && !text.endsWith(u'.'))
+        text += u'.';
+    return text;
+}
+
+QString reason_words(FileTrouble trouble, const char* reason, Action action)
+{
+    if (trouble == FileTrouble::none)
+        return as_sentence(reason);
+    return why(trouble) + what_to_do(trouble, action);
+}
+
+// The failure that ended the action: the one nested in `failure`, or itself.
+template <typename Use> auto with_cause(const std::exception& failure, Use use)
+{
+    try {
+        std::rethrow_if_nested(failure);
+    } catch (const std::exception& cause) {
+        return use(cause);
+    } catch (...) {
+    }
+    return use(failure);
+}
+
+} // namespace
+
+FileTrouble trouble_in(const std::exception& failure)
+{
+    return with_cause(failure, [](const std::exception& cause) { return trouble_of(cause); });
+}
+
+std::string reason_in(const std::exception& failure)
+{
+    if (!dynamic_cast<const std::nested_exception*>(&failure))
+        return failure.what();
+    return with_cause(failure, [&failure](const std::exception& cause) {
+        return std::string(failure.what()) + ": " + cause.what();
+    });
+}
+
+QString failure_words(Action action, const std::exception& failure)
+{
+    const QString head = dynamic_cast<const std::nested_exception*>(&failure)
+                             ? QString::fromUtf8(failure.what())
+                             : not_done_words(action);
+    return with_cause(failure, [&](const std::exception& cause) {
+        return head + QStringLiteral(": ") + reason_words(trouble_of(cause), cause.what(), action);
+    });
+}
+
+QString failure_words(Action action, FileTrouble trouble, const std::string& reason)
+{
+    return not_done_words(action) + QStringLiteral(": ") +
+           reason_words(trouble, reason.c_str(), action);
+}
+
+std::pair<QString, QString> start_up_words(FileTrouble trouble)
+{
+    const TroubleWords& words = words_of(trouble);
+    return {QString::fromUtf8(words.at_start), QString::fromUtf8(words.what_to_do)};
+}
+
+QString trouble_sentence(FileTrouble trouble)
+{
+    QString sentence = why(trouble);
+    if (!sentence.isEmpty())
+        sentence[0] = sentence[0].toUpper();
+    return sentence;
+}
+
+QString day_words(QDate day)
+{
+    return day.toString(QStringLiteral("d MMMM yyyy"));
+}
+
+QString path_words(const std::filesystem::path& path)
+{
+    return QString::fromStdString(path.string());
+}
+
+QString go_on_offer(const DatedCopy& copy)
+{
+    return QStringLiteral("The newest good copy is from %1: %2\n\nTillvane can go on from that "
+                          "copy. The damaged file is kept beside it under a dated name, and "
+                          "every later bill it still holds is read back.")
+        .arg(day_words(copy.day), path_words(copy.file));
+}
