@@ -1,9 +1,9 @@
 #include "app/billing_app.h"
 
-#include "app/run_handler.h"
-#include "billing/suggestions_model.h"
+#include "billing/billing_screen.h"
 #include "store/copy_queue.h"
 #include "store/database.h"
+#include "widgets/action_runner.h"
 #include "widgets/announcer.h"
 #include "widgets/buttons.h"
 #include "widgets/focus_ring.h"
@@ -28,6 +28,9 @@ BillingApp::BillingApp(QWidget* parent)
     setWindowTitle(QStringLiteral("Tillvane"));
     copies = std::make_unique<CopyQueue>();
     announcer = new Announcer(this);
+    actions = new ActionRunner(this);
+    connect(actions, &ActionRunner::said, this, &BillingApp::show_status);
+    connect(actions, &ActionRunner::found_damaged_file, this, &BillingApp::tell_damaged_file);
     new FocusRing(this);
     size_to_screen();
     init_db();
@@ -122,10 +125,6 @@ BillingApp::~BillingApp()
 {
     // A copy under way stops, and tells nothing more, before anything it might tell is gone.
     copies.reset();
-    // The focus leaves the window's controls only while its widget part is being destroyed, and
-    // the History table then drops its current row: by then nothing may call back into the
-    // window.
-    history_tree->selectionModel()->disconnect(this);
 }
 
 void BillingApp::show_main_app()
@@ -137,24 +136,8 @@ void BillingApp::show_main_app()
     setup_history_frame();
     setup_settings_frame();
     select_frame(QStringLiteral("billing"));
-    // The catalogue is read once the window is up, and taken as soon as it has been read, or at
-    // once when a name is entered sooner.
-    auto* read_later = new QTimer(this);
-    read_later->setSingleShot(true);
-    connect(read_later, &QTimer::timeout, this,
-            [this] { run_action("delayed_init", [this] { delayed_init(); }); });
-    connect(suggestions, &SuggestionsModel::catalogue_wanted, this, [this, read_later] {
-        const bool not_started = read_later->isActive();
-        read_later->stop();
-        if (not_started || catalogue_read.valid()) {
-            run_action("delayed_init", [this, not_started] {
-                if (not_started)
-                    delayed_init();
-                take_catalogue();
-            });
-        }
-    });
-    read_later->start(200);
+    // The catalogue is read once the window is up.
+    billing_frame->read_catalogue_after(200);
 }
 
 void BillingApp::quit_app()
@@ -169,32 +152,14 @@ void BillingApp::quit_app()
 void BillingApp::closeEvent(QCloseEvent* event)
 {
     // The day's bills have a copy before the computer is switched off.
-    run_action("copy_the_day_before_closing", [this] { copy_the_day_before_closing(); });
+    run_action(Action::copy_the_day_before_closing, [this] { copy_the_day_before_closing(); });
     quit_app();
     event->accept();
 }
 
-void BillingApp::run_action(const char* handler_name, const std::function<void()>& handler)
+void BillingApp::run_action(Action action, const std::function<void()>& handler)
 {
-    // What the last action came to stands until this one says otherwise; an action that ends
-    // well says nothing.
-    show_status({});
-    const std::optional<HandlerFailure> failure = run_handler(handler_name, handler);
-    if (!failure)
-        return;
-    const QString words =
-        failure->words.isEmpty() ? QString::fromStdString(failure->line) : failure->words;
-    if (failure->trouble == FileTrouble::damaged)
-        return tell_damaged_file(words);
-    show_status(words);
-}
-
-QPushButton* BillingApp::new_action_button(const QString& text, QWidget* parent,
-                                           const char* handler_name, void (BillingApp::*handler)())
-{
-    return new_button(text, parent, [this, handler_name, handler] {
-        run_action(handler_name, [this, handler] { (this->*handler)(); });
-    });
+    actions->run(action, handler);
 }
 
 void BillingApp::show_status(const QString& line)

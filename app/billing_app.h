@@ -1,10 +1,8 @@
 #pragma once
 
-#include "screens/day_takings.h"
 #include "store/bill_line.h"
 #include "store/business_info.h"
-#include "store/menu_store.h"
-#include "store/stored_rows.h"
+#include "widgets/actions.h"
 
 #include <QDate>
 #include <QMainWindow>
@@ -12,31 +10,25 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <memory>
-#include <optional>
 
+class ActionRunner;
 class Announcer;
+class BillingScreen;
 class CopyQueue;
+class HistoryScreen;
+class ItemsScreen;
+class SettingsScreen;
 struct BillsHeld;
 struct CheckedCopy;
 struct Recovery;
-class BillLinesModel;
-class CatalogueNamesModel;
-class ItemSuggestions;
-class ReceiptPreview;
-class RowTable;
-class RecordTableModel;
-class SuggestionsModel;
-class QComboBox;
 class QFrame;
 class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableView;
 
-// The application: the main window, the bill being composed, the cached business settings, the
-// sidebar and the four screens. The operations of each screen live in that screen's folder.
+// The application: the main window, the cached business settings, the sidebar and the four
+// screens, each a class of its own in the folder of its layer, composed here. The window keeps
+// the screens' operations under its own names, and makes and checks the copies of the shop's
+// file.
 class BillingApp : public QMainWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BillingApp)
@@ -53,7 +45,7 @@ public:
     void select_frame(const QString& name);
     void quit_app();
 
-    // Billing screen (billing/)
+    // Billing screen (billing/BillingScreen)
     void setup_billing_frame();
     void refresh_dropdown();
     void delayed_init();
@@ -63,16 +55,16 @@ public:
     void save_and_print();
     QString bill_item_var() const;
 
-    // Items screen (screens/)
+    // Items screen (screens/ItemsScreen)
     void setup_menu_frame();
     void refresh_menu_table();
     void save_menu_item();
 
-    // History screen (screens/)
+    // History screen (screens/HistoryScreen)
     void setup_history_frame();
     void refresh_history_table();
 
-    // Settings screen (screens/)
+    // Settings screen (screens/SettingsScreen)
     void setup_settings_frame();
     void update_settings();
     // Fills the form with the settings as stored, so that saving after changing one box keeps
@@ -119,91 +111,19 @@ private:
     // The widgets, which tests and tools find by their object names.
     // Tells a screen reader what changed away from the keyboard focus.
     Announcer* announcer = nullptr;
+    // Runs every action of the screens and the window, and says what the last came to.
+    ActionRunner* actions = nullptr;
 
     QFrame* sidebar_frame = nullptr;
-    QWidget* billing_frame = nullptr;
-    QWidget* menu_frame = nullptr;
-    QWidget* history_frame = nullptr;
-    QWidget* settings_frame = nullptr;
-
-    QComboBox* item_dropdown = nullptr;
-    CatalogueNamesModel* catalogue_names = nullptr;
-    SuggestionsModel* suggestions = nullptr;
-    ItemSuggestions* item_suggestions = nullptr;
-    QLineEdit* bill_qty_entry = nullptr;
-    // Says under the item row why the last Add added nothing.
-    QLabel* bill_message = nullptr;
-    RowTable* bill_tree = nullptr;
-    BillLinesModel* bill_model = nullptr;
-    ReceiptPreview* preview_box = nullptr;
-    QLabel* total_label = nullptr;
-
-    QLineEdit* m_name = nullptr;
-    QLineEdit* m_price = nullptr;
-    // Says under the form why the last save stored nothing.
-    QLabel* menu_message = nullptr;
-    QTableView* menu_tree = nullptr;
-    RecordTableModel* menu_model = nullptr;
-
-    QTableView* history_tree = nullptr;
-    RecordTableModel* history_model = nullptr;
-    QLabel* today_takings = nullptr;
-    QLabel* day_takings = nullptr;
-    TakingsByDay takings_by_day; // of the bills History lists
-
-    QLineEdit* s_name = nullptr;
-    QLineEdit* s_phone = nullptr;
-    QLineEdit* s_gst = nullptr;
-    QComboBox* s_curr = nullptr;
-
-    // The parts of the Billing screen.
-    QWidget* build_bill_side(QWidget* parent);
-    QWidget* build_item_row(QWidget* parent);
-    void build_item_box(QWidget* parent);
-    QWidget* build_receipt_side(QWidget* parent);
-    // Adds the line typed in the item row; whether it did.
-    bool add_line();
-    // Says why a line was not added, or the bill not saved, under the item row and as the
-    // action's outcome, and puts the cursor into `field` with its text selected, so that the
-    // cashier can mend it. False: nothing was done.
-    bool refuse_at(QWidget* field, const QString& reason);
-    // The same on the screen's own `message_line`.
-    bool refuse_in(QLabel* message_line, QWidget* field, const QString& reason);
-    void show_bill_message(const QString& text);
-    void select_item_text();
-    // Reads how often each item was sold lately, so that the suggestions put those first.
-    void count_recent_sales();
-    // A name of the catalogue other than `name` that differs from it only in case, white space
-    // and Unicode form.
-    std::optional<QString> catalogue_name_alike(const QString& name);
-    // Whether `name` at `price` may be stored: a name in the catalogue changes its price, and a
-    // name that only looks like one there is saved as an item of its own, each once asked.
-    bool may_store_item(const QString& name, double price);
-    // The takings of today, and of the day of the bill selected when that is another day.
-    void show_todays_takings();
-    void show_takings_of_row(int row);
-    // The catalogue's names, read at start-up on a thread of their own, so that a million of
-    // them never hold up the window; the read is joined when it is done, or when a name is
-    // entered before.
-    std::future<CatalogueRows> catalogue_read;
-    std::vector<std::pair<QString, double>> saved_while_reading_; // items saved during the read
-    void take_catalogue();
-    void show_catalogue(CatalogueRows catalogue);
-    // Whether the catalogue has been read, so that an empty one is known to be empty.
-    bool catalogue_known_ = false;
-    // Adds a name stored since to the item box's list.
-    void add_to_dropdown(const QString& name, double price);
-    void show_catalogue_hint();
-    // Takes back what the Billing screen said of a line once it no longer holds.
-    void withdraw_bill_message();
+    BillingScreen* billing_frame = nullptr;
+    ItemsScreen* menu_frame = nullptr;
+    HistoryScreen* history_frame = nullptr;
+    SettingsScreen* settings_frame = nullptr;
 
     // Runs an action's handler, the one way every button, shortcut and timer runs one: a failure
     // becomes one line on standard error and in the status line, where it stays until an action
     // succeeds or another screen is shown.
-    void run_action(const char* handler_name, const std::function<void()>& handler);
-    // A push button whose click runs `handler` as the action `handler_name`.
-    QPushButton* new_action_button(const QString& text, QWidget* parent, const char* handler_name,
-                                   void (BillingApp::*handler)());
+    void run_action(Action action, const std::function<void()>& handler);
     // Says what an action came to, in the status line and to a screen reader.
     void show_status(const QString& line);
     // 1150 by 800, or maximised where that does not fit the screen's available area with the

@@ -1,13 +1,14 @@
 #include "app/billing_app.h"
-#include "app/failure_words.h"
 #include "app/read_back_progress.h"
-#include "app/run_handler.h"
+#include "billing/billing_screen.h"
 #include "store/checked_copy.h"
 #include "store/copy_queue.h"
 #include "store/daily_copies.h"
 #include "store/data_path.h"
 #include "store/recovery.h"
+#include "widgets/action_runner.h"
 #include "widgets/confirmation.h"
+#include "widgets/failure_words.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -88,9 +89,10 @@ void BillingApp::copy_the_day_before_closing()
         copied_on_ = day;
         return;
     }
-    report_failure("copy_the_day_before_closing", made->reason);
+    report_failure(Action::copy_the_day_before_closing, made->reason);
     tell(this, Tone::warning, tr("Today's bills could not be copied before closing."),
-         failure_words("make_daily_copy", made->trouble, made->reason) + QStringLiteral("\n\n") +
+         failure_words(Action::make_daily_copy, made->trouble, made->reason) +
+             QStringLiteral("\n\n") +
              tr("They are in the shop's file; the next start copies them again."));
 }
 
@@ -104,12 +106,11 @@ void BillingApp::take_daily_copy(QDate day, const CheckedCopy& made)
         return;
     case CheckedCopy::Result::damaged:
         write_error_line("the daily copy found the database damaged: " + made.reason);
-        tell_damaged_file(QStringLiteral("The shop's file is damaged, and nothing more can be "
-                                         "saved in it safely."));
+        tell_damaged_file(trouble_sentence(FileTrouble::damaged));
         return;
     case CheckedCopy::Result::failed:
-        report_failure("make_daily_copy", made.reason);
-        show_status(failure_words("make_daily_copy", made.trouble, made.reason));
+        report_failure(Action::make_daily_copy, made.reason);
+        show_status(failure_words(Action::make_daily_copy, made.trouble, made.reason));
         return;
     case CheckedCopy::Result::stopped:
         return;
@@ -136,7 +137,7 @@ void BillingApp::tell_damaged_file(const QString& words)
                           go_on_offer(*copy) + QStringLiteral(" The bill on screen stays.");
     if (ask_after_failure(this, QStringLiteral("The shop's file is damaged."), file + offer,
                           QStringLiteral("Go on from the copy"), QStringLiteral("Not now")))
-        run_action("go_on_from_newest_copy", [this] { go_on_from_newest_copy(); });
+        run_action(Action::go_on_from_newest_copy, [this] { go_on_from_newest_copy(); });
 }
 
 void BillingApp::go_on_from_newest_copy()
@@ -169,7 +170,7 @@ void BillingApp::reload_from_file()
     business_info = get_business_settings();
     show_stored_settings();
     refresh_dropdown();
-    count_recent_sales();
+    billing_frame->count_recent_sales();
     refresh_menu_table();
     refresh_history_table();
     update_bill_preview();
@@ -225,8 +226,8 @@ void BillingApp::take_copy_to(const CheckedCopy& made, const BillsHeld& held)
                  tr("The copy is %1 (%2).").arg(path_words(made.file), size));
         return;
     }
-    report_failure("copy_bills_to", made.reason);
-    const QString words = failure_words("copy_bills_to", made.trouble, made.reason);
+    report_failure(Action::copy_bills_to, made.reason);
+    const QString words = failure_words(Action::copy_bills_to, made.trouble, made.reason);
     if (made.result == CheckedCopy::Result::damaged)
         return tell_damaged_file(words);
     show_status(words);

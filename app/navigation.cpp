@@ -1,4 +1,8 @@
 #include "app/billing_app.h"
+#include "billing/billing_screen.h"
+#include "screens/history_screen.h"
+#include "screens/items_screen.h"
+#include "screens/settings_screen.h"
 #include "widgets/announcer.h"
 #include "widgets/buttons.h"
 #include "widgets/layout.h"
@@ -15,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 
 namespace {
 
@@ -72,8 +77,9 @@ void BillingApp::setup_layout()
         auto* tab = new ScreenTab(text, tabs);
         tab->setObjectName(QStringLiteral("nav_") + name);
         give_shortcut(tab, text, QKeySequence(Qt::CTRL | screen.shortcut_key));
-        connect(tab, &QPushButton::clicked, this,
-                [this, name] { run_action("select_frame", [this, name] { select_frame(name); }); });
+        connect(tab, &QPushButton::clicked, this, [this, name] {
+            run_action(Action::select_frame, [this, name] { select_frame(name); });
+        });
         tab_layout->addWidget(tab);
     }
     sidebar->addWidget(tabs);
@@ -111,8 +117,8 @@ void BillingApp::select_frame(const QString& name)
 {
     // What a screen said of its form no longer holds once another screen is shown.
     show_status({});
-    show_message(bill_message, {});
-    show_message(menu_message, {});
+    billing_frame->show_bill_message({});
+    menu_frame->withdraw_message();
     for (ScreenTab* tab : sidebar_frame->findChildren<ScreenTab*>())
         tab->set_open(tab->objectName() == QStringLiteral("nav_") + name);
 
@@ -128,7 +134,8 @@ void BillingApp::select_frame(const QString& name)
     // The others are hidden once the chosen one has the focus, which therefore goes straight
     // from the old screen to the new: a screen reader hears nothing of the one left.
     const auto hide_the_others = [&] {
-        for (QWidget* frame : {billing_frame, menu_frame, history_frame, settings_frame}) {
+        for (QWidget* frame : std::initializer_list<QWidget*>{billing_frame, menu_frame,
+                                                              history_frame, settings_frame}) {
             if (frame != chosen)
                 frame->hide();
         }

@@ -1,9 +1,9 @@
 #include "app/read_back_progress.h"
 
-#include "app/failure_words.h"
-#include "app/run_handler.h"
 #include "store/file_trouble.h"
+#include "widgets/action_runner.h"
 #include "widgets/confirmation.h"
+#include "widgets/failure_words.h"
 
 #include <QEventLoop>
 #include <QFutureWatcher>
@@ -89,8 +89,8 @@ std::optional<Recovery> read_back_with_progress(QWidget* parent, const ReadBack&
                          " failed: " + failed->reason);
         tell(parent, Tone::warning,
              QStringLiteral("The bills could not be read back from the damaged file."),
-             failure_words("read_back", failed->trouble, failed->reason) + QStringLiteral("\n\n") +
-                 read_back_pending_words(begun));
+             failure_words(Action::read_back, failed->trouble, failed->reason) +
+                 QStringLiteral("\n\n") + read_back_pending_words(begun));
     } else {
         tell(parent, Tone::warning,
              QStringLiteral("The read-back from the damaged file was stopped."),

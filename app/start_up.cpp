@@ -1,14 +1,14 @@
 #include "app/start_up.h"
 
 #include "app/billing_app.h"
-#include "app/failure_words.h"
 #include "app/read_back_progress.h"
-#include "app/run_handler.h"
 #include "store/daily_copies.h"
 #include "store/data_path.h"
 #include "store/file_trouble.h"
 #include "store/recovery.h"
+#include "widgets/action_runner.h"
 #include "widgets/confirmation.h"
+#include "widgets/failure_words.h"
 
 #include <QDateTime>
 #include <QTimer>
@@ -16,37 +16,6 @@
 #include <exception>
 
 namespace {
-
-// What the dialog says of a file that would not open, and what the shopkeeper can do.
-std::pair<QString, QString> words_for(FileTrouble trouble)
-{
-    switch (trouble) {
-    case FileTrouble::damaged:
-        return {QStringLiteral("The shop's file is damaged, and Tillvane cannot open it."),
-                QStringLiteral("The file is left as it is.")};
-    case FileTrouble::disk_full:
-        return {QStringLiteral("The disk is full, and Tillvane cannot open the shop's file."),
-                QStringLiteral("Free some space on the disk, and start Tillvane again.")};
-    case FileTrouble::read_only:
-        return {QStringLiteral("Tillvane may not write to the shop's file."),
-                QStringLiteral("The file or its folder is read-only, or belongs to another "
-                               "user. Make it yours to write, and start Tillvane again.")};
-    case FileTrouble::busy:
-        return {QStringLiteral("Another program is using the shop's file."),
-                QStringLiteral("Close the other program, and start Tillvane again.")};
-    case FileTrouble::disk_error:
-        return {QStringLiteral("The disk failed while Tillvane read the shop's file."),
-                QStringLiteral("The disk may be failing. Copy the data folder to another disk "
-                               "before anything else, and start Tillvane again.")};
-    case FileTrouble::cannot_open:
-    case FileTrouble::none:
-        break;
-    }
-    return {QStringLiteral("Tillvane cannot open the shop's file."),
-            QStringLiteral("Check that the data folder is a folder, that the file in it is the "
-                           "shop's, and that both are yours to write; then start Tillvane "
-                           "again.")};
-}
 
 // The details: which file, SQLite's reason, and what to do.
 QString details(const std::filesystem::path& file, const std::exception& failure,
@@ -122,7 +91,7 @@ std::unique_ptr<BillingApp> open_window(const std::optional<std::string>& folder
                 return nullptr;
             }
             const FileTrouble trouble = trouble_of(failure);
-            const auto [text, what_to_do] = words_for(trouble);
+            const auto [text, what_to_do] = start_up_words(trouble);
             const auto copy = newest_copy(copies_folder());
             if (trouble != FileTrouble::damaged || !copy || gone_on) {
                 tell(nullptr, Tone::warning, text,

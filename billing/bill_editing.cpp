@@ -1,13 +1,15 @@
-#include "app/billing_app.h"
 #include "billing/bill_lines_model.h"
+#include "billing/billing_screen.h"
 #include "billing/receipt_preview.h"
 #include "billing/receipt_text.h"
 #include "billing/suggestions_model.h"
 #include "store/bill_store.h"
+#include "store/business_info.h"
 #include "store/menu_store.h"
 #include "text/amount_text.h"
 #include "text/quantity_input.h"
 #include "text/shown_text.h"
+#include "widgets/action_runner.h"
 #include "widgets/announcer.h"
 #include "widgets/confirmation.h"
 #include "widgets/layout.h"
@@ -32,24 +34,24 @@ QString not_a_whole_number(const QString& qty_text)
 
 } // namespace
 
-QString BillingApp::bill_item_var() const
+QString BillingScreen::bill_item_var() const
 {
     return item_dropdown->currentText();
 }
 
-const BillLines& BillingApp::current_bill_items() const
+const BillLines& BillingScreen::current_bill_items() const
 {
     return bill_model->lines();
 }
 
-void BillingApp::add_item_to_bill()
+void BillingScreen::add_item_to_bill()
 {
     // Clicked or pressed, Add leaves the cursor in the item box for the next line.
     if (add_line())
         select_item_text();
 }
 
-bool BillingApp::add_line()
+bool BillingScreen::add_line()
 {
     const QString name = bill_item_var();
     const QString qty_text = bill_qty_entry->text();
@@ -94,85 +96,68 @@ bool BillingApp::add_line()
     update_bill_preview();
     show_bill_message({});
     // Heard without leaving the item box.
-    announcer->announce(isolated(with_visible_formatting(name)) + QStringLiteral(", quantity ") +
+    announcer_.announce(isolated(with_visible_formatting(name)) + QStringLiteral(", quantity ") +
                         QString::number(qty.value) + QStringLiteral(", ") +
-                        isolated(with_visible_formatting(business_info.currency)) +
+                        isolated(with_visible_formatting(business_.currency)) +
                         format_amount(subtotal) + QStringLiteral(". ") +
-                        total_label_text(business_info, current_bill_items()));
+                        total_label_text(business_, current_bill_items()));
     return true;
 }
 
-void BillingApp::clear_bill()
+void BillingScreen::clear_bill()
 {
     bill_model->clear();
     update_bill_preview();
     show_bill_message({});
-    announcer->announce(total_label_text(business_info, current_bill_items()));
+    announcer_.announce(total_label_text(business_, current_bill_items()));
     select_item_text();
 }
 
-bool BillingApp::refuse_at(QWidget* field, const QString& reason)
+bool BillingScreen::refuse_at(QWidget* field, const QString& reason)
 {
-    return refuse_in(bill_message, field, reason);
+    return actions_.refuse(bill_message, field, reason);
 }
 
-bool BillingApp::refuse_in(QLabel* message_line, QWidget* field, const QString& reason)
-{
-    show_message(message_line, reason);
-    if (field == item_dropdown) {
-        select_item_text();
-    } else {
-        field->setFocus(Qt::OtherFocusReason);
-        if (auto* entry = qobject_cast<QLineEdit*>(field))
-            entry->selectAll();
-    }
-    // Heard after the focus has moved, which a screen reader speaks first. Nothing failed, so
-    // nothing goes to standard error.
-    show_status(reason);
-    return false;
-}
-
-void BillingApp::withdraw_bill_message()
+void BillingScreen::withdraw_bill_message()
 {
     if (!bill_message->isVisible())
         return;
-    if (status_line->text() == bill_message->text())
-        show_status({});
+    if (actions_.last_said() == bill_message->text())
+        actions_.say({});
     show_bill_message({});
 }
 
-void BillingApp::show_bill_message(const QString& text)
+void BillingScreen::show_bill_message(const QString& text)
 {
     show_message(bill_message, text);
 }
 
-void BillingApp::select_item_text()
+void BillingScreen::select_item_text()
 {
     // The old name is selected so that typing replaces it, also when the box had the focus
     // already.
-    billing_frame->setFocus(Qt::OtherFocusReason);
+    setFocus(Qt::OtherFocusReason);
     item_dropdown->lineEdit()->selectAll();
 }
 
-void BillingApp::save_and_print()
+void BillingScreen::save_and_print()
 {
     if (current_bill_items().empty()) {
         refuse_at(item_dropdown, QStringLiteral("Not saved: the bill has no lines."));
         return;
     }
     store_bill(current_bill_items(), QDateTime::currentDateTime());
-    ++bills_saved_;
     suggestions->count_sales(current_bill_items());
-    make_daily_copy_if_due();
+    emit bill_saved();
     // The bill stays on screen until the cashier has seen the confirmation.
-    confirm(this, QStringLiteral("Bill Saved"));
+    confirm(window(), QStringLiteral("Bill Saved"));
     clear_bill();
 }
 
-void BillingApp::update_bill_preview()
+void BillingScreen::update_bill_preview()
 {
-    suggestions->set_currency(business_info.currency);
+    suggestions->set_currency(business_.currency);
     preview_box->show_receipt(
-        receipt_text(business_info, current_bill_items(), QDateTime::currentDateTime()));
-    total_label->setText(total_label_text(business_info, current_bill_items()));
+        receipt_text(business_, current_bill_items(), QDateTime::currentDateTime()));
+    total_label->setText(total_label_text(business_, current_bill_items()));
 }

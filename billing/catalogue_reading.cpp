@@ -1,8 +1,9 @@
-#include "app/billing_app.h"
+#include "billing/billing_screen.h"
 #include "billing/catalogue_names_model.h"
 #include "billing/suggestions_model.h"
 #include "store/bill_store.h"
 #include "store/menu_store.h"
+#include "widgets/action_runner.h"
 #include "widgets/row_table.h"
 
 #include <QComboBox>
@@ -12,20 +13,21 @@
 // The catalogue as the Billing screen knows it: the names of the item box and its suggestions,
 // and the recent sales that rank them.
 
-void BillingApp::delayed_init()
+void BillingScreen::delayed_init()
 {
     count_recent_sales();
     catalogue_read = std::async(std::launch::async, [this] {
         // However the read ends, the window takes what it gave, or the failure, in its own
         // thread.
         struct TellWhenDone {
-            BillingApp* app;
+            BillingScreen* screen;
             ~TellWhenDone()
             {
                 QMetaObject::invokeMethod(
-                    app,
-                    [app = app] {
-                        app->run_action("delayed_init", [app] { app->take_catalogue(); });
+                    screen,
+                    [screen = screen] {
+                        screen->actions_.run(Action::delayed_init,
+                                             [screen] { screen->take_catalogue(); });
                     },
                     Qt::QueuedConnection);
             }
@@ -34,13 +36,11 @@ void BillingApp::delayed_init()
     });
 }
 
-void BillingApp::take_catalogue()
+void BillingScreen::take_catalogue()
 {
     if (!catalogue_read.valid())
         return;
-    // The day's copy starts once the catalogue has been read, whatever the read found: it is
-    // also the check of the file.
-    make_daily_copy_if_due();
+    emit catalogue_read_done();
     catalogue_known_ = true;
     show_catalogue(catalogue_read.get());
     // Items saved while the catalogue was being read may be missing from what the read found:
@@ -54,7 +54,7 @@ void BillingApp::take_catalogue()
     update_bill_preview();
 }
 
-void BillingApp::refresh_dropdown()
+void BillingScreen::refresh_dropdown()
 {
     // The old names go before the new ones are read, so that the two are never held at once.
     show_catalogue({});
@@ -62,7 +62,7 @@ void BillingApp::refresh_dropdown()
     show_catalogue(load_catalogue_rows());
 }
 
-void BillingApp::show_catalogue(CatalogueRows catalogue)
+void BillingScreen::show_catalogue(CatalogueRows catalogue)
 {
     // Replacing the list must not change what the cashier has typed.
     const QString typed = item_dropdown->currentText();
@@ -72,7 +72,7 @@ void BillingApp::show_catalogue(CatalogueRows catalogue)
     show_catalogue_hint();
 }
 
-void BillingApp::add_to_dropdown(const QString& name, double price)
+void BillingScreen::add_to_dropdown(const QString& name, double price)
 {
     // Qt 6.4's combo box makes the first row of a list that was empty its current one, which
     // would write that name over what the cashier has typed.
@@ -85,7 +85,7 @@ void BillingApp::add_to_dropdown(const QString& name, double price)
     show_catalogue_hint();
 }
 
-void BillingApp::show_catalogue_hint()
+void BillingScreen::show_catalogue_hint()
 {
     // Known only once the catalogue has been read.
     const bool empty = catalogue_known_ && catalogue_names->rowCount() == 0;
@@ -95,14 +95,14 @@ void BillingApp::show_catalogue_hint()
     item_dropdown->setAccessibleDescription(empty ? hint : QString());
 }
 
-void BillingApp::count_recent_sales()
+void BillingScreen::count_recent_sales()
 {
     // The newest lines tell what sells now; a few thousand bills' worth.
     constexpr int recent_lines = 20'000;
     suggestions->count_sales(load_recent_sales(recent_lines));
 }
 
-std::optional<QString> BillingApp::catalogue_name_alike(const QString& name)
+std::optional<QString> BillingScreen::catalogue_name_alike(const QString& name) const
 {
     return suggestions->alike_in_every_name(name);
 }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "widgets/screen_tabs.h"
+
+#include <QDate>
+
+#include <filesystem>
+#include <functional>
+
+class ActionRunner;
+class QComboBox;
+class QLineEdit;
+struct BusinessInfo;
+
+// The Settings screen: the business's name, phone, GST number and currency as the receipt heads
+// them, shown as stored, and the copy of the bills to a chosen folder.
+class SettingsScreen : public ScreenPanel {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SettingsScreen)
+
+public:
+    // The form shows `business` as it stands; today is the day `today` gives, which names a
+    // copy.
+    SettingsScreen(ActionRunner& actions, const BusinessInfo& business,
+                   std::function<QDate()> today, QWidget* parent);
+
+    void update_settings();
+    // Fills the form with the settings as stored, so that saving after changing one box keeps
+    // the others.
+    void show_stored_settings();
+    // Asks for a folder (a USB stick) to copy the bills to, and whether to replace a copy of the
+    // day already there.
+    void copy_bills_to();
+
+signals:
+    // The settings were stored: these, as read back.
+    void settings_saved(const BusinessInfo& stored);
+    // The shopkeeper chose `folder` to copy the bills to.
+    void copy_wanted(const std::filesystem::path& folder);
+
+private:
+    const BusinessInfo& business_;
+    std::function<QDate()> today_;
+    QLineEdit* s_name = nullptr;
+    QLineEdit* s_phone = nullptr;
+    QLineEdit* s_gst = nullptr;
+    QComboBox* s_curr = nullptr;
+};

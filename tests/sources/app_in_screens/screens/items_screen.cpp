@@ -1,0 +1,2 @@
+// A screen reaching up into the window that composes it.
+#include "app/billing_app.h"

@@ -1,0 +1,2 @@
+// One screen reaching into another's folder.
+#include "screens/history_screen.h"
