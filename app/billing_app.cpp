@@ -1,7 +1,6 @@
 #include "app/billing_app.h"
 
 #include "billing/billing_screen.h"
-#include "store/copy_queue.h"
 #include "store/database.h"
 #include "widgets/action_runner.h"
 #include "widgets/announcer.h"
@@ -26,7 +25,7 @@ BillingApp::BillingApp(QWidget* parent)
     : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("Tillvane"));
-    copies = std::make_unique<CopyQueue>();
+    copy_thread_.setMaxThreadCount(1);
     announcer = new Announcer(this);
     actions = new ActionRunner(this);
     connect(actions, &ActionRunner::said, this, &BillingApp::show_status);
@@ -124,7 +123,7 @@ void BillingApp::fit_into_screen()
 BillingApp::~BillingApp()
 {
     // A copy under way stops, and tells nothing more, before anything it might tell is gone.
-    copies.reset();
+    stop_copies();
 }
 
 void BillingApp::show_main_app()

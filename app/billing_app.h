@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QMainWindow>
+#include <QThreadPool>
 
 #include <atomic>
 #include <filesystem>
@@ -15,7 +16,6 @@
 class ActionRunner;
 class Announcer;
 class BillingScreen;
-class CopyQueue;
 class HistoryScreen;
 class ItemsScreen;
 class SettingsScreen;
@@ -133,16 +133,22 @@ private:
     // into it.
     void fit_into_screen();
 
-    // The copies of the shop's file, made on a thread of their own.
-    std::unique_ptr<CopyQueue> copies;
+    // The copies of the shop's file, made one after the other on a thread of their own, so
+    // that no key waits for one.
+    QThreadPool copy_thread_;
+    // Set, it stops the copies of the file as it is now: the copy under way leaves no copy, and
+    // those waiting and their results are dropped. Each file put in the shop file's place gets a
+    // stop of its own.
+    std::shared_ptr<std::atomic<bool>> copy_stop_ = std::make_shared<std::atomic<bool>>(false);
     QDate copied_on_;
     bool daily_copy_under_way_ = false;
     bool told_damage_ = false;
-    // Counts the files put in the shop file's place: a copy's result from before is dropped.
-    int file_generation_ = 0;
-    // Makes `copy` on the copies' thread, and hands what it made to `take` on the window's.
+    // Makes `copy` on the copies' thread, and hands what it made to `take` on the window's,
+    // unless the copies were stopped meanwhile.
     void queue_copy(std::function<CheckedCopy(const std::atomic<bool>&)> copy,
                     std::function<void(const CheckedCopy&)> take);
+    // Stops the copies of the file as it is now, and waits until none is under way.
+    void stop_copies();
     void take_daily_copy(QDate day, const CheckedCopy& made);
     // Bills saved in this run, and how many of them the newest good copy of the day holds.
     int bills_saved_ = 0;

@@ -2,9 +2,9 @@
 #include "app/read_back_progress.h"
 #include "billing/billing_screen.h"
 #include "store/checked_copy.h"
-#include "store/copy_queue.h"
 #include "store/daily_copies.h"
 #include "store/data_path.h"
+#include "store/file_trouble.h"
 #include "store/recovery.h"
 #include "widgets/action_runner.h"
 #include "widgets/confirmation.h"
@@ -14,28 +14,51 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEventLoop>
+#include <QFutureWatcher>
 #include <QLocale>
 #include <QProgressDialog>
 #include <QScopeGuard>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 #include <optional>
 
 void BillingApp::queue_copy(std::function<CheckedCopy(const std::atomic<bool>&)> copy,
                             std::function<void(const CheckedCopy&)> take)
 {
-    const int generation = file_generation_;
-    copies->add(std::move(copy),
-                [this, generation, take = std::move(take)](const CheckedCopy& made) {
-                    QMetaObject::invokeMethod(
-                        this,
-                        [this, generation, take, made] {
-                            if (generation == file_generation_)
-                                take(made);
-                        },
-                        Qt::QueuedConnection);
-                });
+    auto* watcher = new QFutureWatcher<CheckedCopy>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this,
+            [watcher, stop = copy_stop_, take = std::move(take)] {
+                watcher->deleteLater();
+                const CheckedCopy made = watcher->result();
+                if (!*stop && made.result != CheckedCopy::Result::stopped)
+                    take(made);
+            });
+    watcher->setFuture(
+        QtConcurrent::run(&copy_thread_, [stop = copy_stop_, copy = std::move(copy)] {
+            if (*stop) {
+                CheckedCopy dropped;
+                dropped.result = CheckedCopy::Result::stopped;
+                return dropped;
+            }
+            try {
+                return copy(*stop);
+            } catch (const std::exception& failure) {
+                CheckedCopy failed;
+                failed.reason = failure.what();
+                failed.trouble = trouble_of(failure);
+                return failed;
+            }
+        }));
+}
+
+void BillingApp::stop_copies()
+{
+    *copy_stop_ = true;
+    copy_thread_.waitForDone();
+    copy_stop_ = std::make_shared<std::atomic<bool>>(false);
 }
 
 void BillingApp::make_daily_copy_if_due()
@@ -146,8 +169,7 @@ void BillingApp::go_on_from_newest_copy()
     if (!copy)
         return;
     // No copy may read the file while it is replaced, and none made before tells of it after.
-    copies = std::make_unique<CopyQueue>();
-    ++file_generation_;
+    stop_copies();
     daily_copy_under_way_ = false;
     ReadBack begun;
     {

@@ -197,7 +197,7 @@ void BillingScreen::read_catalogue_after(int delay_ms)
     connect(suggestions, &SuggestionsModel::catalogue_wanted, this, [this, read_later] {
         const bool not_started = read_later->isActive();
         read_later->stop();
-        if (not_started || catalogue_read.valid()) {
+        if (not_started || catalogue_read) {
             actions_.run(Action::delayed_init, [this, not_started] {
                 if (not_started)
                     delayed_init();

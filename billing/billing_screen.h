@@ -4,9 +4,9 @@
 #include "store/menu_store.h"
 #include "widgets/screen_tabs.h"
 
+#include <QFuture>
 #include <QString>
 
-#include <future>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -36,6 +36,8 @@ public:
     // The receipt is headed by `business` as it stands when it is drawn.
     BillingScreen(ActionRunner& actions, Announcer& announcer, const BusinessInfo& business,
                   QWidget* parent);
+    // A read of the catalogue still under way ends first.
+    ~BillingScreen() override;
 
     void refresh_dropdown();
     // Reads the recent sales, and starts reading the catalogue's names on a thread of their own.
@@ -101,9 +103,9 @@ private:
     QLabel* total_label = nullptr;
 
     // The catalogue's names, read at start-up on a thread of their own, so that a million of
-    // them never hold up the window; the read is joined when it is done, or when a name is
-    // entered before.
-    std::future<CatalogueRows> catalogue_read;
+    // them never hold up the window; taken when the read is done, or waited for when a name is
+    // entered before. Empty once taken.
+    std::optional<QFuture<CatalogueRows>> catalogue_read;
     std::vector<std::pair<QString, double>> saved_while_reading_; // items saved during the read
     // Whether the catalogue has been read, so that an empty one is known to be empty.
     bool catalogue_known_ = false;

@@ -7,7 +7,11 @@
 #include "widgets/row_table.h"
 
 #include <QComboBox>
+#include <QException>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 
+#include <exception>
 #include <utility>
 
 // The catalogue as the Billing screen knows it: the names of the item box and its suggestions,
@@ -16,33 +20,40 @@
 void BillingScreen::delayed_init()
 {
     count_recent_sales();
-    catalogue_read = std::async(std::launch::async, [this] {
-        // However the read ends, the window takes what it gave, or the failure, in its own
-        // thread.
-        struct TellWhenDone {
-            BillingScreen* screen;
-            ~TellWhenDone()
-            {
-                QMetaObject::invokeMethod(
-                    screen,
-                    [screen = screen] {
-                        screen->actions_.run(Action::delayed_init,
-                                             [screen] { screen->take_catalogue(); });
-                    },
-                    Qt::QueuedConnection);
-            }
-        } tell{this};
-        return load_catalogue_rows();
+    // However the read ends, the screen takes what it gave, or the failure, in the window's
+    // thread, unless a name entered sooner has taken it already.
+    auto* watcher = new QFutureWatcher<CatalogueRows>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        actions_.run(Action::delayed_init, [this] { take_catalogue(); });
     });
+    catalogue_read = QtConcurrent::run(load_catalogue_rows);
+    watcher->setFuture(*catalogue_read);
+}
+
+BillingScreen::~BillingScreen()
+{
+    if (catalogue_read)
+        catalogue_read->waitForFinished();
 }
 
 void BillingScreen::take_catalogue()
 {
-    if (!catalogue_read.valid())
+    if (!catalogue_read)
         return;
+    QFuture<CatalogueRows> read = *std::exchange(catalogue_read, std::nullopt);
     emit catalogue_read_done();
     catalogue_known_ = true;
-    show_catalogue(catalogue_read.get());
+    CatalogueRows catalogue;
+    try {
+        catalogue = read.takeResult();
+    } catch (const QUnhandledException& failure) {
+        // QtConcurrent keeps a failure that is not a QException wrapped.
+        if (failure.exception())
+            std::rethrow_exception(failure.exception());
+        throw;
+    }
+    show_catalogue(std::move(catalogue));
     // Items saved while the catalogue was being read may be missing from what the read found:
     // they join the names again, the item box's and the suggestions' both.
     for (const auto& [name, price] : std::exchange(saved_while_reading_, {})) {
@@ -76,7 +87,7 @@ void BillingScreen::add_to_dropdown(const QString& name, double price)
 {
     // Qt 6.4's combo box makes the first row of a list that was empty its current one, which
     // would write that name over what the cashier has typed.
-    if (catalogue_read.valid())
+    if (catalogue_read)
         saved_while_reading_.emplace_back(name, price);
     const QString typed = item_dropdown->currentText();
     catalogue_names->add_name(name, price);
