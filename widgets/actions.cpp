@@ -1,7 +1,8 @@
 #include "widgets/actions.h"
 
+#include "widgets/enum_table.h"
+
 #include <array>
-#include <cstddef>
 
 namespace {
 
@@ -27,21 +28,11 @@ constexpr std::array<ActionNames, 13> actions{{
     {Action::read_back, "read_back", "Not read back"},
 }};
 
-// The table is in the enumeration's order, each action in its own row.
-constexpr bool in_order()
-{
-    for (std::size_t row = 0; row < actions.size(); ++row) {
-        if (static_cast<std::size_t>(actions[row].action) != row)
-            return false;
-    }
-    return true;
-}
-static_assert(in_order());
-static_assert(static_cast<std::size_t>(Action::read_back) + 1 == actions.size());
+static_assert(in_enum_order(actions, &ActionNames::action, Action::read_back));
 
 const ActionNames& names_of(Action action)
 {
-    return actions[static_cast<std::size_t>(action)];
+    return row_of(actions, action);
 }
 
 } // namespace

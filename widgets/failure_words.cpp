@@ -1,7 +1,8 @@
 #include "widgets/failure_words.h"
 
+#include "widgets/enum_table.h"
+
 #include <array>
-#include <cstddef>
 
 namespace {
 
@@ -41,20 +42,11 @@ constexpr std::array<TroubleWords, 7> trouble_words{{
      "start Tillvane again."},
 }};
 
-constexpr bool in_order()
-{
-    for (std::size_t row = 0; row < trouble_words.size(); ++row) {
-        if (static_cast<std::size_t>(trouble_words[row].trouble) != row)
-            return false;
-    }
-    return true;
-}
-static_assert(in_order());
-static_assert(static_cast<std::size_t>(FileTrouble::disk_error) + 1 == trouble_words.size());
+static_assert(in_enum_order(trouble_words, &TroubleWords::trouble, FileTrouble::disk_error));
 
 const TroubleWords& words_of(FileTrouble trouble)
 {
-    return trouble_words[static_cast<std::size_t>(trouble)];
+    return row_of(trouble_words, trouble);
 }
 
 QString why(FileTrouble trouble)
