@@ -1,6 +1,9 @@
 #include "app/billing_app.h"
 
 #include "billing/billing_screen.h"
+#include "screens/history_screen.h"
+#include "screens/items_screen.h"
+#include "screens/settings_screen.h"
 #include "store/database.h"
 #include "widgets/action_runner.h"
 #include "widgets/announcer.h"
@@ -20,6 +23,7 @@
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>
+#include <initializer_list>
 
 BillingApp::BillingApp(QWidget* parent)
     : QMainWindow(parent)
@@ -124,6 +128,12 @@ BillingApp::~BillingApp()
 {
     // A copy under way stops, and tells nothing more, before anything it might tell is gone.
     stop_copies();
+    // The focus leaves the window's controls only while its widget part is being destroyed, and
+    // a screen may then still run an action (the History table drops its current row): by then
+    // nothing may call back into the window.
+    for (QObject* sender : std::initializer_list<QObject*>{actions, billing_frame, menu_frame,
+                                                           history_frame, settings_frame})
+        sender->disconnect(this);
 }
 
 void BillingApp::show_main_app()

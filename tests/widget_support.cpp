@@ -244,6 +244,11 @@ ScreenHost::ScreenHost()
     init_db();
 }
 
+ScreenHost::~ScreenHost()
+{
+    window.hide();
+}
+
 void ScreenHost::show_window()
 {
     window.show();

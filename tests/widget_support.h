@@ -115,6 +115,11 @@ private:
 // and a window holding the screen, with the runner of its actions and the announcer.
 struct ScreenHost {
     ScreenHost();
+    // Hides the window while the screen's surroundings are still there: the focus leaves the
+    // screen as the window hides, and the screen may act on that.
+    ~ScreenHost();
+    ScreenHost(const ScreenHost&) = delete;
+    ScreenHost& operator=(const ScreenHost&) = delete;
     // Puts `screen` into the window, and shows both.
     template <typename Screen> Screen* show(Screen* screen)
     {
