@@ -32,7 +32,7 @@ BillingApp::BillingApp(QWidget* parent)
     copy_thread_.setMaxThreadCount(1);
     announcer = new Announcer(this);
     actions = new ActionRunner(this);
-    connect(actions, &ActionRunner::said, this, &BillingApp::show_status);
+    connect(actions, &ActionRunner::said, this, &BillingApp::show_status_line);
     connect(actions, &ActionRunner::found_damaged_file, this, &BillingApp::tell_damaged_file);
     new FocusRing(this);
     size_to_screen();
@@ -172,6 +172,11 @@ void BillingApp::run_action(Action action, const std::function<void()>& handler)
 }
 
 void BillingApp::show_status(const QString& line)
+{
+    actions->say(line);
+}
+
+void BillingApp::show_status_line(const QString& line)
 {
     status_line->setText(line);
     // A long line is cut at the window's edge; its whole text stays at hand, as plain text:

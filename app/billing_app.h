@@ -124,8 +124,10 @@ private:
     // becomes one line on standard error and in the status line, where it stays until an action
     // succeeds or another screen is shown.
     void run_action(Action action, const std::function<void()>& handler);
-    // Says what an action came to, in the status line and to a screen reader.
+    // Says what an action came to, in the status line and to a screen reader, as the screens
+    // say it through the action runner.
     void show_status(const QString& line);
+    void show_status_line(const QString& line);
     // 1150 by 800, or maximised where that does not fit the screen's available area with the
     // window's frame.
     void size_to_screen();
