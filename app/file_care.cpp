@@ -144,22 +144,22 @@ void BillingApp::tell_damaged_file(const QString& words)
 {
     const auto copy = newest_copy(copies_folder());
     show_status(copy ? words + u' ' + go_on_offer(*copy).section(u'\n', 0, 0)
-                     : words + QStringLiteral(" There is no good copy of it yet."));
+                     : words + tr(" There is no good copy of it yet."));
     if (told_damage_)
         return;
     told_damage_ = true;
-    const QString file = QStringLiteral("File: %1\n\n").arg(path_words(DB_PATH));
+    const QString file = tr("File: %1\n\n").arg(path_words(DB_PATH));
     if (!copy) {
-        tell(this, Tone::warning, QStringLiteral("The shop's file is damaged."),
-             file + QStringLiteral("Nothing more can be saved in it safely, and there is no good "
-                                   "copy of it yet. Copy the data folder to another disk before "
-                                   "anything else."));
+        tell(this, Tone::warning, tr("The shop's file is damaged."),
+             file + tr("Nothing more can be saved in it safely, and there is no good "
+                       "copy of it yet. Copy the data folder to another disk before "
+                       "anything else."));
         return;
     }
-    const QString offer = QStringLiteral("Nothing more can be saved in it safely. ") +
-                          go_on_offer(*copy) + QStringLiteral(" The bill on screen stays.");
-    if (ask_after_failure(this, QStringLiteral("The shop's file is damaged."), file + offer,
-                          QStringLiteral("Go on from the copy"), QStringLiteral("Not now")))
+    const QString offer = tr("Nothing more can be saved in it safely. ") + go_on_offer(*copy) +
+                          tr(" The bill on screen stays.");
+    if (ask_after_failure(this, tr("The shop's file is damaged."), file + offer,
+                          tr("Go on from the copy"), tr("Not now")))
         run_action(Action::go_on_from_newest_copy, [this] { go_on_from_newest_copy(); });
 }
 

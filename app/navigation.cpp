@@ -30,10 +30,10 @@ struct Screen {
 };
 
 constexpr std::array<Screen, 4> screens{{
-    {"Billing", "billing", Qt::Key_1},
-    {"Items", "menu", Qt::Key_2},
-    {"History", "history", Qt::Key_3},
-    {"Settings", "settings", Qt::Key_4},
+    {QT_TRANSLATE_NOOP("BillingApp", "Billing"), "billing", Qt::Key_1},
+    {QT_TRANSLATE_NOOP("BillingApp", "Items"), "menu", Qt::Key_2},
+    {QT_TRANSLATE_NOOP("BillingApp", "History"), "history", Qt::Key_3},
+    {QT_TRANSLATE_NOOP("BillingApp", "Settings"), "settings", Qt::Key_4},
 }};
 
 } // namespace
@@ -67,12 +67,12 @@ void BillingApp::setup_layout()
     // and screen reader can tell which screen is open.
     auto* tabs = new ScreenTabList(sidebar_frame);
     tabs->setObjectName(QStringLiteral("screen_tabs"));
-    tabs->setAccessibleName(QStringLiteral("Screens"));
+    tabs->setAccessibleName(tr("Screens"));
     auto* tab_layout = new QVBoxLayout(tabs);
     tab_layout->setContentsMargins(20, 10, 20, 10);
     tab_layout->setSpacing(20);
     for (const Screen& screen : screens) {
-        const QString text = QString::fromLatin1(screen.button_text);
+        const QString text = tr(screen.button_text);
         const QString name = QString::fromLatin1(screen.name);
         auto* tab = new ScreenTab(text, tabs);
         tab->setObjectName(QStringLiteral("nav_") + name);

@@ -36,9 +36,9 @@ QString count_words(std::int64_t count, const char* one, const char* many)
 
 QString read_back_pending_words(const ReadBack& begun)
 {
-    return QStringLiteral("The shop now runs on the copy of %1. The damaged file is kept, "
-                          "unchanged, as %2; the bills it holds beyond the copy are not yet in "
-                          "the shop's file. Tillvane reads them back when it starts next.")
+    return QObject::tr("The shop now runs on the copy of %1. The damaged file is kept, "
+                       "unchanged, as %2; the bills it holds beyond the copy are not yet in "
+                       "the shop's file. Tillvane reads them back when it starts next.")
         .arg(day_words(begun.copy_day), path_words(begun.damaged_file));
 }
 
@@ -59,8 +59,8 @@ std::optional<Recovery> read_back_with_progress(QWidget* parent, const ReadBack&
         }
     }));
 
-    QProgressDialog progress(QStringLiteral("Reading back the bills from the damaged file\u2026"),
-                             QStringLiteral("Stop"), 0, 0, parent);
+    QProgressDialog progress(QObject::tr("Reading back the bills from the damaged file…"),
+                             QObject::tr("Stop"), 0, 0, parent);
     progress.setObjectName(QStringLiteral("read_back_progress"));
     progress.setWindowTitle(QStringLiteral("Tillvane"));
     progress.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
@@ -72,7 +72,7 @@ std::optional<Recovery> read_back_with_progress(QWidget* parent, const ReadBack&
     QTimer counting;
     QObject::connect(&counting, &QTimer::timeout, &progress, [&progress, bills_read] {
         progress.setLabelText(
-            QStringLiteral("Reading back the bills from the damaged file\u2026 %1 read so far.")
+            QObject::tr("Reading back the bills from the damaged file… %1 read so far.")
                 .arg(bills_read->load()));
     });
     counting.start(200);
@@ -88,12 +88,11 @@ std::optional<Recovery> read_back_with_progress(QWidget* parent, const ReadBack&
         write_error_line("the read-back from " + begun.damaged_file.string() +
                          " failed: " + failed->reason);
         tell(parent, Tone::warning,
-             QStringLiteral("The bills could not be read back from the damaged file."),
+             QObject::tr("The bills could not be read back from the damaged file."),
              failure_words(Action::read_back, failed->trouble, failed->reason) +
                  QStringLiteral("\n\n") + read_back_pending_words(begun));
     } else {
-        tell(parent, Tone::warning,
-             QStringLiteral("The read-back from the damaged file was stopped."),
+        tell(parent, Tone::warning, QObject::tr("The read-back from the damaged file was stopped."),
              read_back_pending_words(begun));
     }
     return std::nullopt;
@@ -101,50 +100,49 @@ std::optional<Recovery> read_back_with_progress(QWidget* parent, const ReadBack&
 
 QString recovery_title(const Recovery& recovery)
 {
-    return QStringLiteral("Tillvane has gone on from the copy of %1.")
+    return QObject::tr("Tillvane has gone on from the copy of %1.")
         .arg(day_words(recovery.copy_day));
 }
 
 QString recovery_words(const Recovery& recovery)
 {
-    const QString kept = QStringLiteral("The damaged file is kept, unchanged, as %1")
+    const QString kept = QObject::tr("The damaged file is kept, unchanged, as %1")
                              .arg(path_words(recovery.damaged_file));
     if (!recovery.damaged_file_readable)
-        return QStringLiteral("Nothing could be read from the damaged file: what it held beyond "
-                              "the copy is not in the shop's file.\n\n") +
+        return QObject::tr("Nothing could be read from the damaged file: what it held beyond "
+                           "the copy is not in the shop's file.\n\n") +
                kept;
     QStringList parts;
     parts << count_words(recovery.bills, "1 later bill was read back",
                          "%1 later bills were read back") +
-                 QStringLiteral(", with ") + count_words(recovery.lines, "1 line", "%1 lines") +
-                 u'.';
+                 QObject::tr(", with ") + count_words(recovery.lines, "1 line", "%1 lines") + u'.';
     if (recovery.renumbered > 0)
         parts << count_words(recovery.renumbered,
                              "1 of them has a new number, as a bill sold since holds its own.",
                              "%1 of them have new numbers, as bills sold since hold theirs.");
-    parts << QStringLiteral("Items: %1 added, %2 changed, %3 removed since the copy.")
+    parts << QObject::tr("Items: %1 added, %2 changed, %3 removed since the copy.")
                  .arg(recovery.items_added)
                  .arg(recovery.items_changed)
                  .arg(recovery.items_removed);
-    parts << (recovery.settings ? QStringLiteral("The settings were read back.")
-                                : QStringLiteral("The settings could not be read back; those of "
-                                                 "the copy stand."));
+    parts << (recovery.settings ? QObject::tr("The settings were read back.")
+                                : QObject::tr("The settings could not be read back; those of "
+                                              "the copy stand."));
     if (recovery.unreadable > 0 || recovery.uncounted_loss || recovery.lines_without_bill > 0) {
         QString lost = recovery.unreadable > 0
                            ? count_words(recovery.unreadable, "1 row could not be read",
                                          "%1 rows could not be read")
-                           : QStringLiteral("Some rows could not be read");
+                           : QObject::tr("Some rows could not be read");
         if (recovery.uncounted_loss && recovery.unreadable > 0)
-            lost += QStringLiteral(", and more whose number cannot be told");
+            lost += QObject::tr(", and more whose number cannot be told");
         if (recovery.lines_without_bill > 0)
             lost += count_words(recovery.lines_without_bill, "; 1 line was read whose bill was not",
                                 "; %1 lines were read whose bill was not");
         parts << lost + u'.';
     } else {
-        parts << QStringLiteral("Every row could be read.");
+        parts << QObject::tr("Every row could be read.");
     }
     if (recovery.first_page_from_copy)
-        parts << QStringLiteral("The damaged file's first page could not be read, and the "
-                                "copy's was read in its place.");
+        parts << QObject::tr("The damaged file's first page could not be read, and the "
+                             "copy's was read in its place.");
     return parts.join(u' ') + QStringLiteral("\n\n") + kept;
 }

@@ -21,17 +21,17 @@ namespace {
 QString details(const std::filesystem::path& file, const std::exception& failure,
                 const QString& what_to_do)
 {
-    return QStringLiteral("File: %1\nReason: %2\n\n%3")
+    return QObject::tr("File: %1\nReason: %2\n\n%3")
         .arg(path_words(file), QString::fromUtf8(failure.what()), what_to_do);
 }
 
 void tell_folder_failure(const QString& reason)
 {
-    tell(nullptr, Tone::warning, QStringLiteral("Tillvane cannot make its data folder."),
-         QStringLiteral("Folder: %1\nReason: %2\n\nSomething else may stand at that path (a "
-                        "file named .tillvane in the home folder), or the home folder may not be "
-                        "writable or the disk full. Move it aside or make room, and start "
-                        "Tillvane again.")
+    tell(nullptr, Tone::warning, QObject::tr("Tillvane cannot make its data folder."),
+         QObject::tr("Folder: %1\nReason: %2\n\nSomething else may stand at that path (a "
+                     "file named .tillvane in the home folder), or the home folder may not be "
+                     "writable or the disk full. Move it aside or make room, and start "
+                     "Tillvane again.")
              .arg(path_words(DB_PATH.empty() ? home_directory() / ".tillvane"
                                              : DB_PATH.parent_path()),
                   reason));
@@ -68,11 +68,11 @@ std::unique_ptr<BillingApp> open_window(const std::optional<std::string>& folder
     // shopkeeper will.
     if (const auto begun = unfinished_read_back()) {
         if (ask_after_failure(nullptr,
-                              QStringLiteral("Tillvane stopped before it had read back the bills "
-                                             "from the damaged file."),
+                              QObject::tr("Tillvane stopped before it had read back the bills "
+                                          "from the damaged file."),
                               read_back_pending_words(*begun).section(u'.', 0, 1) +
-                                  QStringLiteral(".\n\nTillvane can read them back now."),
-                              QStringLiteral("Read them back"), QStringLiteral("Later")))
+                                  QObject::tr(".\n\nTillvane can read them back now."),
+                              QObject::tr("Read them back"), QObject::tr("Later")))
             recovered = read_back_with_progress(nullptr, *begun);
     }
     for (;;) {
@@ -97,22 +97,21 @@ std::unique_ptr<BillingApp> open_window(const std::optional<std::string>& folder
                 tell(nullptr, Tone::warning, text,
                      details(DB_PATH, failure,
                              trouble == FileTrouble::damaged && !copy
-                                 ? what_to_do + QStringLiteral(" There is no good copy of it "
-                                                               "to go on from.")
+                                 ? what_to_do + QObject::tr(" There is no good copy of it "
+                                                            "to go on from.")
                                  : what_to_do));
                 return nullptr;
             }
             if (!ask_after_failure(nullptr, text, details(DB_PATH, failure, go_on_offer(*copy)),
-                                   QStringLiteral("Go on from the copy"), QStringLiteral("Close")))
+                                   QObject::tr("Go on from the copy"), QObject::tr("Close")))
                 return nullptr;
             ReadBack begun;
             try {
                 begun = put_best_copy_in_place(QDateTime::currentDateTime());
             } catch (const std::exception& cannot) {
                 write_error_line(cannot.what());
-                tell(nullptr, Tone::warning,
-                     QStringLiteral("Tillvane could not go on from the copy."),
-                     QStringLiteral("Reason: %1\n\nThe damaged file is where it was.")
+                tell(nullptr, Tone::warning, QObject::tr("Tillvane could not go on from the copy."),
+                     QObject::tr("Reason: %1\n\nThe damaged file is where it was.")
                          .arg(QString::fromUtf8(cannot.what())));
                 return nullptr;
             }

@@ -28,8 +28,7 @@ namespace {
 
 QString not_a_whole_number(const QString& qty_text)
 {
-    return QStringLiteral("Not added: the quantity ") + quoted(qty_text) +
-           QStringLiteral(" is not a whole number.");
+    return QObject::tr("Not added: the quantity %1 is not a whole number.").arg(quoted(qty_text));
 }
 
 } // namespace
@@ -56,9 +55,9 @@ bool BillingScreen::add_line()
     const QString name = bill_item_var();
     const QString qty_text = bill_qty_entry->text();
     if (name.isEmpty())
-        return refuse_at(item_dropdown, QStringLiteral("Not added: no item name typed."));
+        return refuse_at(item_dropdown, tr("Not added: no item name typed."));
     if (qty_text.isEmpty())
-        return refuse_at(bill_qty_entry, QStringLiteral("Not added: no quantity typed."));
+        return refuse_at(bill_qty_entry, tr("Not added: no quantity typed."));
     if (!is_quantity_text(qty_text))
         return refuse_at(bill_qty_entry, not_a_whole_number(qty_text));
 
@@ -66,13 +65,13 @@ bool BillingScreen::add_line()
     try {
         price = find_menu_price(name);
     } catch (const std::exception& failure) {
-        show_bill_message(QStringLiteral("Not added: ") + QString::fromUtf8(failure.what()));
+        show_bill_message(tr("Not added: ") + QString::fromUtf8(failure.what()));
         throw;
     }
     if (!price) {
-        QString reason = QStringLiteral("Not added: no item is named ") + quoted(name) + u'.';
+        QString reason = tr("Not added: no item is named %1.").arg(quoted(name));
         if (const std::optional<QString> alike = suggestions->alike(name))
-            reason += QStringLiteral(" Did you mean ") + quoted(*alike) + u'?';
+            reason += u' ' + tr("Did you mean %1?").arg(quoted(*alike));
         return refuse_at(item_dropdown, reason);
     }
 
@@ -80,15 +79,14 @@ bool BillingScreen::add_line()
     if (qty.kind == QuantityValue::Kind::not_decimal)
         return refuse_at(bill_qty_entry, not_a_whole_number(qty_text));
     if (qty.kind == QuantityValue::Kind::out_of_range) {
-        return refuse_at(bill_qty_entry, QStringLiteral("Not added: the quantity ") +
-                                             quoted(qty_text) + QStringLiteral(" is too large."));
+        return refuse_at(bill_qty_entry,
+                         tr("Not added: the quantity %1 is too large.").arg(quoted(qty_text)));
     }
     // A line whose subtotal or the bill's new total would be no number is not added. The total
     // adds the new line last, as the bill will.
     const double subtotal = *price * static_cast<double>(qty.value);
     if (!std::isfinite(subtotal) || !std::isfinite(bill_total(current_bill_items()) + subtotal)) {
-        return refuse_at(bill_qty_entry,
-                         QStringLiteral("Not added: the amount would be too large."));
+        return refuse_at(bill_qty_entry, tr("Not added: the amount would be too large."));
     }
 
     bill_model->append_line({name, *price, qty.value, subtotal});
@@ -96,11 +94,11 @@ bool BillingScreen::add_line()
     update_bill_preview();
     show_bill_message({});
     // Heard without leaving the item box.
-    announcer_.announce(isolated(with_visible_formatting(name)) + QStringLiteral(", quantity ") +
-                        QString::number(qty.value) + QStringLiteral(", ") +
-                        isolated(with_visible_formatting(business_.currency)) +
-                        format_amount(subtotal) + QStringLiteral(". ") +
-                        total_label_text(business_, current_bill_items()));
+    announcer_.announce(
+        tr("%1, quantity %2, %3%4.")
+            .arg(isolated(with_visible_formatting(name)), QString::number(qty.value),
+                 isolated(with_visible_formatting(business_.currency)), format_amount(subtotal)) +
+        u' ' + total_label_text(business_, current_bill_items()));
     return true;
 }
 
@@ -143,14 +141,14 @@ void BillingScreen::select_item_text()
 void BillingScreen::save_and_print()
 {
     if (current_bill_items().empty()) {
-        refuse_at(item_dropdown, QStringLiteral("Not saved: the bill has no lines."));
+        refuse_at(item_dropdown, tr("Not saved: the bill has no lines."));
         return;
     }
     store_bill(current_bill_items(), QDateTime::currentDateTime());
     suggestions->count_sales(current_bill_items());
     emit bill_saved();
     // The bill stays on screen until the cashier has seen the confirmation.
-    confirm(window(), QStringLiteral("Bill Saved"));
+    confirm(window(), tr("Bill Saved"));
     clear_bill();
 }
 

@@ -4,9 +4,7 @@
 #include "text/shown_text.h"
 
 BillLinesModel::BillLinesModel(QObject* parent)
-    : ReadOnlyTableModel({QStringLiteral("Name"), QStringLiteral("Price"), QStringLiteral("Qty"),
-                          QStringLiteral("Subtotal")},
-                         0, parent)
+    : ReadOnlyTableModel({tr("Name"), tr("Price"), tr("Qty"), tr("Subtotal")}, 0, parent)
 {
 }
 

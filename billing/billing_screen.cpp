@@ -33,7 +33,7 @@ BillingScreen::BillingScreen(ActionRunner& actions, Announcer& announcer,
     , announcer_(announcer)
     , business_(business)
 {
-    name_widget(this, "billing_frame", QStringLiteral("Billing"));
+    name_widget(this, "billing_frame", tr("Billing"));
     hide();
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -61,7 +61,7 @@ QWidget* BillingScreen::build_bill_side(QWidget* parent)
     layout->addWidget(padded(side, bill_message, {15, 0, 15, 0}));
 
     bill_tree = new RowTable(0, side);
-    name_widget(bill_tree, "bill_tree", QStringLiteral("Bill lines"));
+    name_widget(bill_tree, "bill_tree", tr("Bill lines"));
     bill_model = new BillLinesModel(bill_tree);
     bill_tree->setModel(bill_model);
     keep_at_end(bill_tree);
@@ -79,12 +79,12 @@ QWidget* BillingScreen::build_item_row(QWidget* parent)
     build_item_box(row);
     layout->addWidget(item_dropdown, 100);
 
-    bill_qty_entry = new_entry(row, "bill_qty_entry", QStringLiteral("Qty"));
+    bill_qty_entry = new_entry(row, "bill_qty_entry", tr("Qty"));
     bill_qty_entry->setText(QStringLiteral("1"));
     bill_qty_entry->setFixedWidth(70);
     layout->addWidget(bill_qty_entry);
 
-    auto* add_button = actions_.new_button(QStringLiteral("Add"), row, Action::add_item_to_bill,
+    auto* add_button = actions_.new_button(tr("Add"), row, Action::add_item_to_bill,
                                            [this] { add_item_to_bill(); });
     add_button->setObjectName(QStringLiteral("add_button"));
     add_button->setFixedWidth(80);
@@ -115,7 +115,7 @@ QWidget* BillingScreen::build_item_row(QWidget* parent)
 void BillingScreen::build_item_box(QWidget* parent)
 {
     item_dropdown = new QComboBox(parent);
-    name_widget(item_dropdown, "item_dropdown", QStringLiteral("Item"));
+    name_widget(item_dropdown, "item_dropdown", tr("Item"));
     item_dropdown->setEditable(true);
     keep_text_exact(item_dropdown);
     select_text_when_focused_by_program(item_dropdown);
@@ -145,7 +145,7 @@ QWidget* BillingScreen::build_receipt_side(QWidget* parent)
     layout->setSpacing(0);
 
     preview_box = new ReceiptPreview(side);
-    name_widget(preview_box, "preview_box", QStringLiteral("Receipt preview"));
+    name_widget(preview_box, "preview_box", tr("Receipt preview"));
     keep_at_end(preview_box);
     layout->addWidget(padded(side, preview_box, {10, 10, 10, 10}), 1);
 
@@ -161,17 +161,17 @@ QWidget* BillingScreen::build_receipt_side(QWidget* parent)
     total_label->setAlignment(Qt::AlignCenter);
     layout->addWidget(padded(side, total_label, {0, 10, 0, 10}));
 
-    auto* save_button = actions_.new_button(QStringLiteral("Print & Save"), side,
-                                            Action::save_and_print, [this] { save_and_print(); });
+    auto* save_button = actions_.new_button(tr("Print & Save"), side, Action::save_and_print,
+                                            [this] { save_and_print(); });
     fill_with(save_button, "#2ECC71");
-    give_shortcut(save_button, QStringLiteral("Print & Save"), QKeySequence::Save);
+    give_shortcut(save_button, tr("Print & Save"), QKeySequence::Save);
     save_button->setObjectName(QStringLiteral("print_save_button"));
     keep_keyboard_on_click(save_button);
     layout->addWidget(padded(side, save_button, {20, 5, 20, 5}));
 
     // No shortcut: it throws the bill away unasked, and a stray key must not do that.
-    auto* clear_button = actions_.new_button(QStringLiteral("Clear"), side, Action::clear_bill,
-                                             [this] { clear_bill(); });
+    auto* clear_button =
+        actions_.new_button(tr("Clear"), side, Action::clear_bill, [this] { clear_bill(); });
     fill_with(clear_button, "#E74C3C");
     clear_button->setObjectName(QStringLiteral("clear_button"));
     keep_keyboard_on_click(clear_button);

@@ -86,7 +86,7 @@ ItemSuggestions::ItemSuggestions(QComboBox* box, SuggestionsModel* suggestions,
     , announcer_(announcer)
 {
     list_->setObjectName(QStringLiteral("item_suggestions"));
-    list_->setAccessibleName(QStringLiteral("Item suggestions"));
+    list_->setAccessibleName(tr("Item suggestions"));
     list_->setModel(suggestions_);
     list_->setItemDelegate(new PricedNameDelegate(list_));
     list_->hide();

@@ -4,6 +4,8 @@
 #include "text/shown_text.h"
 #include "text/unicode_text.h"
 
+#include <QObject>
+
 #include <algorithm>
 
 namespace {
@@ -68,5 +70,7 @@ QString receipt_text(const BusinessInfo& business, const BillLines& lines, const
 
 QString total_label_text(const BusinessInfo& business, const BillLines& lines)
 {
-    return QStringLiteral("Total: ") + currency_text(business) + format_amount(bill_total(lines));
+    // The screen's words, unlike the receipt's, are in the desktop's language.
+    return QObject::tr("Total: %1%2")
+        .arg(currency_text(business), format_amount(bill_total(lines)));
 }

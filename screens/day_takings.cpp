@@ -10,7 +10,7 @@ namespace {
 
 QString bills_text(std::int64_t count)
 {
-    return count == 1 ? QStringLiteral("1 bill") : QStringLiteral("%1 bills").arg(count);
+    return count == 1 ? QObject::tr("1 bill") : QObject::tr("%1 bills").arg(count);
 }
 
 } // namespace
@@ -52,14 +52,16 @@ QString takings_line(const QString& heading, const DayTakings& takings,
                      const QString& shown_currency)
 {
     if (takings.bills == 0)
-        return heading + QStringLiteral(": no bills yet");
-    QString line = heading + QStringLiteral(": ") + bills_text(takings.bills) +
-                   QStringLiteral(", ") +
-                   (std::isfinite(takings.total) ? shown_currency + format_amount(takings.total)
-                                                 : QStringLiteral("a total too large to add up"));
+        return QObject::tr("%1: no bills yet").arg(heading);
+    QString line =
+        QObject::tr("%1: %2, %3")
+            .arg(heading, bills_text(takings.bills),
+                 std::isfinite(takings.total) ? shown_currency + format_amount(takings.total)
+                                              : QObject::tr("a total too large to add up"));
     if (takings.unreadable_totals > 0) {
-        line += QStringLiteral(" (") + bills_text(takings.unreadable_totals) +
-                QStringLiteral(" without a readable total)");
+        line +=
+            u' ' +
+            QObject::tr("(%1 without a readable total)").arg(bills_text(takings.unreadable_totals));
     }
     return line;
 }

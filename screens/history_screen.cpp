@@ -40,7 +40,7 @@ HistoryScreen::HistoryScreen(ActionRunner& actions, Announcer& announcer,
     , business_(business)
     , today_(std::move(today))
 {
-    name_widget(this, "history_frame", QStringLiteral("History"));
+    name_widget(this, "history_frame", tr("History"));
     hide();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -53,10 +53,9 @@ HistoryScreen::HistoryScreen(ActionRunner& actions, Announcer& announcer,
     layout->addWidget(day_takings);
 
     history_tree = new RowTable(-1, this);
-    name_widget(history_tree, "history_tree", QStringLiteral("Bills"));
+    name_widget(history_tree, "history_tree", tr("Bills"));
     setFocusProxy(history_tree);
-    history_model = new RecordTableModel(
-        {QStringLiteral("Bill #"), QStringLiteral("Date"), QStringLiteral("Total")}, history_tree);
+    history_model = new RecordTableModel({tr("Bill #"), tr("Date"), tr("Total")}, history_tree);
     history_tree->setModel(history_model);
     layout->addWidget(history_tree, 1);
     connect(history_tree->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -89,7 +88,7 @@ void HistoryScreen::refresh_history_table()
 void HistoryScreen::show_todays_takings()
 {
     const QString stored_date = today_().toString(u"yyyy-MM-dd");
-    today_takings->setText(takings_line(QStringLiteral("Today, ") + shown_day(stored_date),
+    today_takings->setText(takings_line(tr("Today, %1").arg(shown_day(stored_date)),
                                         takings_by_day.of(stored_date.toStdString()),
                                         isolated(with_visible_controls(business_.currency))));
     // Told with the screen's name: the name's own announcement, a moment before, would be cut

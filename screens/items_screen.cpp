@@ -31,7 +31,7 @@ ItemsScreen::ItemsScreen(ActionRunner& actions, NameAlike name_alike, QWidget* p
     , actions_(actions)
     , name_alike_(std::move(name_alike))
 {
-    name_widget(this, "menu_frame", QStringLiteral("Items"));
+    name_widget(this, "menu_frame", tr("Items"));
     hide();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -43,19 +43,19 @@ ItemsScreen::ItemsScreen(ActionRunner& actions, NameAlike name_alike, QWidget* p
     form_layout->setContentsMargins(5, 10, 5, 0);
     form_layout->setSpacing(10);
 
-    m_name = new_entry(form, "m_name", QStringLiteral("Item Name"));
+    m_name = new_entry(form, "m_name", tr("Item Name"));
     setFocusProxy(m_name);
-    m_name->setPlaceholderText(QStringLiteral("Item Name"));
+    m_name->setPlaceholderText(tr("Item Name"));
     form_layout->addWidget(m_name);
 
-    m_price = new_entry(form, "m_price", QStringLiteral("Price"));
-    m_price->setPlaceholderText(QStringLiteral("Price"));
+    m_price = new_entry(form, "m_price", tr("Price"));
+    m_price->setPlaceholderText(tr("Price"));
     form_layout->addWidget(m_price);
 
-    auto* save_button = actions_.new_button(QStringLiteral("Save"), form, Action::save_menu_item,
-                                            [this] { save_menu_item(); });
+    auto* save_button =
+        actions_.new_button(tr("Save"), form, Action::save_menu_item, [this] { save_menu_item(); });
     save_button->setObjectName(QStringLiteral("menu_save_button"));
-    give_shortcut(save_button, QStringLiteral("Save"), QKeySequence::Save);
+    give_shortcut(save_button, tr("Save"), QKeySequence::Save);
     form_layout->addWidget(save_button);
     form_layout->addStretch(1);
     layout->addWidget(form);
@@ -73,9 +73,8 @@ ItemsScreen::ItemsScreen(ActionRunner& actions, NameAlike name_alike, QWidget* p
     }
 
     menu_tree = new RowTable(1, this);
-    name_widget(menu_tree, "menu_tree", QStringLiteral("Items"));
-    menu_model = new RecordTableModel(
-        {QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Price")}, menu_tree);
+    name_widget(menu_tree, "menu_tree", tr("Items"));
+    menu_model = new RecordTableModel({tr("ID"), tr("Name"), tr("Price")}, menu_tree);
     menu_tree->setModel(menu_model);
     layout->addWidget(menu_tree, 1);
 }

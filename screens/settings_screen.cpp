@@ -27,7 +27,7 @@ SettingsScreen::SettingsScreen(ActionRunner& actions, const BusinessInfo& busine
     , business_(business)
     , today_(std::move(today))
 {
-    name_widget(this, "settings_frame", QStringLiteral("Settings"));
+    name_widget(this, "settings_frame", tr("Settings"));
     hide();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -56,32 +56,32 @@ SettingsScreen::SettingsScreen(ActionRunner& actions, const BusinessInfo& busine
         select_text_when_focused_by_program(entry);
         add_row(entry, hint);
     };
-    add_entry(s_name, "s_name", QStringLiteral("Business Name"));
+    add_entry(s_name, "s_name", tr("Business Name"));
     setFocusProxy(s_name);
-    add_entry(s_phone, "s_phone", QStringLiteral("Phone"));
-    add_entry(s_gst, "s_gst", QStringLiteral("GST"));
+    add_entry(s_phone, "s_phone", tr("Phone"));
+    add_entry(s_gst, "s_gst", tr("GST"));
 
     s_curr = new QComboBox(form);
-    name_widget(s_curr, "s_curr", QStringLiteral("Currency"));
+    name_widget(s_curr, "s_curr", tr("Currency"));
     s_curr->setEditable(true);
     keep_text_exact(s_curr);
     s_curr->addItems({QStringLiteral("\u20B9"), QStringLiteral("$"), QStringLiteral("\u20AC"),
                       QStringLiteral("\u00A3")});
-    add_row(s_curr, QStringLiteral("Currency"));
+    add_row(s_curr, tr("Currency"));
     layout->addSpacing(10);
     layout->addWidget(form, 0, Qt::AlignHCenter);
     layout->addSpacing(10);
     show_stored_settings();
 
-    auto* save_button = actions.new_button(QStringLiteral("Save Settings"), this,
-                                           Action::update_settings, [this] { update_settings(); });
+    auto* save_button = actions.new_button(tr("Save Settings"), this, Action::update_settings,
+                                           [this] { update_settings(); });
     save_button->setObjectName(QStringLiteral("settings_save_button"));
-    give_shortcut(save_button, QStringLiteral("Save Settings"), QKeySequence::Save);
+    give_shortcut(save_button, tr("Save Settings"), QKeySequence::Save);
     layout->addSpacing(20);
     layout->addWidget(save_button, 0, Qt::AlignHCenter);
     layout->addSpacing(20);
-    auto* copy_button = actions.new_button(QStringLiteral("Copy the bills to\u2026"), this,
-                                           Action::copy_bills_to, [this] { copy_bills_to(); });
+    auto* copy_button = actions.new_button(tr("Copy the bills to…"), this, Action::copy_bills_to,
+                                           [this] { copy_bills_to(); });
     copy_button->setObjectName(QStringLiteral("settings_copy_button"));
     layout->addWidget(copy_button, 0, Qt::AlignHCenter);
     layout->addSpacing(20);
@@ -104,7 +104,7 @@ void SettingsScreen::update_settings()
     emit settings_saved(write_business_settings(
         {s_name->text(), s_phone->text(), s_gst->text(), s_curr->currentText()}));
     show_stored_settings();
-    confirm(window(), QStringLiteral("Settings Saved"));
+    confirm(window(), tr("Settings Saved"));
     setFocus(Qt::OtherFocusReason);
 }
 
@@ -119,9 +119,8 @@ void SettingsScreen::show_stored_settings()
 
 void SettingsScreen::copy_bills_to()
 {
-    const QString folder =
-        QFileDialog::getExistingDirectory(window(), QStringLiteral("Copy the bills to"),
-                                          QString::fromStdString(home_directory().string()));
+    const QString folder = QFileDialog::getExistingDirectory(
+        window(), tr("Copy the bills to"), QString::fromStdString(home_directory().string()));
     if (folder.isEmpty())
         return;
     const auto copy = dated_copy_path(folder.toStdString(), today_());

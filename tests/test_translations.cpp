@@ -4,7 +4,9 @@
 #include "test_support.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLocale>
+#include <QPushButton>
 #include <QTest>
 
 class TestTranslations : public QObject {
@@ -16,16 +18,33 @@ private slots:
 
 void TestTranslations::the_window_speaks_the_desktops_language()
 {
+    struct Words {
+        QString hint, items_tab, add, takings;
+    };
     const QString language = QLocale::system().name().section(u'_', 0, 0);
-    const QString hint =
-        language == u"hi"   ? QStringLiteral("अभी कोई सामान नहीं: सामान वाली स्क्रीन पर जोड़ें, Ctrl+2")
-        : language == u"ta" ? QStringLiteral("இன்னும் பொருட்கள் இல்லை: பொருட்கள் திரையில் "
-                                             "சேர்க்கவும், Ctrl+2")
-                            : QStringLiteral("No items yet: add them on the Items screen, Ctrl+2");
+    const Words words =
+        language == u"hi"
+            ? Words{QStringLiteral("अभी कोई सामान नहीं: सामान वाली स्क्रीन पर जोड़ें, Ctrl+2"),
+                    QStringLiteral("सामान"), QStringLiteral("जोड़ें"),
+                    QStringLiteral("आज, 17-12-2026: अभी कोई बिल नहीं")}
+        : language == u"ta"
+            ? Words{QStringLiteral("இன்னும் பொருட்கள் இல்லை: பொருட்கள் திரையில் சேர்க்கவும், "
+                                   "Ctrl+2"),
+                    QStringLiteral("பொருட்கள்"), QStringLiteral("சேர்"),
+                    QStringLiteral("இன்று, 17-12-2026: இன்னும் பில்கள் இல்லை")}
+            : Words{QStringLiteral("No items yet: add them on the Items screen, Ctrl+2"),
+                    QStringLiteral("Items"), QStringLiteral("Add"),
+                    QStringLiteral("Today, 17-12-2026: no bills yet")};
     TempHome home;
     auto app = start_app(DailyCopy::not_made);
-    // An empty catalogue says where to begin, in the desktop's language.
-    QTRY_COMPARE(named<QComboBox>(*app, "item_dropdown")->accessibleDescription(), hint);
+    app->today = [] { return QDate(2026, 12, 17); };
+    // An empty catalogue says where to begin, in the desktop's language, and so do the tabs,
+    // the buttons and the takings.
+    QTRY_COMPARE(named<QComboBox>(*app, "item_dropdown")->accessibleDescription(), words.hint);
+    QCOMPARE(named<QPushButton>(*app, "nav_menu")->text(), words.items_tab);
+    QCOMPARE(named<QPushButton>(*app, "add_button")->accessibleName(), words.add);
+    app->select_frame(QStringLiteral("history"));
+    QCOMPARE(named<QLabel>(*app, "today_takings")->text(), words.takings);
 }
 
 QTEST_MAIN(TestTranslations)

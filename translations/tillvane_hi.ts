@@ -2,6 +2,76 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hi_IN">
 <context>
+    <name>Action</name>
+    <message>
+        <source>Not added</source>
+        <translation>नहीं जुड़ा</translation>
+    </message>
+    <message>
+        <source>Not done</source>
+        <translation>नहीं हुआ</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>सेव नहीं हुआ</translation>
+    </message>
+    <message>
+        <source>The items could not be read</source>
+        <translation>सामान की सूची पढ़ी नहीं जा सकी</translation>
+    </message>
+    <message>
+        <source>Item not saved</source>
+        <translation>सामान सेव नहीं हुआ</translation>
+    </message>
+    <message>
+        <source>The day&apos;s takings could not be read</source>
+        <translation>उस दिन की बिक्री पढ़ी नहीं जा सकी</translation>
+    </message>
+    <message>
+        <source>Settings not saved</source>
+        <translation>सेटिंग सेव नहीं हुई</translation>
+    </message>
+    <message>
+        <source>Not copied</source>
+        <translation>कॉपी नहीं हुआ</translation>
+    </message>
+    <message>
+        <source>Not shown</source>
+        <translation>नहीं दिखा</translation>
+    </message>
+    <message>
+        <source>No copy of the bills was made today</source>
+        <translation>आज बिलों की कॉपी नहीं बनी</translation>
+    </message>
+    <message>
+        <source>Not gone on from the copy</source>
+        <translation>कॉपी से आगे नहीं बढ़े</translation>
+    </message>
+    <message>
+        <source>Not read back</source>
+        <translation>वापस नहीं पढ़ा गया</translation>
+    </message>
+</context>
+<context>
+    <name>BillLinesModel</name>
+    <message>
+        <source>Name</source>
+        <translation>नाम</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>दाम</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>मात्रा</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>रकम</translation>
+    </message>
+</context>
+<context>
     <name>BillingApp</name>
     <message>
         <source>Copying today&apos;s bills before Tillvane closes…</source>
@@ -43,12 +113,242 @@
         <source>The copy is %1 (%2).</source>
         <translation>कॉपी यहाँ है: %1 (%2)।</translation>
     </message>
+    <message>
+        <source> There is no good copy of it yet.</source>
+        <translation> इसकी कोई सही कॉपी अभी नहीं है।</translation>
+    </message>
+    <message>
+        <source>File: %1
+
+</source>
+        <translation>फ़ाइल: %1
+
+</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s file is damaged.</source>
+        <translation>दुकान की फ़ाइल ख़राब हो गई है।</translation>
+    </message>
+    <message>
+        <source>Nothing more can be saved in it safely, and there is no good copy of it yet. Copy the data folder to another disk before anything else.</source>
+        <translation>इसमें अब कुछ भी सुरक्षित सेव नहीं हो सकता, और इसकी कोई सही कॉपी अभी नहीं है। सबसे पहले डेटा फ़ोल्डर की कॉपी किसी दूसरी डिस्क पर रख लें।</translation>
+    </message>
+    <message>
+        <source>Nothing more can be saved in it safely. </source>
+        <translation>इसमें अब कुछ भी सुरक्षित सेव नहीं हो सकता। </translation>
+    </message>
+    <message>
+        <source> The bill on screen stays.</source>
+        <translation> स्क्रीन पर जो बिल है, वह बना रहेगा।</translation>
+    </message>
+    <message>
+        <source>Go on from the copy</source>
+        <translation>कॉपी से आगे चलें</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>अभी नहीं</translation>
+    </message>
+    <message>
+        <source>Billing</source>
+        <translation>बिलिंग</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>सामान</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>पुराने बिल</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>सेटिंग</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>स्क्रीन</translation>
+    </message>
 </context>
 <context>
     <name>BillingScreen</name>
     <message>
         <source>No items yet: add them on the Items screen, Ctrl+2</source>
         <translation>अभी कोई सामान नहीं: सामान वाली स्क्रीन पर जोड़ें, Ctrl+2</translation>
+    </message>
+    <message>
+        <source>Not added: no item name typed.</source>
+        <translation>नहीं जुड़ा: सामान का नाम नहीं लिखा।</translation>
+    </message>
+    <message>
+        <source>Not added: no quantity typed.</source>
+        <translation>नहीं जुड़ा: मात्रा नहीं लिखी।</translation>
+    </message>
+    <message>
+        <source>Not added: </source>
+        <translation>नहीं जुड़ा: </translation>
+    </message>
+    <message>
+        <source>Not added: no item is named %1.</source>
+        <translation>नहीं जुड़ा: %1 नाम का कोई सामान नहीं है।</translation>
+    </message>
+    <message>
+        <source>Did you mean %1?</source>
+        <translation>क्या आपका मतलब %1 था?</translation>
+    </message>
+    <message>
+        <source>Not added: the quantity %1 is too large.</source>
+        <translation>नहीं जुड़ा: मात्रा %1 बहुत बड़ी है।</translation>
+    </message>
+    <message>
+        <source>Not added: the amount would be too large.</source>
+        <translation>नहीं जुड़ा: रकम बहुत बड़ी हो जाएगी।</translation>
+    </message>
+    <message>
+        <source>%1, quantity %2, %3%4.</source>
+        <translation>%1, मात्रा %2, %3%4।</translation>
+    </message>
+    <message>
+        <source>Not saved: the bill has no lines.</source>
+        <translation>सेव नहीं हुआ: बिल में कोई सामान नहीं है।</translation>
+    </message>
+    <message>
+        <source>Bill Saved</source>
+        <translation>बिल सेव हो गया</translation>
+    </message>
+    <message>
+        <source>Billing</source>
+        <translation>बिलिंग</translation>
+    </message>
+    <message>
+        <source>Bill lines</source>
+        <translation>बिल का सामान</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>मात्रा</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>जोड़ें</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>सामान</translation>
+    </message>
+    <message>
+        <source>Receipt preview</source>
+        <translation>रसीद की झलक</translation>
+    </message>
+    <message>
+        <source>Print &amp; Save</source>
+        <translation>प्रिंट और सेव</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>साफ़ करें</translation>
+    </message>
+</context>
+<context>
+    <name>FileTrouble</name>
+    <message>
+        <source>Tillvane cannot open the shop&apos;s file.</source>
+        <translation>Tillvane दुकान की फ़ाइल नहीं खोल सकता।</translation>
+    </message>
+    <message>
+        <source>Check that the data folder is a folder, that the file in it is the shop&apos;s, and that both are yours to write; then start Tillvane again.</source>
+        <translation>देखें कि डेटा फ़ोल्डर सच में फ़ोल्डर है, उसमें रखी फ़ाइल दुकान की है, और दोनों में आप लिख सकते हैं; फिर Tillvane दोबारा खोलें।</translation>
+    </message>
+    <message>
+        <source>the shop&apos;s file was busy for 5 seconds (another program is using it).</source>
+        <translation>दुकान की फ़ाइल 5 सेकंड तक व्यस्त रही (कोई दूसरा प्रोग्राम उसे इस्तेमाल कर रहा है)।</translation>
+    </message>
+    <message>
+        <source>Another program is using the shop&apos;s file.</source>
+        <translation>कोई दूसरा प्रोग्राम दुकान की फ़ाइल इस्तेमाल कर रहा है।</translation>
+    </message>
+    <message>
+        <source>Close the other program, and start Tillvane again.</source>
+        <translation>दूसरा प्रोग्राम बंद करें, और Tillvane दोबारा खोलें।</translation>
+    </message>
+    <message>
+        <source>the shop&apos;s file is damaged, and nothing more can be saved in it safely.</source>
+        <translation>दुकान की फ़ाइल ख़राब हो गई है, और इसमें अब कुछ भी सुरक्षित सेव नहीं हो सकता।</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s file is damaged, and Tillvane cannot open it.</source>
+        <translation>दुकान की फ़ाइल ख़राब हो गई है, और Tillvane उसे नहीं खोल सकता।</translation>
+    </message>
+    <message>
+        <source>The file is left as it is.</source>
+        <translation>फ़ाइल जैसी थी वैसी ही छोड़ दी गई है।</translation>
+    </message>
+    <message>
+        <source>the disk is full.</source>
+        <translation>डिस्क भर गई है।</translation>
+    </message>
+    <message>
+        <source>The disk is full, and Tillvane cannot open the shop&apos;s file.</source>
+        <translation>डिस्क भर गई है, और Tillvane दुकान की फ़ाइल नहीं खोल सकता।</translation>
+    </message>
+    <message>
+        <source>Free some space on the disk, and start Tillvane again.</source>
+        <translation>डिस्क पर कुछ जगह ख़ाली करें, और Tillvane दोबारा खोलें।</translation>
+    </message>
+    <message>
+        <source>the shop&apos;s file cannot be written (it or its folder is read-only).</source>
+        <translation>दुकान की फ़ाइल में लिखा नहीं जा सकता (फ़ाइल या उसका फ़ोल्डर केवल पढ़ने के लिए है)।</translation>
+    </message>
+    <message>
+        <source>Tillvane may not write to the shop&apos;s file.</source>
+        <translation>Tillvane को दुकान की फ़ाइल में लिखने की अनुमति नहीं है।</translation>
+    </message>
+    <message>
+        <source>The file or its folder is read-only, or belongs to another user. Make it yours to write, and start Tillvane again.</source>
+        <translation>फ़ाइल या उसका फ़ोल्डर केवल पढ़ने के लिए है, या किसी दूसरे यूज़र का है। उसमें लिखने की अनुमति लें, और Tillvane दोबारा खोलें।</translation>
+    </message>
+    <message>
+        <source>the shop&apos;s file could not be opened (it may have been moved, or its folder removed).</source>
+        <translation>दुकान की फ़ाइल नहीं खुल सकी (शायद वह हटाई गई है, या उसका फ़ोल्डर मिटा दिया गया है)।</translation>
+    </message>
+    <message>
+        <source>the disk failed while reading or writing the shop&apos;s file.</source>
+        <translation>दुकान की फ़ाइल पढ़ते या लिखते समय डिस्क में गड़बड़ी हुई।</translation>
+    </message>
+    <message>
+        <source>The disk failed while Tillvane read the shop&apos;s file.</source>
+        <translation>Tillvane जब दुकान की फ़ाइल पढ़ रहा था, तब डिस्क में गड़बड़ी हुई।</translation>
+    </message>
+    <message>
+        <source>The disk may be failing. Copy the data folder to another disk before anything else, and start Tillvane again.</source>
+        <translation>डिस्क ख़राब हो रही हो सकती है। सबसे पहले डेटा फ़ोल्डर की कॉपी किसी दूसरी डिस्क पर रख लें, और Tillvane दोबारा खोलें।</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryScreen</name>
+    <message>
+        <source>History</source>
+        <translation>पुराने बिल</translation>
+    </message>
+    <message>
+        <source>Bills</source>
+        <translation>बिल</translation>
+    </message>
+    <message>
+        <source>Bill #</source>
+        <translation>बिल नं.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>तारीख़</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>कुल</translation>
+    </message>
+    <message>
+        <source>Today, %1</source>
+        <translation>आज, %1</translation>
     </message>
 </context>
 <context>
@@ -68,6 +368,10 @@
     <message>
         <source>, %1 of %2</source>
         <translation>, %2 में से %1</translation>
+    </message>
+    <message>
+        <source>Item suggestions</source>
+        <translation>सामान के सुझाव</translation>
     </message>
 </context>
 <context>
@@ -108,6 +412,30 @@
         <source>Don&apos;t save</source>
         <translation>सेव न करें</translation>
     </message>
+    <message>
+        <source>Items</source>
+        <translation>सामान</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>सामान का नाम</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>दाम</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>सेव करें</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>क्रम</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>नाम</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -118,6 +446,218 @@
     <message>
         <source>Write it with a point: %1.</source>
         <translation>दशमलव बिंदु से लिखें: %1।</translation>
+    </message>
+    <message>
+        <source>Not done: an unknown failure.</source>
+        <translation>नहीं हुआ: कोई अनजानी गड़बड़ी।</translation>
+    </message>
+    <message>
+        <source>current screen</source>
+        <translation>खुली स्क्रीन</translation>
+    </message>
+    <message>
+        <source>current screen, </source>
+        <translation>खुली स्क्रीन, </translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>हो गया</translation>
+    </message>
+    <message>
+        <source>try again.</source>
+        <translation>फिर से कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>free some space on the disk and try again.</source>
+        <translation>डिस्क पर कुछ जगह ख़ाली करें और फिर से कोशिश करें।</translation>
+    </message>
+    <message>
+        <source> Nothing was stored.</source>
+        <translation> कुछ भी सेव नहीं हुआ।</translation>
+    </message>
+    <message>
+        <source> Nothing was stored; </source>
+        <translation> कुछ भी सेव नहीं हुआ; </translation>
+    </message>
+    <message>
+        <source>The newest good copy is from %1: %2
+
+Tillvane can go on from that copy. The damaged file is kept beside it under a dated name, and every later bill it still holds is read back.</source>
+        <translation>सबसे नई सही कॉपी %1 की है: %2
+
+Tillvane उस कॉपी से आगे चल सकता है। ख़राब फ़ाइल उसके पास तारीख़ वाले नाम से रखी जाती है, और उसमें बचे सारे बाद के बिल वापस पढ़ लिए जाते हैं।</translation>
+    </message>
+    <message>
+        <source>Not added: the quantity %1 is not a whole number.</source>
+        <translation>नहीं जुड़ा: मात्रा %1 पूरी संख्या नहीं है।</translation>
+    </message>
+    <message>
+        <source>1 bill</source>
+        <translation>1 बिल</translation>
+    </message>
+    <message>
+        <source>%1 bills</source>
+        <translation>%1 बिल</translation>
+    </message>
+    <message>
+        <source>%1: no bills yet</source>
+        <translation>%1: अभी कोई बिल नहीं</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>a total too large to add up</source>
+        <translation>इतना बड़ा जोड़ कि गिना नहीं जा सकता</translation>
+    </message>
+    <message>
+        <source>(%1 without a readable total)</source>
+        <translation>(%1 जिनका कुल पढ़ा नहीं जा सका)</translation>
+    </message>
+    <message>
+        <source>The shop now runs on the copy of %1. The damaged file is kept, unchanged, as %2; the bills it holds beyond the copy are not yet in the shop&apos;s file. Tillvane reads them back when it starts next.</source>
+        <translation>दुकान अब %1 की कॉपी पर चल रही है। ख़राब फ़ाइल बिना बदले %2 के नाम से रखी है; कॉपी के बाद के उसके बिल अभी दुकान की फ़ाइल में नहीं हैं। अगली बार खुलने पर Tillvane उन्हें वापस पढ़ लेगा।</translation>
+    </message>
+    <message>
+        <source>Reading back the bills from the damaged file…</source>
+        <translation>ख़राब फ़ाइल से बिल वापस पढ़े जा रहे हैं…</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>रोकें</translation>
+    </message>
+    <message>
+        <source>Reading back the bills from the damaged file… %1 read so far.</source>
+        <translation>ख़राब फ़ाइल से बिल वापस पढ़े जा रहे हैं… अब तक %1 पढ़े गए।</translation>
+    </message>
+    <message>
+        <source>The bills could not be read back from the damaged file.</source>
+        <translation>ख़राब फ़ाइल से बिल वापस नहीं पढ़े जा सके।</translation>
+    </message>
+    <message>
+        <source>The read-back from the damaged file was stopped.</source>
+        <translation>ख़राब फ़ाइल से वापस पढ़ना रोक दिया गया।</translation>
+    </message>
+    <message>
+        <source>Tillvane has gone on from the copy of %1.</source>
+        <translation>Tillvane %1 की कॉपी से आगे चल रहा है।</translation>
+    </message>
+    <message>
+        <source>The damaged file is kept, unchanged, as %1</source>
+        <translation>ख़राब फ़ाइल बिना बदले %1 के नाम से रखी है</translation>
+    </message>
+    <message>
+        <source>Nothing could be read from the damaged file: what it held beyond the copy is not in the shop&apos;s file.
+
+</source>
+        <translation>ख़राब फ़ाइल से कुछ भी नहीं पढ़ा जा सका: कॉपी के बाद का उसका हिस्सा दुकान की फ़ाइल में नहीं है।
+
+</translation>
+    </message>
+    <message>
+        <source>, with </source>
+        <translation>, साथ में </translation>
+    </message>
+    <message>
+        <source>Items: %1 added, %2 changed, %3 removed since the copy.</source>
+        <translation>सामान: कॉपी के बाद %1 जुड़े, %2 बदले, %3 हटे।</translation>
+    </message>
+    <message>
+        <source>The settings were read back.</source>
+        <translation>सेटिंग वापस पढ़ ली गई।</translation>
+    </message>
+    <message>
+        <source>The settings could not be read back; those of the copy stand.</source>
+        <translation>सेटिंग वापस नहीं पढ़ी जा सकी; कॉपी वाली सेटिंग लागू है।</translation>
+    </message>
+    <message>
+        <source>Some rows could not be read</source>
+        <translation>कुछ पंक्तियाँ पढ़ी नहीं जा सकीं</translation>
+    </message>
+    <message>
+        <source>, and more whose number cannot be told</source>
+        <translation>, और कुछ और, जिनकी गिनती नहीं बताई जा सकती</translation>
+    </message>
+    <message>
+        <source>Every row could be read.</source>
+        <translation>हर पंक्ति पढ़ ली गई।</translation>
+    </message>
+    <message>
+        <source>The damaged file&apos;s first page could not be read, and the copy&apos;s was read in its place.</source>
+        <translation>ख़राब फ़ाइल का पहला पन्ना पढ़ा नहीं जा सका, इसलिए उसकी जगह कॉपी का पहला पन्ना पढ़ा गया।</translation>
+    </message>
+    <message>
+        <source>File: %1
+Reason: %2
+
+%3</source>
+        <translation>फ़ाइल: %1
+कारण: %2
+
+%3</translation>
+    </message>
+    <message>
+        <source>Tillvane cannot make its data folder.</source>
+        <translation>Tillvane अपना डेटा फ़ोल्डर नहीं बना सकता।</translation>
+    </message>
+    <message>
+        <source>Folder: %1
+Reason: %2
+
+Something else may stand at that path (a file named .tillvane in the home folder), or the home folder may not be writable or the disk full. Move it aside or make room, and start Tillvane again.</source>
+        <translation>फ़ोल्डर: %1
+कारण: %2
+
+उस जगह शायद कुछ और रखा है (होम फ़ोल्डर में .tillvane नाम की फ़ाइल), या होम फ़ोल्डर में लिखा नहीं जा सकता, या डिस्क भर गई है। उसे हटाएँ या जगह बनाएँ, और Tillvane दोबारा खोलें।</translation>
+    </message>
+    <message>
+        <source>Tillvane stopped before it had read back the bills from the damaged file.</source>
+        <translation>ख़राब फ़ाइल से बिल वापस पढ़ने से पहले ही Tillvane बंद हो गया था।</translation>
+    </message>
+    <message>
+        <source>.
+
+Tillvane can read them back now.</source>
+        <translation>।
+
+Tillvane उन्हें अभी वापस पढ़ सकता है।</translation>
+    </message>
+    <message>
+        <source>Read them back</source>
+        <translation>वापस पढ़ें</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>बाद में</translation>
+    </message>
+    <message>
+        <source> There is no good copy of it to go on from.</source>
+        <translation> आगे चलने के लिए इसकी कोई सही कॉपी नहीं है।</translation>
+    </message>
+    <message>
+        <source>Go on from the copy</source>
+        <translation>कॉपी से आगे चलें</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Tillvane could not go on from the copy.</source>
+        <translation>Tillvane कॉपी से आगे नहीं चल सका।</translation>
+    </message>
+    <message>
+        <source>Reason: %1
+
+The damaged file is where it was.</source>
+        <translation>कारण: %1
+
+ख़राब फ़ाइल जहाँ थी, वहीं है।</translation>
+    </message>
+    <message>
+        <source>Total: %1%2</source>
+        <translation>कुल: %1%2</translation>
     </message>
 </context>
 <context>
@@ -148,6 +688,42 @@
     <message>
         <source>Keep it</source>
         <translation>रहने दें</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>सेटिंग</translation>
+    </message>
+    <message>
+        <source>Business Name</source>
+        <translation>दुकान का नाम</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>फ़ोन</translation>
+    </message>
+    <message>
+        <source>GST</source>
+        <translation>GST</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>मुद्रा</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>सेटिंग सेव करें</translation>
+    </message>
+    <message>
+        <source>Copy the bills to…</source>
+        <translation>बिलों की कॉपी यहाँ रखें…</translation>
+    </message>
+    <message>
+        <source>Settings Saved</source>
+        <translation>सेटिंग सेव हो गई</translation>
+    </message>
+    <message>
+        <source>Copy the bills to</source>
+        <translation>बिलों की कॉपी यहाँ रखें</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,76 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ta_IN">
 <context>
+    <name>Action</name>
+    <message>
+        <source>Not added</source>
+        <translation>சேர்க்கவில்லை</translation>
+    </message>
+    <message>
+        <source>Not done</source>
+        <translation>செய்யவில்லை</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>சேமிக்கவில்லை</translation>
+    </message>
+    <message>
+        <source>The items could not be read</source>
+        <translation>பொருட்களின் பட்டியலைப் படிக்க முடியவில்லை</translation>
+    </message>
+    <message>
+        <source>Item not saved</source>
+        <translation>பொருள் சேமிக்கப்படவில்லை</translation>
+    </message>
+    <message>
+        <source>The day&apos;s takings could not be read</source>
+        <translation>அன்றைய விற்பனையைப் படிக்க முடியவில்லை</translation>
+    </message>
+    <message>
+        <source>Settings not saved</source>
+        <translation>அமைப்புகள் சேமிக்கப்படவில்லை</translation>
+    </message>
+    <message>
+        <source>Not copied</source>
+        <translation>நகலெடுக்கவில்லை</translation>
+    </message>
+    <message>
+        <source>Not shown</source>
+        <translation>காட்டவில்லை</translation>
+    </message>
+    <message>
+        <source>No copy of the bills was made today</source>
+        <translation>இன்று பில்களின் நகல் எடுக்கப்படவில்லை</translation>
+    </message>
+    <message>
+        <source>Not gone on from the copy</source>
+        <translation>நகலிலிருந்து தொடரவில்லை</translation>
+    </message>
+    <message>
+        <source>Not read back</source>
+        <translation>மீண்டும் படிக்கவில்லை</translation>
+    </message>
+</context>
+<context>
+    <name>BillLinesModel</name>
+    <message>
+        <source>Name</source>
+        <translation>பெயர்</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>விலை</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>அளவு</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>தொகை</translation>
+    </message>
+</context>
+<context>
     <name>BillingApp</name>
     <message>
         <source>Copying today&apos;s bills before Tillvane closes…</source>
@@ -43,12 +113,242 @@
         <source>The copy is %1 (%2).</source>
         <translation>நகல் இங்கே: %1 (%2).</translation>
     </message>
+    <message>
+        <source> There is no good copy of it yet.</source>
+        <translation> இதன் நல்ல நகல் இன்னும் இல்லை.</translation>
+    </message>
+    <message>
+        <source>File: %1
+
+</source>
+        <translation>கோப்பு: %1
+
+</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s file is damaged.</source>
+        <translation>கடையின் கோப்பு சேதமடைந்துள்ளது.</translation>
+    </message>
+    <message>
+        <source>Nothing more can be saved in it safely, and there is no good copy of it yet. Copy the data folder to another disk before anything else.</source>
+        <translation>இனி இதில் எதையும் பாதுகாப்பாகச் சேமிக்க முடியாது, இதன் நல்ல நகலும் இன்னும் இல்லை. முதலில் தரவுக் கோப்புறையை வேறு வட்டுக்கு நகலெடுக்கவும்.</translation>
+    </message>
+    <message>
+        <source>Nothing more can be saved in it safely. </source>
+        <translation>இனி இதில் எதையும் பாதுகாப்பாகச் சேமிக்க முடியாது. </translation>
+    </message>
+    <message>
+        <source> The bill on screen stays.</source>
+        <translation> திரையில் உள்ள பில் அப்படியே இருக்கும்.</translation>
+    </message>
+    <message>
+        <source>Go on from the copy</source>
+        <translation>நகலிலிருந்து தொடர்</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>இப்போது வேண்டாம்</translation>
+    </message>
+    <message>
+        <source>Billing</source>
+        <translation>பில்லிங்</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>பொருட்கள்</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>பழைய பில்கள்</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>அமைப்புகள்</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>திரைகள்</translation>
+    </message>
 </context>
 <context>
     <name>BillingScreen</name>
     <message>
         <source>No items yet: add them on the Items screen, Ctrl+2</source>
         <translation>இன்னும் பொருட்கள் இல்லை: பொருட்கள் திரையில் சேர்க்கவும், Ctrl+2</translation>
+    </message>
+    <message>
+        <source>Not added: no item name typed.</source>
+        <translation>சேர்க்கவில்லை: பொருளின் பெயர் எழுதப்படவில்லை.</translation>
+    </message>
+    <message>
+        <source>Not added: no quantity typed.</source>
+        <translation>சேர்க்கவில்லை: அளவு எழுதப்படவில்லை.</translation>
+    </message>
+    <message>
+        <source>Not added: </source>
+        <translation>சேர்க்கவில்லை: </translation>
+    </message>
+    <message>
+        <source>Not added: no item is named %1.</source>
+        <translation>சேர்க்கவில்லை: %1 என்ற பெயரில் பொருள் எதுவும் இல்லை.</translation>
+    </message>
+    <message>
+        <source>Did you mean %1?</source>
+        <translation>%1 என்று சொல்ல வந்தீர்களா?</translation>
+    </message>
+    <message>
+        <source>Not added: the quantity %1 is too large.</source>
+        <translation>சேர்க்கவில்லை: அளவு %1 மிகப் பெரியது.</translation>
+    </message>
+    <message>
+        <source>Not added: the amount would be too large.</source>
+        <translation>சேர்க்கவில்லை: தொகை மிகப் பெரியதாகிவிடும்.</translation>
+    </message>
+    <message>
+        <source>%1, quantity %2, %3%4.</source>
+        <translation>%1, அளவு %2, %3%4.</translation>
+    </message>
+    <message>
+        <source>Not saved: the bill has no lines.</source>
+        <translation>சேமிக்கவில்லை: பில்லில் எதுவும் இல்லை.</translation>
+    </message>
+    <message>
+        <source>Bill Saved</source>
+        <translation>பில் சேமிக்கப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Billing</source>
+        <translation>பில்லிங்</translation>
+    </message>
+    <message>
+        <source>Bill lines</source>
+        <translation>பில் வரிகள்</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>அளவு</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>சேர்</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>பொருள்</translation>
+    </message>
+    <message>
+        <source>Receipt preview</source>
+        <translation>ரசீது முன்னோட்டம்</translation>
+    </message>
+    <message>
+        <source>Print &amp; Save</source>
+        <translation>அச்சிட்டுச் சேமி</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>அழி</translation>
+    </message>
+</context>
+<context>
+    <name>FileTrouble</name>
+    <message>
+        <source>Tillvane cannot open the shop&apos;s file.</source>
+        <translation>Tillvane கடையின் கோப்பைத் திறக்க முடியவில்லை.</translation>
+    </message>
+    <message>
+        <source>Check that the data folder is a folder, that the file in it is the shop&apos;s, and that both are yours to write; then start Tillvane again.</source>
+        <translation>தரவுக் கோப்புறை உண்மையில் ஒரு கோப்புறையா, அதிலுள்ள கோப்பு கடையுடையதா, இரண்டிலும் நீங்கள் எழுத முடியுமா என்று பாருங்கள்; பிறகு Tillvane ஐ மீண்டும் திறக்கவும்.</translation>
+    </message>
+    <message>
+        <source>the shop&apos;s file was busy for 5 seconds (another program is using it).</source>
+        <translation>கடையின் கோப்பு 5 வினாடிகள் பயன்பாட்டில் இருந்தது (வேறொரு நிரல் அதைப் பயன்படுத்துகிறது).</translation>
+    </message>
+    <message>
+        <source>Another program is using the shop&apos;s file.</source>
+        <translation>வேறொரு நிரல் கடையின் கோப்பைப் பயன்படுத்துகிறது.</translation>
+    </message>
+    <message>
+        <source>Close the other program, and start Tillvane again.</source>
+        <translation>அந்த நிரலை மூடிவிட்டு, Tillvane ஐ மீண்டும் திறக்கவும்.</translation>
+    </message>
+    <message>
+        <source>the shop&apos;s file is damaged, and nothing more can be saved in it safely.</source>
+        <translation>கடையின் கோப்பு சேதமடைந்துள்ளது, இனி இதில் எதையும் பாதுகாப்பாகச் சேமிக்க முடியாது.</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s file is damaged, and Tillvane cannot open it.</source>
+        <translation>கடையின் கோப்பு சேதமடைந்துள்ளது, Tillvane அதைத் திறக்க முடியவில்லை.</translation>
+    </message>
+    <message>
+        <source>The file is left as it is.</source>
+        <translation>கோப்பு அப்படியே விடப்பட்டுள்ளது.</translation>
+    </message>
+    <message>
+        <source>the disk is full.</source>
+        <translation>வட்டு நிரம்பிவிட்டது.</translation>
+    </message>
+    <message>
+        <source>The disk is full, and Tillvane cannot open the shop&apos;s file.</source>
+        <translation>வட்டு நிரம்பிவிட்டது, Tillvane கடையின் கோப்பைத் திறக்க முடியவில்லை.</translation>
+    </message>
+    <message>
+        <source>Free some space on the disk, and start Tillvane again.</source>
+        <translation>வட்டில் கொஞ்சம் இடம் காலி செய்துவிட்டு, Tillvane ஐ மீண்டும் திறக்கவும்.</translation>
+    </message>
+    <message>
+        <source>the shop&apos;s file cannot be written (it or its folder is read-only).</source>
+        <translation>கடையின் கோப்பில் எழுத முடியவில்லை (கோப்போ அதன் கோப்புறையோ படிக்க மட்டுமே).</translation>
+    </message>
+    <message>
+        <source>Tillvane may not write to the shop&apos;s file.</source>
+        <translation>கடையின் கோப்பில் எழுத Tillvane க்கு அனுமதி இல்லை.</translation>
+    </message>
+    <message>
+        <source>The file or its folder is read-only, or belongs to another user. Make it yours to write, and start Tillvane again.</source>
+        <translation>கோப்போ அதன் கோப்புறையோ படிக்க மட்டுமே, அல்லது வேறொரு பயனருடையது. அதில் எழுத அனுமதி பெற்று, Tillvane ஐ மீண்டும் திறக்கவும்.</translation>
+    </message>
+    <message>
+        <source>the shop&apos;s file could not be opened (it may have been moved, or its folder removed).</source>
+        <translation>கடையின் கோப்பைத் திறக்க முடியவில்லை (அது நகர்த்தப்பட்டிருக்கலாம், அல்லது அதன் கோப்புறை நீக்கப்பட்டிருக்கலாம்).</translation>
+    </message>
+    <message>
+        <source>the disk failed while reading or writing the shop&apos;s file.</source>
+        <translation>கடையின் கோப்பைப் படிக்கும்போது அல்லது எழுதும்போது வட்டு பழுதானது.</translation>
+    </message>
+    <message>
+        <source>The disk failed while Tillvane read the shop&apos;s file.</source>
+        <translation>Tillvane கடையின் கோப்பைப் படிக்கும்போது வட்டு பழுதானது.</translation>
+    </message>
+    <message>
+        <source>The disk may be failing. Copy the data folder to another disk before anything else, and start Tillvane again.</source>
+        <translation>வட்டு பழுதாகி வரலாம். முதலில் தரவுக் கோப்புறையை வேறு வட்டுக்கு நகலெடுத்து, Tillvane ஐ மீண்டும் திறக்கவும்.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryScreen</name>
+    <message>
+        <source>History</source>
+        <translation>பழைய பில்கள்</translation>
+    </message>
+    <message>
+        <source>Bills</source>
+        <translation>பில்கள்</translation>
+    </message>
+    <message>
+        <source>Bill #</source>
+        <translation>பில் எண்</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>தேதி</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>மொத்தம்</translation>
+    </message>
+    <message>
+        <source>Today, %1</source>
+        <translation>இன்று, %1</translation>
     </message>
 </context>
 <context>
@@ -68,6 +368,10 @@
     <message>
         <source>, %1 of %2</source>
         <translation>, %2 இல் %1</translation>
+    </message>
+    <message>
+        <source>Item suggestions</source>
+        <translation>பொருள் பரிந்துரைகள்</translation>
     </message>
 </context>
 <context>
@@ -108,6 +412,30 @@
         <source>Don&apos;t save</source>
         <translation>சேமிக்க வேண்டாம்</translation>
     </message>
+    <message>
+        <source>Items</source>
+        <translation>பொருட்கள்</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>பொருளின் பெயர்</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>விலை</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>சேமி</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>எண்</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>பெயர்</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -118,6 +446,218 @@
     <message>
         <source>Write it with a point: %1.</source>
         <translation>தசமப் புள்ளியுடன் எழுதவும்: %1.</translation>
+    </message>
+    <message>
+        <source>Not done: an unknown failure.</source>
+        <translation>செய்யவில்லை: தெரியாத கோளாறு.</translation>
+    </message>
+    <message>
+        <source>current screen</source>
+        <translation>திறந்துள்ள திரை</translation>
+    </message>
+    <message>
+        <source>current screen, </source>
+        <translation>திறந்துள்ள திரை, </translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>முடிந்தது</translation>
+    </message>
+    <message>
+        <source>try again.</source>
+        <translation>மீண்டும் முயற்சிக்கவும்.</translation>
+    </message>
+    <message>
+        <source>free some space on the disk and try again.</source>
+        <translation>வட்டில் கொஞ்சம் இடம் காலி செய்து மீண்டும் முயற்சிக்கவும்.</translation>
+    </message>
+    <message>
+        <source> Nothing was stored.</source>
+        <translation> எதுவும் சேமிக்கப்படவில்லை.</translation>
+    </message>
+    <message>
+        <source> Nothing was stored; </source>
+        <translation> எதுவும் சேமிக்கப்படவில்லை; </translation>
+    </message>
+    <message>
+        <source>The newest good copy is from %1: %2
+
+Tillvane can go on from that copy. The damaged file is kept beside it under a dated name, and every later bill it still holds is read back.</source>
+        <translation>மிகப் புதிய நல்ல நகல் %1 அன்று எடுத்தது: %2
+
+Tillvane அந்த நகலிலிருந்து தொடர முடியும். சேதமடைந்த கோப்பு தேதியிட்ட பெயரில் அதன் அருகிலேயே வைக்கப்படும், அதில் இன்னும் உள்ள பிந்தைய பில்கள் அனைத்தும் மீண்டும் படிக்கப்படும்.</translation>
+    </message>
+    <message>
+        <source>Not added: the quantity %1 is not a whole number.</source>
+        <translation>சேர்க்கவில்லை: அளவு %1 முழு எண் அல்ல.</translation>
+    </message>
+    <message>
+        <source>1 bill</source>
+        <translation>1 பில்</translation>
+    </message>
+    <message>
+        <source>%1 bills</source>
+        <translation>%1 பில்கள்</translation>
+    </message>
+    <message>
+        <source>%1: no bills yet</source>
+        <translation>%1: இன்னும் பில்கள் இல்லை</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>a total too large to add up</source>
+        <translation>கூட்ட முடியாத அளவு பெரிய மொத்தம்</translation>
+    </message>
+    <message>
+        <source>(%1 without a readable total)</source>
+        <translation>(%1 மொத்தம் படிக்க முடியாதவை)</translation>
+    </message>
+    <message>
+        <source>The shop now runs on the copy of %1. The damaged file is kept, unchanged, as %2; the bills it holds beyond the copy are not yet in the shop&apos;s file. Tillvane reads them back when it starts next.</source>
+        <translation>கடை இப்போது %1 அன்றைய நகலில் இயங்குகிறது. சேதமடைந்த கோப்பு மாற்றமின்றி %2 என வைக்கப்பட்டுள்ளது; நகலுக்குப் பிந்தைய அதன் பில்கள் இன்னும் கடையின் கோப்பில் இல்லை. அடுத்த முறை திறக்கும்போது Tillvane அவற்றை மீண்டும் படிக்கும்.</translation>
+    </message>
+    <message>
+        <source>Reading back the bills from the damaged file…</source>
+        <translation>சேதமடைந்த கோப்பிலிருந்து பில்கள் மீண்டும் படிக்கப்படுகின்றன…</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>நிறுத்து</translation>
+    </message>
+    <message>
+        <source>Reading back the bills from the damaged file… %1 read so far.</source>
+        <translation>சேதமடைந்த கோப்பிலிருந்து பில்கள் மீண்டும் படிக்கப்படுகின்றன… இதுவரை %1 படிக்கப்பட்டன.</translation>
+    </message>
+    <message>
+        <source>The bills could not be read back from the damaged file.</source>
+        <translation>சேதமடைந்த கோப்பிலிருந்து பில்களை மீண்டும் படிக்க முடியவில்லை.</translation>
+    </message>
+    <message>
+        <source>The read-back from the damaged file was stopped.</source>
+        <translation>சேதமடைந்த கோப்பிலிருந்து மீண்டும் படிப்பது நிறுத்தப்பட்டது.</translation>
+    </message>
+    <message>
+        <source>Tillvane has gone on from the copy of %1.</source>
+        <translation>Tillvane %1 அன்றைய நகலிலிருந்து தொடர்கிறது.</translation>
+    </message>
+    <message>
+        <source>The damaged file is kept, unchanged, as %1</source>
+        <translation>சேதமடைந்த கோப்பு மாற்றமின்றி %1 என வைக்கப்பட்டுள்ளது</translation>
+    </message>
+    <message>
+        <source>Nothing could be read from the damaged file: what it held beyond the copy is not in the shop&apos;s file.
+
+</source>
+        <translation>சேதமடைந்த கோப்பிலிருந்து எதையும் படிக்க முடியவில்லை: நகலுக்குப் பிந்தையது கடையின் கோப்பில் இல்லை.
+
+</translation>
+    </message>
+    <message>
+        <source>, with </source>
+        <translation>, உடன் </translation>
+    </message>
+    <message>
+        <source>Items: %1 added, %2 changed, %3 removed since the copy.</source>
+        <translation>பொருட்கள்: நகலுக்குப் பின் %1 சேர்க்கப்பட்டன, %2 மாற்றப்பட்டன, %3 நீக்கப்பட்டன.</translation>
+    </message>
+    <message>
+        <source>The settings were read back.</source>
+        <translation>அமைப்புகள் மீண்டும் படிக்கப்பட்டன.</translation>
+    </message>
+    <message>
+        <source>The settings could not be read back; those of the copy stand.</source>
+        <translation>அமைப்புகளை மீண்டும் படிக்க முடியவில்லை; நகலின் அமைப்புகளே உள்ளன.</translation>
+    </message>
+    <message>
+        <source>Some rows could not be read</source>
+        <translation>சில வரிகளைப் படிக்க முடியவில்லை</translation>
+    </message>
+    <message>
+        <source>, and more whose number cannot be told</source>
+        <translation>, மேலும் எண்ணிக்கை சொல்ல முடியாத சில</translation>
+    </message>
+    <message>
+        <source>Every row could be read.</source>
+        <translation>எல்லா வரிகளும் படிக்கப்பட்டன.</translation>
+    </message>
+    <message>
+        <source>The damaged file&apos;s first page could not be read, and the copy&apos;s was read in its place.</source>
+        <translation>சேதமடைந்த கோப்பின் முதல் பக்கத்தைப் படிக்க முடியவில்லை, அதற்குப் பதிலாக நகலின் முதல் பக்கம் படிக்கப்பட்டது.</translation>
+    </message>
+    <message>
+        <source>File: %1
+Reason: %2
+
+%3</source>
+        <translation>கோப்பு: %1
+காரணம்: %2
+
+%3</translation>
+    </message>
+    <message>
+        <source>Tillvane cannot make its data folder.</source>
+        <translation>Tillvane தன் தரவுக் கோப்புறையை உருவாக்க முடியவில்லை.</translation>
+    </message>
+    <message>
+        <source>Folder: %1
+Reason: %2
+
+Something else may stand at that path (a file named .tillvane in the home folder), or the home folder may not be writable or the disk full. Move it aside or make room, and start Tillvane again.</source>
+        <translation>கோப்புறை: %1
+காரணம்: %2
+
+அந்த இடத்தில் வேறு ஏதோ இருக்கலாம் (முகப்புக் கோப்புறையில் .tillvane என்ற கோப்பு), அல்லது முகப்புக் கோப்புறையில் எழுத முடியாமல் இருக்கலாம், அல்லது வட்டு நிரம்பியிருக்கலாம். அதை நகர்த்தவும் அல்லது இடம் காலி செய்யவும், பிறகு Tillvane ஐ மீண்டும் திறக்கவும்.</translation>
+    </message>
+    <message>
+        <source>Tillvane stopped before it had read back the bills from the damaged file.</source>
+        <translation>சேதமடைந்த கோப்பிலிருந்து பில்களை மீண்டும் படிப்பதற்குள் Tillvane நின்றுவிட்டது.</translation>
+    </message>
+    <message>
+        <source>.
+
+Tillvane can read them back now.</source>
+        <translation>.
+
+Tillvane அவற்றை இப்போது மீண்டும் படிக்க முடியும்.</translation>
+    </message>
+    <message>
+        <source>Read them back</source>
+        <translation>மீண்டும் படி</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>பிறகு</translation>
+    </message>
+    <message>
+        <source> There is no good copy of it to go on from.</source>
+        <translation> தொடர்வதற்கு இதன் நல்ல நகல் இல்லை.</translation>
+    </message>
+    <message>
+        <source>Go on from the copy</source>
+        <translation>நகலிலிருந்து தொடர்</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>மூடு</translation>
+    </message>
+    <message>
+        <source>Tillvane could not go on from the copy.</source>
+        <translation>Tillvane நகலிலிருந்து தொடர முடியவில்லை.</translation>
+    </message>
+    <message>
+        <source>Reason: %1
+
+The damaged file is where it was.</source>
+        <translation>காரணம்: %1
+
+சேதமடைந்த கோப்பு இருந்த இடத்திலேயே உள்ளது.</translation>
+    </message>
+    <message>
+        <source>Total: %1%2</source>
+        <translation>மொத்தம்: %1%2</translation>
     </message>
 </context>
 <context>
@@ -148,6 +688,42 @@
     <message>
         <source>Keep it</source>
         <translation>அப்படியே வை</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>அமைப்புகள்</translation>
+    </message>
+    <message>
+        <source>Business Name</source>
+        <translation>கடையின் பெயர்</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>தொலைபேசி</translation>
+    </message>
+    <message>
+        <source>GST</source>
+        <translation>GST</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>நாணயம்</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>அமைப்புகளைச் சேமி</translation>
+    </message>
+    <message>
+        <source>Copy the bills to…</source>
+        <translation>பில்களை இங்கே நகலெடு…</translation>
+    </message>
+    <message>
+        <source>Settings Saved</source>
+        <translation>அமைப்புகள் சேமிக்கப்பட்டன</translation>
+    </message>
+    <message>
+        <source>Copy the bills to</source>
+        <translation>பில்களை இங்கே நகலெடு</translation>
     </message>
 </context>
 </TS>

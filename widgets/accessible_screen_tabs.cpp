@@ -18,8 +18,7 @@ QString AccessibleScreenTab::text(QAccessible::Text t) const
     const QString text = QAccessibleWidget::text(t);
     if (t != QAccessible::Description || !tab()->is_open())
         return text;
-    return text.isEmpty() ? QStringLiteral("current screen")
-                          : QStringLiteral("current screen, ") + text;
+    return text.isEmpty() ? QObject::tr("current screen") : QObject::tr("current screen, ") + text;
 }
 
 QAccessible::State AccessibleScreenTab::state() const

@@ -43,7 +43,7 @@ std::optional<HandlerFailure> run_handler(Action action,
         }
     } catch (...) {
         return HandlerFailure{report_failure(action, "unknown failure"),
-                              QStringLiteral("Not done: an unknown failure."), FileTrouble::none};
+                              QObject::tr("Not done: an unknown failure."), FileTrouble::none};
     }
 }
 

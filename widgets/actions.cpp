@@ -2,6 +2,8 @@
 
 #include "widgets/enum_table.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
@@ -13,19 +15,24 @@ struct ActionNames {
 };
 
 constexpr std::array<ActionNames, 13> actions{{
-    {Action::add_item_to_bill, "add_item_to_bill", "Not added"},
-    {Action::clear_bill, "clear_bill", "Not done"},
-    {Action::save_and_print, "save_and_print", "Not saved"},
-    {Action::delayed_init, "delayed_init", "The items could not be read"},
-    {Action::save_menu_item, "save_menu_item", "Item not saved"},
-    {Action::show_takings_of_row, "show_takings_of_row", "The day's takings could not be read"},
-    {Action::update_settings, "update_settings", "Settings not saved"},
-    {Action::copy_bills_to, "copy_bills_to", "Not copied"},
-    {Action::select_frame, "select_frame", "Not shown"},
-    {Action::make_daily_copy, "make_daily_copy", "No copy of the bills was made today"},
-    {Action::copy_the_day_before_closing, "copy_the_day_before_closing", "Not done"},
-    {Action::go_on_from_newest_copy, "go_on_from_newest_copy", "Not gone on from the copy"},
-    {Action::read_back, "read_back", "Not read back"},
+    {Action::add_item_to_bill, "add_item_to_bill", QT_TRANSLATE_NOOP("Action", "Not added")},
+    {Action::clear_bill, "clear_bill", QT_TRANSLATE_NOOP("Action", "Not done")},
+    {Action::save_and_print, "save_and_print", QT_TRANSLATE_NOOP("Action", "Not saved")},
+    {Action::delayed_init, "delayed_init",
+     QT_TRANSLATE_NOOP("Action", "The items could not be read")},
+    {Action::save_menu_item, "save_menu_item", QT_TRANSLATE_NOOP("Action", "Item not saved")},
+    {Action::show_takings_of_row, "show_takings_of_row",
+     QT_TRANSLATE_NOOP("Action", "The day's takings could not be read")},
+    {Action::update_settings, "update_settings", QT_TRANSLATE_NOOP("Action", "Settings not saved")},
+    {Action::copy_bills_to, "copy_bills_to", QT_TRANSLATE_NOOP("Action", "Not copied")},
+    {Action::select_frame, "select_frame", QT_TRANSLATE_NOOP("Action", "Not shown")},
+    {Action::make_daily_copy, "make_daily_copy",
+     QT_TRANSLATE_NOOP("Action", "No copy of the bills was made today")},
+    {Action::copy_the_day_before_closing, "copy_the_day_before_closing",
+     QT_TRANSLATE_NOOP("Action", "Not done")},
+    {Action::go_on_from_newest_copy, "go_on_from_newest_copy",
+     QT_TRANSLATE_NOOP("Action", "Not gone on from the copy")},
+    {Action::read_back, "read_back", QT_TRANSLATE_NOOP("Action", "Not read back")},
 }};
 
 static_assert(in_enum_order(actions, &ActionNames::action, Action::read_back));
@@ -44,5 +51,5 @@ const char* action_name(Action action)
 
 QString not_done_words(Action action)
 {
-    return QString::fromUtf8(names_of(action).not_done);
+    return QCoreApplication::translate("Action", names_of(action).not_done);
 }

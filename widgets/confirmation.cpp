@@ -43,7 +43,7 @@ bool run_box(std::unique_ptr<QMessageBox> box, QWidget* parent,
 
 void confirm(QWidget* parent, const QString& message)
 {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Information, QStringLiteral("Success"),
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Information, QObject::tr("Success"),
                                              message, QMessageBox::Ok, parent);
     // A message box sizes itself to its text and ignores a minimum width; a spacer across its
     // grid widens it.

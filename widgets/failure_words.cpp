@@ -2,6 +2,8 @@
 
 #include "widgets/enum_table.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
@@ -15,31 +17,50 @@ struct TroubleWords {
 };
 
 constexpr std::array<TroubleWords, 7> trouble_words{{
-    {FileTrouble::none, "", "Tillvane cannot open the shop's file.",
-     "Check that the data folder is a folder, that the file in it is the shop's, and that both "
-     "are yours to write; then start Tillvane again."},
-    {FileTrouble::busy, "the shop's file was busy for 5 seconds (another program is using it).",
-     "Another program is using the shop's file.",
-     "Close the other program, and start Tillvane again."},
+    {FileTrouble::none, "",
+     QT_TRANSLATE_NOOP("FileTrouble", "Tillvane cannot open the shop's file."),
+     QT_TRANSLATE_NOOP(
+         "FileTrouble",
+         "Check that the data folder is a folder, that the file in it is the shop's, and that both "
+         "are yours to write; then start Tillvane again.")},
+    {FileTrouble::busy,
+     QT_TRANSLATE_NOOP("FileTrouble",
+                       "the shop's file was busy for 5 seconds (another program is using it)."),
+     QT_TRANSLATE_NOOP("FileTrouble", "Another program is using the shop's file."),
+     QT_TRANSLATE_NOOP("FileTrouble", "Close the other program, and start Tillvane again.")},
     {FileTrouble::damaged,
-     "the shop's file is damaged, and nothing more can be saved in it safely.",
-     "The shop's file is damaged, and Tillvane cannot open it.", "The file is left as it is."},
-    {FileTrouble::disk_full, "the disk is full.",
-     "The disk is full, and Tillvane cannot open the shop's file.",
-     "Free some space on the disk, and start Tillvane again."},
-    {FileTrouble::read_only, "the shop's file cannot be written (it or its folder is read-only).",
-     "Tillvane may not write to the shop's file.",
-     "The file or its folder is read-only, or belongs to another user. Make it yours to write, "
-     "and start Tillvane again."},
+     QT_TRANSLATE_NOOP("FileTrouble",
+                       "the shop's file is damaged, and nothing more can be saved in it safely."),
+     QT_TRANSLATE_NOOP("FileTrouble", "The shop's file is damaged, and Tillvane cannot open it."),
+     QT_TRANSLATE_NOOP("FileTrouble", "The file is left as it is.")},
+    {FileTrouble::disk_full, QT_TRANSLATE_NOOP("FileTrouble", "the disk is full."),
+     QT_TRANSLATE_NOOP("FileTrouble",
+                       "The disk is full, and Tillvane cannot open the shop's file."),
+     QT_TRANSLATE_NOOP("FileTrouble", "Free some space on the disk, and start Tillvane again.")},
+    {FileTrouble::read_only,
+     QT_TRANSLATE_NOOP("FileTrouble",
+                       "the shop's file cannot be written (it or its folder is read-only)."),
+     QT_TRANSLATE_NOOP("FileTrouble", "Tillvane may not write to the shop's file."),
+     QT_TRANSLATE_NOOP(
+         "FileTrouble",
+         "The file or its folder is read-only, or belongs to another user. Make it yours to write, "
+         "and start Tillvane again.")},
     {FileTrouble::cannot_open,
-     "the shop's file could not be opened (it may have been moved, or its folder removed).",
-     "Tillvane cannot open the shop's file.",
-     "Check that the data folder is a folder, that the file in it is the shop's, and that both "
-     "are yours to write; then start Tillvane again."},
-    {FileTrouble::disk_error, "the disk failed while reading or writing the shop's file.",
-     "The disk failed while Tillvane read the shop's file.",
-     "The disk may be failing. Copy the data folder to another disk before anything else, and "
-     "start Tillvane again."},
+     QT_TRANSLATE_NOOP(
+         "FileTrouble",
+         "the shop's file could not be opened (it may have been moved, or its folder removed)."),
+     QT_TRANSLATE_NOOP("FileTrouble", "Tillvane cannot open the shop's file."),
+     QT_TRANSLATE_NOOP(
+         "FileTrouble",
+         "Check that the data folder is a folder, that the file in it is the shop's, and that both "
+         "are yours to write; then start Tillvane again.")},
+    {FileTrouble::disk_error,
+     QT_TRANSLATE_NOOP("FileTrouble", "the disk failed while reading or writing the shop's file."),
+     QT_TRANSLATE_NOOP("FileTrouble", "The disk failed while Tillvane read the shop's file."),
+     QT_TRANSLATE_NOOP(
+         "FileTrouble",
+         "The disk may be failing. Copy the data folder to another disk before anything else, and "
+         "start Tillvane again.")},
 }};
 
 static_assert(in_enum_order(trouble_words, &TroubleWords::trouble, FileTrouble::disk_error));
@@ -51,22 +72,22 @@ const TroubleWords& words_of(FileTrouble trouble)
 
 QString why(FileTrouble trouble)
 {
-    return QString::fromUtf8(words_of(trouble).why);
+    return QCoreApplication::translate("FileTrouble", words_of(trouble).why);
 }
 
 QString what_to_do(FileTrouble trouble, Action action)
 {
     QString advice;
     if (trouble == FileTrouble::busy || trouble == FileTrouble::disk_error)
-        advice = QStringLiteral("try again.");
+        advice = QObject::tr("try again.");
     else if (trouble == FileTrouble::disk_full)
-        advice = QStringLiteral("free some space on the disk and try again.");
+        advice = QObject::tr("free some space on the disk and try again.");
     else if (trouble != FileTrouble::read_only && trouble != FileTrouble::cannot_open)
         return {};
     // A failed save of a bill leaves nothing behind, whatever the disk did.
     if (action == Action::save_and_print)
-        return advice.isEmpty() ? QStringLiteral(" Nothing was stored.")
-                                : QStringLiteral(" Nothing was stored; ") + advice;
+        return advice.isEmpty() ? QObject::tr(" Nothing was stored.")
+                                : QObject::tr(" Nothing was stored; ") + advice;
     if (advice.isEmpty())
         return {};
     advice[0] = advice[0].toUpper();
@@ -135,7 +156,8 @@ QString failure_words(Action action, FileTrouble trouble, const std::string& rea
 std::pair<QString, QString> start_up_words(FileTrouble trouble)
 {
     const TroubleWords& words = words_of(trouble);
-    return {QString::fromUtf8(words.at_start), QString::fromUtf8(words.what_to_do)};
+    return {QCoreApplication::translate("FileTrouble", words.at_start),
+            QCoreApplication::translate("FileTrouble", words.what_to_do)};
 }
 
 QString trouble_sentence(FileTrouble trouble)
@@ -158,8 +180,8 @@ QString path_words(const std::filesystem::path& path)
 
 QString go_on_offer(const DatedCopy& copy)
 {
-    return QStringLiteral("The newest good copy is from %1: %2\n\nTillvane can go on from that "
-                          "copy. The damaged file is kept beside it under a dated name, and "
-                          "every later bill it still holds is read back.")
+    return QObject::tr("The newest good copy is from %1: %2\n\nTillvane can go on from that "
+                       "copy. The damaged file is kept beside it under a dated name, and "
+                       "every later bill it still holds is read back.")
         .arg(day_words(copy.day), path_words(copy.file));
 }
