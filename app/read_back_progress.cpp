@@ -5,6 +5,7 @@
 #include "widgets/confirmation.h"
 #include "widgets/failure_words.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFutureWatcher>
 #include <QProgressDialog>
@@ -27,9 +28,11 @@ struct WriteFailed {
 struct Stopped {};
 using Outcome = std::variant<Recovery, WriteFailed, Stopped>;
 
+// `one` for a count of one, `many` with the count for any other; both marked for translation.
 QString count_words(std::int64_t count, const char* one, const char* many)
 {
-    return count == 1 ? QString::fromUtf8(one) : QString::fromUtf8(many).arg(count);
+    return count == 1 ? QCoreApplication::translate("QObject", one)
+                      : QCoreApplication::translate("QObject", many).arg(count);
 }
 
 } // namespace
@@ -113,13 +116,19 @@ QString recovery_words(const Recovery& recovery)
                            "the copy is not in the shop's file.\n\n") +
                kept;
     QStringList parts;
-    parts << count_words(recovery.bills, "1 later bill was read back",
-                         "%1 later bills were read back") +
-                 QObject::tr(", with ") + count_words(recovery.lines, "1 line", "%1 lines") + u'.';
+    parts << count_words(recovery.bills, QT_TRANSLATE_NOOP("QObject", "1 later bill was read back"),
+                         QT_TRANSLATE_NOOP("QObject", "%1 later bills were read back")) +
+                 QObject::tr(", with ") +
+                 count_words(recovery.lines, QT_TRANSLATE_NOOP("QObject", "1 line"),
+                             QT_TRANSLATE_NOOP("QObject", "%1 lines")) +
+                 u'.';
     if (recovery.renumbered > 0)
-        parts << count_words(recovery.renumbered,
-                             "1 of them has a new number, as a bill sold since holds its own.",
-                             "%1 of them have new numbers, as bills sold since hold theirs.");
+        parts << count_words(
+            recovery.renumbered,
+            QT_TRANSLATE_NOOP("QObject",
+                              "1 of them has a new number, as a bill sold since holds its own."),
+            QT_TRANSLATE_NOOP("QObject",
+                              "%1 of them have new numbers, as bills sold since hold theirs."));
     parts << QObject::tr("Items: %1 added, %2 changed, %3 removed since the copy.")
                  .arg(recovery.items_added)
                  .arg(recovery.items_changed)
@@ -129,14 +138,17 @@ QString recovery_words(const Recovery& recovery)
                                               "the copy stand."));
     if (recovery.unreadable > 0 || recovery.uncounted_loss || recovery.lines_without_bill > 0) {
         QString lost = recovery.unreadable > 0
-                           ? count_words(recovery.unreadable, "1 row could not be read",
-                                         "%1 rows could not be read")
+                           ? count_words(recovery.unreadable,
+                                         QT_TRANSLATE_NOOP("QObject", "1 row could not be read"),
+                                         QT_TRANSLATE_NOOP("QObject", "%1 rows could not be read"))
                            : QObject::tr("Some rows could not be read");
         if (recovery.uncounted_loss && recovery.unreadable > 0)
             lost += QObject::tr(", and more whose number cannot be told");
         if (recovery.lines_without_bill > 0)
-            lost += count_words(recovery.lines_without_bill, "; 1 line was read whose bill was not",
-                                "; %1 lines were read whose bill was not");
+            lost += count_words(
+                recovery.lines_without_bill,
+                QT_TRANSLATE_NOOP("QObject", "; 1 line was read whose bill was not"),
+                QT_TRANSLATE_NOOP("QObject", "; %1 lines were read whose bill was not"));
         parts << lost + u'.';
     } else {
         parts << QObject::tr("Every row could be read.");

@@ -19,22 +19,31 @@ private slots:
 void TestTranslations::the_window_speaks_the_desktops_language()
 {
     struct Words {
-        QString hint, items_tab, add, takings;
+        QString hint, items_tab, add, takings, saved, ok;
     };
     const QString language = QLocale::system().name().section(u'_', 0, 0);
     const Words words =
         language == u"hi"
             ? Words{QStringLiteral("अभी कोई सामान नहीं: सामान वाली स्क्रीन पर जोड़ें, Ctrl+2"),
-                    QStringLiteral("सामान"), QStringLiteral("जोड़ें"),
-                    QStringLiteral("आज, 17-12-2026: अभी कोई बिल नहीं")}
+                    QStringLiteral("सामान"),
+                    QStringLiteral("जोड़ें"),
+                    QStringLiteral("आज, 17-12-2026: अभी कोई बिल नहीं"),
+                    QStringLiteral("सेटिंग सेव हो गई"),
+                    QStringLiteral("ठीक है")}
         : language == u"ta"
             ? Words{QStringLiteral("இன்னும் பொருட்கள் இல்லை: பொருட்கள் திரையில் சேர்க்கவும், "
                                    "Ctrl+2"),
-                    QStringLiteral("பொருட்கள்"), QStringLiteral("சேர்"),
-                    QStringLiteral("இன்று, 17-12-2026: இன்னும் பில்கள் இல்லை")}
+                    QStringLiteral("பொருட்கள்"),
+                    QStringLiteral("சேர்"),
+                    QStringLiteral("இன்று, 17-12-2026: இன்னும் பில்கள் இல்லை"),
+                    QStringLiteral("அமைப்புகள் சேமிக்கப்பட்டன"),
+                    QStringLiteral("சரி")}
             : Words{QStringLiteral("No items yet: add them on the Items screen, Ctrl+2"),
-                    QStringLiteral("Items"), QStringLiteral("Add"),
-                    QStringLiteral("Today, 17-12-2026: no bills yet")};
+                    QStringLiteral("Items"),
+                    QStringLiteral("Add"),
+                    QStringLiteral("Today, 17-12-2026: no bills yet"),
+                    QStringLiteral("Settings Saved"),
+                    QStringLiteral("OK")};
     TempHome home;
     auto app = start_app(DailyCopy::not_made);
     app->today = [] { return QDate(2026, 12, 17); };
@@ -45,6 +54,18 @@ void TestTranslations::the_window_speaks_the_desktops_language()
     QCOMPARE(named<QPushButton>(*app, "add_button")->accessibleName(), words.add);
     app->select_frame(QStringLiteral("history"));
     QCOMPARE(named<QLabel>(*app, "today_takings")->text(), words.takings);
+
+    // A confirmation, its button included.
+    app->select_frame(QStringLiteral("settings"));
+    QString ok;
+    MessageBoxWatcher confirmation;
+    confirmation.respond = [&ok](QMessageBox* box) {
+        ok = box->button(QMessageBox::Ok)->text();
+        box->button(QMessageBox::Ok)->click();
+    };
+    click(named<QPushButton>(*app, "settings_save_button"));
+    QCOMPARE(confirmation.text, words.saved);
+    QCOMPARE(ok, words.ok);
 }
 
 QTEST_MAIN(TestTranslations)

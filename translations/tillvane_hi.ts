@@ -659,6 +659,53 @@ The damaged file is where it was.</source>
         <source>Total: %1%2</source>
         <translation>कुल: %1%2</translation>
     </message>
+    <message>
+        <source>1 later bill was read back</source>
+        <translation>बाद का 1 बिल वापस पढ़ा गया</translation>
+    </message>
+    <message>
+        <source>%1 later bills were read back</source>
+        <translation>बाद के %1 बिल वापस पढ़े गए</translation>
+    </message>
+    <message>
+        <source>1 line</source>
+        <translation>1 सामान</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 सामान</translation>
+    </message>
+    <message>
+        <source>1 of them has a new number, as a bill sold since holds its own.</source>
+        <translation>उनमें से 1 को नया नंबर मिला है, क्योंकि बाद में बिके एक बिल के पास उसका नंबर है।</translation>
+    </message>
+    <message>
+        <source>%1 of them have new numbers, as bills sold since hold theirs.</source>
+        <translation>उनमें से %1 को नए नंबर मिले हैं, क्योंकि बाद में बिके बिलों के पास उनके नंबर हैं।</translation>
+    </message>
+    <message>
+        <source>1 row could not be read</source>
+        <translation>1 पंक्ति पढ़ी नहीं जा सकी</translation>
+    </message>
+    <message>
+        <source>%1 rows could not be read</source>
+        <translation>%1 पंक्तियाँ पढ़ी नहीं जा सकीं</translation>
+    </message>
+    <message>
+        <source>; 1 line was read whose bill was not</source>
+        <translation>; 1 सामान पढ़ा गया जिसका बिल नहीं पढ़ा जा सका</translation>
+    </message>
+    <message>
+        <source>; %1 lines were read whose bill was not</source>
+        <translation>; %1 सामान पढ़े गए जिनका बिल नहीं पढ़ा जा सका</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
 </context>
 <context>
     <name>RecordTableModel</name>

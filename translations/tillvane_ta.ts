@@ -659,6 +659,53 @@ The damaged file is where it was.</source>
         <source>Total: %1%2</source>
         <translation>மொத்தம்: %1%2</translation>
     </message>
+    <message>
+        <source>1 later bill was read back</source>
+        <translation>பிந்தைய 1 பில் மீண்டும் படிக்கப்பட்டது</translation>
+    </message>
+    <message>
+        <source>%1 later bills were read back</source>
+        <translation>பிந்தைய %1 பில்கள் மீண்டும் படிக்கப்பட்டன</translation>
+    </message>
+    <message>
+        <source>1 line</source>
+        <translation>1 வரி</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 வரிகள்</translation>
+    </message>
+    <message>
+        <source>1 of them has a new number, as a bill sold since holds its own.</source>
+        <translation>அவற்றில் 1 க்குப் புதிய எண் தரப்பட்டது, ஏனெனில் பின்னர் போட்ட ஒரு பில் அந்த எண்ணைக் கொண்டுள்ளது.</translation>
+    </message>
+    <message>
+        <source>%1 of them have new numbers, as bills sold since hold theirs.</source>
+        <translation>அவற்றில் %1 க்குப் புதிய எண்கள் தரப்பட்டன, ஏனெனில் பின்னர் போட்ட பில்கள் அந்த எண்களைக் கொண்டுள்ளன.</translation>
+    </message>
+    <message>
+        <source>1 row could not be read</source>
+        <translation>1 வரியைப் படிக்க முடியவில்லை</translation>
+    </message>
+    <message>
+        <source>%1 rows could not be read</source>
+        <translation>%1 வரிகளைப் படிக்க முடியவில்லை</translation>
+    </message>
+    <message>
+        <source>; 1 line was read whose bill was not</source>
+        <translation>; 1 வரி படிக்கப்பட்டது, அதன் பில் படிக்கப்படவில்லை</translation>
+    </message>
+    <message>
+        <source>; %1 lines were read whose bill was not</source>
+        <translation>; %1 வரிகள் படிக்கப்பட்டன, அவற்றின் பில் படிக்கப்படவில்லை</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>சரி</translation>
+    </message>
 </context>
 <context>
     <name>RecordTableModel</name>

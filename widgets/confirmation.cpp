@@ -41,6 +41,11 @@ bool run_box(std::unique_ptr<QMessageBox> box, QWidget* parent,
 
 } // namespace
 
+// Qt 6.4 names a message box's OK button through the translations' "QPlatformTheme" context,
+// and Debian ships no Qt translation for Hindi or Tamil: marked here, the program's own
+// translations name it.
+[[maybe_unused]] constexpr const char* ok_button_text = QT_TRANSLATE_NOOP("QPlatformTheme", "OK");
+
 void confirm(QWidget* parent, const QString& message)
 {
     auto box = std::make_unique<QMessageBox>(QMessageBox::Information, QObject::tr("Success"),
