@@ -51,5 +51,6 @@ void ring_up(BillingApp& app, const QString& name, const QString& qty)
 {
     type_into(named<QComboBox>(app, "item_dropdown"), name);
     type_into(named<QLineEdit>(app, "bill_qty_entry"), qty);
-    click(&app, QStringLiteral("Add"));
+    // Found by its object name, which is the same in every language.
+    click(named<QPushButton>(app, "add_button"));
 }

@@ -4,16 +4,23 @@
 #include "test_support.h"
 
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
+
+#include <algorithm>
 
 class TestTranslations : public QObject {
     Q_OBJECT
 
 private slots:
     void the_window_speaks_the_desktops_language();
+    void names_in_devanagari_and_tamil_draw_as_letters_data();
+    void names_in_devanagari_and_tamil_draw_as_letters();
 };
 
 void TestTranslations::the_window_speaks_the_desktops_language()
@@ -66,6 +73,51 @@ void TestTranslations::the_window_speaks_the_desktops_language()
     click(named<QPushButton>(*app, "settings_save_button"));
     QCOMPARE(confirmation.text, words.saved);
     QCOMPARE(ok, words.ok);
+}
+
+namespace {
+
+// How many characters of `text` no installed font has, so that Qt can only draw them as empty
+// boxes, whatever font it falls back on. (Qt 6.4 draws such a character with a box engine whose
+// glyphs are no font's, so the glyphs laid out do not tell it.)
+int characters_in_no_font(const QString& text)
+{
+    const QStringList families = QFontDatabase::families();
+    int missing = 0;
+    for (const char32_t code_point : text.toUcs4()) {
+        if (QChar::isSpace(code_point))
+            continue;
+        missing +=
+            std::none_of(families.begin(), families.end(), [code_point](const QString& family) {
+                return QFontMetrics(QFont(family)).inFontUcs4(code_point);
+            });
+    }
+    return missing;
+}
+
+} // namespace
+
+void TestTranslations::names_in_devanagari_and_tamil_draw_as_letters_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("Devanagari") << QStringLiteral("मसाला चाय") << true;
+    QTest::newRow("Tamil") << QStringLiteral("இட்லி சாம்பார்") << true;
+    // An unassigned code point, in no font: the check sees the box it draws as.
+    QTest::newRow("in no font") << QStringLiteral("Tea \U0001FFFD") << false;
+}
+
+void TestTranslations::names_in_devanagari_and_tamil_draw_as_letters()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, drawn);
+    TempHome home;
+    seed_menu({{name, 40}});
+    auto app = start_app(DailyCopy::not_made);
+    ring_up(*app, name, QStringLiteral("1"));
+    const auto* table = named<QTableView>(*app, "bill_tree");
+    QCOMPARE(cell(table->model(), 0, 0), name);
+    QCOMPARE(characters_in_no_font(name) == 0, drawn);
 }
 
 QTEST_MAIN(TestTranslations)
