@@ -2,6 +2,7 @@
 #include "x_desktop.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -82,6 +83,7 @@ class TestScreenReader : public QObject {
 private slots:
     void keyboard_sale_is_heard_whole();
     void catalogue_questions_and_prices_are_heard();
+    void a_sale_is_heard_in_the_desktops_language();
 };
 
 void TestScreenReader::keyboard_sale_is_heard_whole()
@@ -341,6 +343,60 @@ void TestScreenReader::catalogue_questions_and_prices_are_heard()
     // Enter moved to the price with the price left there selected, so that 35 replaced it.
     QCOMPARE(named<QLineEdit>(*app, "m_price")->text(), QStringLiteral("35"));
     QCOMPARE(count_rows("menu"), 2);
+}
+
+void TestScreenReader::a_sale_is_heard_in_the_desktops_language()
+{
+    struct Words {
+        QString suggestion, qty, line, add, settings, first_box;
+    };
+    // What the program says; Orca's own words (the roles) are in whatever language Orca has.
+    const Words words =
+        QLocale::system().name().startsWith(u"hi")
+            ? Words{QStringLiteral("Tea, \u20B910.00, 1 सुझाव"),
+                    QStringLiteral("मात्रा"),
+                    QStringLiteral("Tea, मात्रा 2, \u20B920.00। कुल: \u20B920.00"),
+                    QStringLiteral("जोड़ें"),
+                    QStringLiteral("notification सेटिंग"),
+                    QStringLiteral("दुकान का नाम")}
+            : Words{QStringLiteral("Tea, \u20B910.00, 1 suggestion"),
+                    QStringLiteral("Qty"),
+                    QStringLiteral("Tea, quantity 2, \u20B920.00. Total: \u20B920.00"),
+                    QStringLiteral("Add"),
+                    QStringLiteral("notification Settings"),
+                    QStringLiteral("Business Name")};
+    TempHome home;
+    seed_menu({{"Tea", 10}});
+    XDesktop desktop;
+    SpeechLog orca;
+
+    orca.mark("start");
+    auto app = start_app();
+    QVERIFY(QTest::qWaitForWindowActive(app.get()));
+    QVERIFY(orca.hears(QStringLiteral("Tillvane frame")));
+    orca.print();
+
+    orca.mark("T e a Enter 2 Enter");
+    desktop.type(QStringLiteral("Tea"));
+    QVERIFY(orca.hears(words.suggestion));
+    desktop.key("Return");
+    QVERIFY(orca.hears(words.qty));
+    desktop.type(QStringLiteral("2"));
+    desktop.key("Return");
+    QVERIFY(orca.hears(words.line));
+    orca.print();
+
+    orca.mark("Tab Tab (Add)");
+    desktop.key("Tab");
+    desktop.key("Tab");
+    QVERIFY(orca.hears(words.add));
+    orca.print();
+
+    orca.mark("Ctrl+4");
+    desktop.key("4", false, true);
+    QVERIFY(orca.hears(words.settings));
+    QVERIFY(orca.hears(words.first_box));
+    orca.print();
 }
 
 QTEST_MAIN(TestScreenReader)
