@@ -8,17 +8,23 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 
+#include <SQLiteCpp/Database.h>
+
 #include <algorithm>
+#include <string>
 
 class TestTranslations : public QObject {
     Q_OBJECT
 
 private slots:
     void the_window_speaks_the_desktops_language();
+    void a_sale_is_stored_and_previewed_alike_in_every_language();
     void names_in_devanagari_and_tamil_draw_as_letters_data();
     void names_in_devanagari_and_tamil_draw_as_letters();
 };
@@ -96,6 +102,44 @@ int characters_in_no_font(const QString& text)
 }
 
 } // namespace
+
+void TestTranslations::a_sale_is_stored_and_previewed_alike_in_every_language()
+{
+    TempHome home;
+    seed_menu({{QStringLiteral("मसाला चाय"), 12.5}});
+    auto app = start_app(DailyCopy::not_made);
+    ring_up(*app, QStringLiteral("मसाला चाय"), QStringLiteral("2"));
+    // The customer's receipt keeps its own words, digits and columns.
+    const QStringList receipt =
+        named<QPlainTextEdit>(*app, "preview_box")->toPlainText().split(u'\n');
+    QVERIFY2(receipt.size() > 8, qPrintable(receipt.join(u'|')));
+    QVERIFY(QRegularExpression(QStringLiteral("^Date: \\d\\d-\\d\\d-\\d{4} \\d\\d:\\d\\d$"))
+                .match(receipt[4])
+                .hasMatch());
+    QCOMPARE(receipt[6], QStringLiteral("Item           Qty  Price     "));
+    QCOMPARE(receipt[9], QStringLiteral("TOTAL: \u20B925.00"));
+
+    MessageBoxWatcher confirmation;
+    click(named<QPushButton>(*app, "print_save_button"));
+    QCOMPARE(confirmation.shown, 1);
+    auto db = fresh_connection();
+    SQLite::Statement bill(db, "SELECT date, time, total, typeof(total) FROM bills");
+    QVERIFY(bill.executeStep());
+    QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d$"))
+                .match(QString::fromUtf8(bill.getColumn(0).getText()))
+                .hasMatch());
+    QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"))
+                .match(QString::fromUtf8(bill.getColumn(1).getText()))
+                .hasMatch());
+    QCOMPARE(bill.getColumn(2).getDouble(), 25.0);
+    QCOMPARE(bill.getColumn(3).getString(), std::string("real"));
+    SQLite::Statement line(db, "SELECT item_name, qty, price, subtotal FROM bill_items");
+    QVERIFY(line.executeStep());
+    QCOMPARE(QByteArray(line.getColumn(0).getText()), QStringLiteral("मसाला चाय").toUtf8());
+    QCOMPARE(line.getColumn(1).getInt(), 2);
+    QCOMPARE(line.getColumn(2).getDouble(), 12.5);
+    QCOMPARE(line.getColumn(3).getDouble(), 25.0);
+}
 
 void TestTranslations::names_in_devanagari_and_tamil_draw_as_letters_data()
 {
