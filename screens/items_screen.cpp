@@ -141,8 +141,8 @@ void ItemsScreen::save_menu_item()
         refresh_menu_table();
     } catch (const std::exception&) {
         // The failure's words say that the item was saved.
-        std::throw_with_nested(
-            std::runtime_error("Item saved; the list of items could not be read again"));
+        std::throw_with_nested(std::runtime_error(
+            tr("Item saved; the list of items could not be read again").toStdString()));
     }
     // The new row, the newest, is the last: in view and selected, as the sign that it is stored.
     const int stored_row = menu_model->rowCount() - 1;

@@ -2,6 +2,8 @@
 
 #include "store/database.h"
 
+#include <QCoreApplication>
+
 #include <stdexcept>
 #include <string>
 
@@ -78,8 +80,12 @@ std::int64_t store_bill(const BillLines& lines, const QDateTime& moment)
     // or change what was written, or `bills` be a view that keeps nothing, and the bill must not
     // be confirmed unless it is there as it was meant to be.
     if (!stored_as_written(db, bill_id, lines_before, moment, total, lines))
-        throw std::runtime_error("the database did not keep the bill as it was written (a "
-                                 "trigger or a view of another program's?), so it was not saved");
+        throw std::runtime_error(
+            QCoreApplication::translate("Store",
+                                        "the database did not keep the bill as it was written (a "
+                                        "trigger or a view of another program's?), so it was "
+                                        "not saved")
+                .toStdString());
     transaction.commit();
     return bill_id;
 }

@@ -2,6 +2,7 @@
 
 #include "store/data_path.h"
 
+#include <QCoreApplication>
 #include <QTemporaryFile>
 
 #include <SQLiteCpp/Backup.h>
@@ -146,11 +147,16 @@ std::string check_source(const std::filesystem::path& from, const std::atomic<bo
 // What keeps the copy from `to`, in a shopkeeper's words.
 std::string destination_words(const std::filesystem::path& to, FileTrouble trouble)
 {
-    const std::string folder = to.parent_path().string();
+    const QString folder = QString::fromStdString(to.parent_path().string());
+    const auto words = [&folder](const char* text) {
+        return QCoreApplication::translate("Store", text).arg(folder).toStdString();
+    };
     std::error_code unreadable;
     if (std::filesystem::is_directory(to, unreadable))
-        return "a folder named " + to.filename().string() + " stands in " + folder +
-               ", where the copy goes";
+        return QCoreApplication::translate("Store", "a folder named %1 stands in %2, where the "
+                                                    "copy goes")
+            .arg(QString::fromStdString(to.filename().string()), folder)
+            .toStdString();
     // SQLite says only that it cannot open the copy where a folder may not be written in.
     if (trouble == FileTrouble::cannot_open &&
         std::filesystem::is_directory(to.parent_path(), unreadable)) {
@@ -161,16 +167,17 @@ std::string destination_words(const std::filesystem::path& to, FileTrouble troub
     }
     switch (trouble) {
     case FileTrouble::disk_full:
-        return "the disk or stick holding " + folder + " is full";
+        return words(QT_TRANSLATE_NOOP("Store", "the disk or stick holding %1 is full"));
     case FileTrouble::read_only:
-        return "the folder " + folder + " may not be written (it or its disk is read-only)";
+        return words(QT_TRANSLATE_NOOP(
+            "Store", "the folder %1 may not be written (it or its disk is read-only)"));
     case FileTrouble::disk_error:
-        return "the disk or stick holding " + folder + " failed to write";
+        return words(QT_TRANSLATE_NOOP("Store", "the disk or stick holding %1 failed to write"));
     default:
         break;
     }
-    return "the folder " + folder +
-           " cannot take the copy (it may be missing, a file, or a link to nothing)";
+    return words(QT_TRANSLATE_NOOP("Store", "the folder %1 cannot take the copy (it may be "
+                                            "missing, a file, or a link to nothing)"));
 }
 
 } // namespace
@@ -202,10 +209,13 @@ CheckedCopy make_checked_copy(const std::filesystem::path& from, const std::file
             if (check_source(from, stop) == "ok") {
                 made.result = CheckedCopy::Result::failed;
                 made.trouble = FileTrouble::none;
-                made.reason = "the copy written to " + to.parent_path().string() +
-                              " did not read back as it was written, so the disk or stick there "
-                              "may be failing; the shop's file checks sound, and nothing was "
-                              "kept there";
+                made.reason =
+                    QCoreApplication::translate(
+                        "Store", "the copy written to %1 did not read back as it was written, so "
+                                 "the disk or stick there may be failing; the shop's file checks "
+                                 "sound, and nothing was kept there")
+                        .arg(QString::fromStdString(to.parent_path().string()))
+                        .toStdString();
                 return made;
             }
             made.result = CheckedCopy::Result::damaged;

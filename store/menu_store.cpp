@@ -4,6 +4,8 @@
 #include "text/shown_text.h"
 #include "text/unicode_text.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -92,9 +94,10 @@ std::optional<double> price_found(SQLite::Statement& query, const QString& name)
     const double price = query.getColumn(0).getDouble();
     if (query.getColumn(1).getInt() != 1 || !std::isfinite(price))
         // The message is shown in the window: the name in it is shown, never obeyed.
-        throw std::runtime_error("the stored price of \"" +
-                                 isolated(with_visible_formatting(name)).toStdString() +
-                                 "\" is not a number");
+        throw std::runtime_error(
+            QCoreApplication::translate("Store", "the stored price of \"%1\" is not a number")
+                .arg(isolated(with_visible_formatting(name)))
+                .toStdString());
     return price;
 }
 

@@ -436,6 +436,10 @@
         <source>Name</source>
         <translation>नाम</translation>
     </message>
+    <message>
+        <source>Item saved; the list of items could not be read again</source>
+        <translation>सामान सेव हो गया; सामान की सूची दोबारा नहीं पढ़ी जा सकी</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -771,6 +775,41 @@ The damaged file is where it was.</source>
     <message>
         <source>Copy the bills to</source>
         <translation>बिलों की कॉपी यहाँ रखें</translation>
+    </message>
+</context>
+<context>
+    <name>Store</name>
+    <message>
+        <source>the database did not keep the bill as it was written (a trigger or a view of another program&apos;s?), so it was not saved</source>
+        <translation>डेटाबेस ने बिल वैसा नहीं रखा जैसा लिखा गया था (किसी दूसरे प्रोग्राम का ट्रिगर या व्यू?), इसलिए वह सेव नहीं हुआ</translation>
+    </message>
+    <message>
+        <source>a folder named %1 stands in %2, where the copy goes</source>
+        <translation>%2 में, जहाँ कॉपी रखी जानी है, %1 नाम का एक फ़ोल्डर है</translation>
+    </message>
+    <message>
+        <source>the disk or stick holding %1 is full</source>
+        <translation>%1 वाली डिस्क या पेन ड्राइव भर गई है</translation>
+    </message>
+    <message>
+        <source>the folder %1 may not be written (it or its disk is read-only)</source>
+        <translation>फ़ोल्डर %1 में लिखा नहीं जा सकता (वह या उसकी डिस्क केवल पढ़ने के लिए है)</translation>
+    </message>
+    <message>
+        <source>the disk or stick holding %1 failed to write</source>
+        <translation>%1 वाली डिस्क या पेन ड्राइव पर लिखा नहीं जा सका</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot take the copy (it may be missing, a file, or a link to nothing)</source>
+        <translation>फ़ोल्डर %1 में कॉपी नहीं रखी जा सकती (शायद वह है ही नहीं, या फ़ाइल है, या किसी ऐसी जगह का लिंक है जो नहीं है)</translation>
+    </message>
+    <message>
+        <source>the copy written to %1 did not read back as it was written, so the disk or stick there may be failing; the shop&apos;s file checks sound, and nothing was kept there</source>
+        <translation>%1 में लिखी कॉपी वापस पढ़ने पर वैसी नहीं निकली जैसी लिखी गई थी, इसलिए वहाँ की डिस्क या पेन ड्राइव ख़राब हो सकती है; दुकान की फ़ाइल ठीक है, और वहाँ कुछ नहीं रखा गया</translation>
+    </message>
+    <message>
+        <source>the stored price of &quot;%1&quot; is not a number</source>
+        <translation>&quot;%1&quot; का सेव किया हुआ दाम अंक नहीं है</translation>
     </message>
 </context>
 </TS>

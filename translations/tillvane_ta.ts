@@ -436,6 +436,10 @@
         <source>Name</source>
         <translation>பெயர்</translation>
     </message>
+    <message>
+        <source>Item saved; the list of items could not be read again</source>
+        <translation>பொருள் சேமிக்கப்பட்டது; பொருட்களின் பட்டியலை மீண்டும் படிக்க முடியவில்லை</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -771,6 +775,41 @@ The damaged file is where it was.</source>
     <message>
         <source>Copy the bills to</source>
         <translation>பில்களை இங்கே நகலெடு</translation>
+    </message>
+</context>
+<context>
+    <name>Store</name>
+    <message>
+        <source>the database did not keep the bill as it was written (a trigger or a view of another program&apos;s?), so it was not saved</source>
+        <translation>தரவுத்தளம் பில்லை எழுதியபடி வைத்துக்கொள்ளவில்லை (வேறொரு நிரலின் தூண்டியோ காட்சியோ?), எனவே அது சேமிக்கப்படவில்லை</translation>
+    </message>
+    <message>
+        <source>a folder named %1 stands in %2, where the copy goes</source>
+        <translation>நகல் போக வேண்டிய %2 இல் %1 என்ற பெயரில் ஒரு கோப்புறை உள்ளது</translation>
+    </message>
+    <message>
+        <source>the disk or stick holding %1 is full</source>
+        <translation>%1 உள்ள வட்டு அல்லது பென் டிரைவ் நிரம்பிவிட்டது</translation>
+    </message>
+    <message>
+        <source>the folder %1 may not be written (it or its disk is read-only)</source>
+        <translation>%1 கோப்புறையில் எழுத முடியாது (அதுவோ அதன் வட்டோ படிக்க மட்டுமே)</translation>
+    </message>
+    <message>
+        <source>the disk or stick holding %1 failed to write</source>
+        <translation>%1 உள்ள வட்டிலோ பென் டிரைவிலோ எழுத முடியவில்லை</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot take the copy (it may be missing, a file, or a link to nothing)</source>
+        <translation>%1 கோப்புறையில் நகலை வைக்க முடியாது (அது இல்லாமல் இருக்கலாம், ஒரு கோப்பாக இருக்கலாம், அல்லது இல்லாத இடத்துக்கான இணைப்பாக இருக்கலாம்)</translation>
+    </message>
+    <message>
+        <source>the copy written to %1 did not read back as it was written, so the disk or stick there may be failing; the shop&apos;s file checks sound, and nothing was kept there</source>
+        <translation>%1 இல் எழுதிய நகல் எழுதியபடி மீண்டும் படிக்கப்படவில்லை, எனவே அங்குள்ள வட்டு அல்லது பென் டிரைவ் பழுதாகலாம்; கடையின் கோப்பு சரியாக உள்ளது, அங்கே எதுவும் வைக்கப்படவில்லை</translation>
+    </message>
+    <message>
+        <source>the stored price of &quot;%1&quot; is not a number</source>
+        <translation>&quot;%1&quot; இன் சேமித்த விலை ஒரு எண் அல்ல</translation>
     </message>
 </context>
 </TS>
