@@ -106,53 +106,6 @@ int characters_in_no_font(const QString& text)
 
 } // namespace
 
-namespace {
-
-// Every text of the window's own that a person sees or hears: labels, buttons, placeholders,
-// accessible names and descriptions, tooltips and table headings; not what the shop stored or
-// typed, nor the customer's receipt.
-QStringList words_shown(const QWidget& window)
-{
-    QStringList texts;
-    for (const QWidget* widget : window.findChildren<QWidget*>()) {
-        if (widget->inherits("QPlainTextEdit"))
-            continue;
-        texts << widget->accessibleName() << widget->accessibleDescription() << widget->toolTip();
-        if (const auto* label = qobject_cast<const QLabel*>(widget))
-            texts << label->text();
-        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
-            texts << button->text();
-        if (const auto* entry = qobject_cast<const QLineEdit*>(widget))
-            texts << entry->placeholderText();
-        if (const auto* table = qobject_cast<const QTableView*>(widget)) {
-            const QAbstractItemModel* model = table->model();
-            for (int column = 0; column < model->columnCount(); ++column)
-                texts << model->headerData(column, Qt::Horizontal).toString();
-        }
-    }
-    texts.removeAll(QString());
-    return texts;
-}
-
-// The English words a text still holds, but those every language keeps: the program's name, GST,
-// the keys, and what the shop stored.
-QStringList english_in(const QString& text)
-{
-    static const QStringList kept{QStringLiteral("Tillvane"), QStringLiteral("TILLVANE"),
-                                  QStringLiteral("GST"),      QStringLiteral("Ctrl"),
-                                  QStringLiteral("Tea"),      QStringLiteral("My"),
-                                  QStringLiteral("Business")};
-    QStringList english;
-    const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
-    for (const QRegularExpressionMatch& match : word.globalMatch(text)) {
-        if (!kept.contains(match.captured()))
-            english << match.captured();
-    }
-    return english;
-}
-
-} // namespace
-
 void TestTranslations::no_word_of_the_program_is_left_in_english()
 {
     if (!QLocale::system().name().startsWith(u"hi") && !QLocale::system().name().startsWith(u"ta"))
@@ -165,7 +118,7 @@ void TestTranslations::no_word_of_the_program_is_left_in_english()
     for (const char* screen : {"billing", "menu", "history", "settings"}) {
         app->select_frame(QString::fromLatin1(screen));
         for (const QString& text : words_shown(*app)) {
-            if (!english_in(text).isEmpty())
+            if (!english_words_in(text).isEmpty())
                 left << text;
         }
     }

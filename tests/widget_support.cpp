@@ -2,15 +2,18 @@
 
 #include "store/database.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
 
@@ -254,4 +257,42 @@ void ScreenHost::show_window()
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         qFatal("the window was not shown");
+}
+
+QStringList words_shown(const QWidget& window)
+{
+    QStringList texts;
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (widget->inherits("QPlainTextEdit"))
+            continue;
+        texts << widget->accessibleName() << widget->accessibleDescription() << widget->toolTip();
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            texts << label->text();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            texts << button->text();
+        if (const auto* entry = qobject_cast<const QLineEdit*>(widget))
+            texts << entry->placeholderText();
+        if (const auto* table = qobject_cast<const QTableView*>(widget)) {
+            const QAbstractItemModel* model = table->model();
+            for (int column = 0; column < model->columnCount(); ++column)
+                texts << model->headerData(column, Qt::Horizontal).toString();
+        }
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+QStringList english_words_in(const QString& text)
+{
+    static const QStringList kept{QStringLiteral("Tillvane"), QStringLiteral("TILLVANE"),
+                                  QStringLiteral("GST"),      QStringLiteral("Ctrl"),
+                                  QStringLiteral("Tea"),      QStringLiteral("tea"),
+                                  QStringLiteral("My"),       QStringLiteral("Business")};
+    QStringList english;
+    const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    for (const QRegularExpressionMatch& match : word.globalMatch(text)) {
+        if (!kept.contains(match.captured()))
+            english << match.captured();
+    }
+    return english;
 }

@@ -111,6 +111,14 @@ private:
     QPointer<QMessageBox> responded_to_;
 };
 
+// Every text of the window's own that a person sees or hears: labels, buttons, placeholders,
+// accessible names and descriptions, tooltips and table headings; not what the shop stored or
+// typed, nor the customer's receipt.
+QStringList words_shown(const QWidget& window);
+// The English words `text` holds, but those every language keeps: the program's name, GST, the
+// keys, and the names the tests store ("Tea", "My Business").
+QStringList english_words_in(const QString& text);
+
 // A screen's surroundings, in place of the window: a home of its own with the shop's file made,
 // and a window holding the screen, with the runner of its actions and the announcer.
 struct ScreenHost {

@@ -1,0 +1,127 @@
+#include "test_support.h"
+#include "x_desktop.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QTest>
+
+// A working day's screens and confirmations by real keys on a Hindi or a Tamil desktop: every
+// word of the program's own is in that language's script, and none is left in English.
+namespace {
+
+// Whether `text` holds a letter of the desktop language's script.
+bool in_the_desktops_script(const QString& text)
+{
+    const QChar::Script script =
+        QLocale::system().name().startsWith(u"hi") ? QChar::Script_Devanagari : QChar::Script_Tamil;
+    return std::any_of(text.begin(), text.end(),
+                       [script](QChar letter) { return letter.script() == script; });
+}
+
+} // namespace
+
+class TestLanguages : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void every_screen_and_confirmation_speaks_the_desktops_language();
+
+private:
+    std::unique_ptr<XDesktop> desktop_;
+};
+
+void TestLanguages::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    const QString language = QLocale::system().name();
+    if (!language.startsWith(u"hi") && !language.startsWith(u"ta"))
+        QSKIP("run on a Hindi or a Tamil desktop (LANG=hi_IN.UTF-8 or ta_IN.UTF-8)");
+    desktop_ = std::make_unique<XDesktop>();
+}
+
+void TestLanguages::every_screen_and_confirmation_speaks_the_desktops_language()
+{
+    TempHome home;
+    seed_menu({{QStringLiteral("Tea"), 12.5}});
+    // Each box's words, as it shows them; it is answered by the key that takes its default.
+    QStringList boxes_said;
+    MessageBoxWatcher boxes;
+    boxes.respond = [this, &boxes_said](QMessageBox* box) {
+        QStringList words{box->windowTitle(), box->text(), box->informativeText()};
+        for (const QAbstractButton* button : box->buttons())
+            words << button->text();
+        words.removeAll(QString());
+        boxes_said << words;
+        desktop_->send_at_once([this] { desktop_->key("Return"); });
+    };
+    auto app = start_on_desktop();
+    QStringList shown;
+    const auto look = [&] { shown << words_shown(*app); };
+
+    // Items: a price changed, and a look-alike name not saved.
+    desktop_->key("2", false, true);
+    QTRY_VERIFY(named<QLineEdit>(*app, "m_name")->hasFocus());
+    look();
+    for (const auto& [name, price] : {std::pair{"Tea", "15"}, std::pair{"tea", "9"}}) {
+        desktop_->type(QString::fromLatin1(name));
+        desktop_->key("Return");
+        desktop_->type(QString::fromLatin1(price));
+        desktop_->key("Return");
+    }
+    QTRY_COMPARE(boxes.shown, 2);
+    // A price that is no number is refused beside the form.
+    desktop_->key("a", false, true);
+    desktop_->type(QStringLiteral("Vada"));
+    desktop_->key("Return");
+    desktop_->type(QStringLiteral("12,50"));
+    desktop_->key("Return");
+    QTRY_VERIFY(!named<QLabel>(*app, "menu_message")->text().isEmpty());
+    const QString refused = named<QLabel>(*app, "menu_message")->text();
+    look();
+
+    // Billing: a refusal, a line and the bill saved.
+    desktop_->key("1", false, true);
+    QTRY_VERIFY(named<QComboBox>(*app, "item_dropdown")->hasFocus());
+    desktop_->key("s", false, true);
+    QTRY_VERIFY(!named<QLabel>(*app, "bill_message")->text().isEmpty());
+    look();
+    desktop_->type(QStringLiteral("Tea"));
+    desktop_->key("Return");
+    desktop_->type(QStringLiteral("2"));
+    desktop_->key("Return");
+    QTRY_COMPARE(app->current_bill_items().size(), std::size_t{1});
+    look();
+    desktop_->key("s", false, true);
+    QTRY_COMPARE(boxes.shown, 3);
+    QTRY_VERIFY(app->current_bill_items().empty());
+
+    // History with the bill, and Settings saved.
+    desktop_->key("3", false, true);
+    QTRY_VERIFY(named<QTableView>(*app, "history_tree")->isVisible());
+    look();
+    desktop_->key("4", false, true);
+    QTRY_VERIFY(named<QLineEdit>(*app, "s_name")->hasFocus());
+    look();
+    desktop_->key("s", false, true);
+    QTRY_COMPARE(boxes.shown, 4);
+
+    shown << boxes_said;
+    shown.removeDuplicates();
+    QStringList in_english;
+    for (const QString& text : shown) {
+        if (!english_words_in(text).isEmpty())
+            in_english << text;
+    }
+    QVERIFY2(in_english.isEmpty(), qPrintable(in_english.join(QStringLiteral(" | "))));
+    // Each box said its words in the desktop's script: the price question, the look-alike
+    // question, "Bill Saved" and "Settings Saved".
+    QCOMPARE(boxes.texts.size(), 4);
+    for (const QString& said : boxes.texts)
+        QVERIFY2(in_the_desktops_script(said), qPrintable(said));
+    QVERIFY2(in_the_desktops_script(refused), qPrintable(refused));
+}
+
+QTEST_MAIN(TestLanguages)
+#include "test_languages.moc"
