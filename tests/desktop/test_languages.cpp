@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 
 // A working day's screens and confirmations by real keys on a Hindi or a Tamil desktop: every
@@ -27,6 +29,7 @@ class TestLanguages : public QObject {
 private slots:
     void initTestCase();
     void every_screen_and_confirmation_speaks_the_desktops_language();
+    void the_keys_act_on_the_languages_own_keyboard_layout();
 
 private:
     std::unique_ptr<XDesktop> desktop_;
@@ -121,6 +124,47 @@ void TestLanguages::every_screen_and_confirmation_speaks_the_desktops_language()
     for (const QString& said : boxes.texts)
         QVERIFY2(in_the_desktops_script(said), qPrintable(said));
     QVERIFY2(in_the_desktops_script(refused), qPrintable(refused));
+}
+
+void TestLanguages::the_keys_act_on_the_languages_own_keyboard_layout()
+{
+    // The keys' places, as the Latin layout has them, before the language's own layout (InScript)
+    // gives them its letters and digits.
+    const char* screens[] = {"1", "2", "3", "4"};
+    std::vector<unsigned char> screen_keys;
+    for (const char* key : screens)
+        screen_keys.push_back(desktop_->key_code(key));
+    const unsigned char save_key = desktop_->key_code("s");
+    const QString variant =
+        QLocale::system().name().startsWith(u"hi") ? QStringLiteral("deva") : QStringLiteral("tam");
+    // As the desktop's keyboard settings make it when the language's layout is added: the Latin
+    // layout first, the language's second, and the language's the one that types.
+    QCOMPARE(QProcess::execute(QStringLiteral("setxkbmap"),
+                               {QStringLiteral("-layout"), QStringLiteral("us,in"),
+                                QStringLiteral("-variant"), u',' + variant}),
+             0);
+    desktop_->lock_keyboard_group(1);
+    const auto latin_again = qScopeGuard([] {
+        QProcess::execute(QStringLiteral("setxkbmap"),
+                          {QStringLiteral("-layout"), QStringLiteral("us")});
+    });
+
+    TempHome home;
+    seed_menu({{QStringLiteral("Tea"), 12.5}});
+    auto app = start_on_desktop();
+    // The language's layout types: a key gives its letter.
+    desktop_->press_code(save_key);
+    QTRY_VERIFY(!app->bill_item_var().isEmpty());
+    QVERIFY2(app->bill_item_var().front().script() != QChar::Script_Latin,
+             qPrintable(app->bill_item_var()));
+    const char* frames[] = {"billing_frame", "menu_frame", "history_frame", "settings_frame"};
+    for (const int screen : {1, 2, 3, 0}) {
+        desktop_->press_code(screen_keys[static_cast<std::size_t>(screen)], false, true);
+        QTRY_VERIFY2(named<QWidget>(*app, frames[screen])->isVisible(), frames[screen]);
+    }
+    // Ctrl+S on the Billing screen: with no line, the bill is refused beside the item row.
+    desktop_->press_code(save_key, false, true);
+    QTRY_VERIFY(!named<QLabel>(*app, "bill_message")->text().isEmpty());
 }
 
 QTEST_MAIN(TestLanguages)

@@ -145,11 +145,31 @@ void XDesktop::type(const QString& text)
     }
 }
 
+unsigned char XDesktop::key_code(const char* name)
+{
+    const KeySym keysym = XStringToKeysym(name);
+    const KeyCode code = keysym == NoSymbol ? 0 : XKeysymToKeycode(display_, keysym);
+    if (!code)
+        throw std::invalid_argument(std::string("the keyboard has no key for ") + name);
+    return code;
+}
+
+void XDesktop::lock_keyboard_group(int group)
+{
+    XkbLockGroup(display_, XkbUseCoreKbd, static_cast<unsigned int>(group));
+    sync();
+}
+
 void XDesktop::press_keysym(unsigned long keysym, bool shift, bool control, bool alt)
 {
     const KeyCode code = XKeysymToKeycode(display_, keysym);
     if (!code)
         throw std::invalid_argument("the keyboard has no key for this keysym");
+    press_code(code, shift, control, alt);
+}
+
+void XDesktop::press_code(unsigned char code, bool shift, bool control, bool alt)
+{
     const int releases_before = releases_;
     const KeyCode shift_key = XKeysymToKeycode(display_, XK_Shift_L);
     const KeyCode control_key = XKeysymToKeycode(display_, XK_Control_L);

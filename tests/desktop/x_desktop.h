@@ -48,6 +48,13 @@ public:
     void key(const char* name, bool shift = false, bool control = false, bool alt = false);
     // Printable ASCII, a key press a character.
     void type(const QString& text);
+    // The key that gives `name` in the keyboard layout of the moment, and a press of it by its
+    // place on the keyboard, whatever the layout has made of it since.
+    unsigned char key_code(const char* name);
+    void press_code(unsigned char code, bool shift = false, bool control = false, bool alt = false);
+    // Makes the keyboard's layout number `group` (from 0) the one that types, as the desktop's
+    // layout switch does.
+    void lock_keyboard_group(int group);
 
     // Sends the clicks and keys that `send` makes at once, as a quick typist's keys come, without
     // waiting for the program between them; returns once the program has received them all.
