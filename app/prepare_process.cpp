@@ -1,6 +1,7 @@
 #include "app/prepare_process.h"
 
 #include "widgets/accessibility.h"
+#include "widgets/latin_shortcuts.h"
 #include "widgets/readable_palette.h"
 #include "widgets/readable_style.h"
 
@@ -45,4 +46,5 @@ void prepare_process()
     // The application takes the style over.
     QApplication::setStyle(new ReadableStyle);
     new ReadablePalette(qApp);
+    new LatinShortcuts(qApp);
 }

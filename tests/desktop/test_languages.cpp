@@ -163,6 +163,20 @@ void TestLanguages::the_keys_act_on_the_languages_own_keyboard_layout()
         QTRY_VERIFY2(named<QWidget>(*app, frames[screen])->isVisible(), frames[screen]);
     }
     // Ctrl+S on the Billing screen: with no line, the bill is refused beside the item row.
+    desktop_->key("Escape");
+    desktop_->press_code(save_key, false, true);
+    QTRY_VERIFY(!named<QLabel>(*app, "bill_message")->text().isEmpty());
+
+    // The same keys with the language's layout alone, as a till set up for it alone has it.
+    QCOMPARE(QProcess::execute(QStringLiteral("setxkbmap"),
+                               {QStringLiteral("-layout"), QStringLiteral("in"),
+                                QStringLiteral("-variant"), variant}),
+             0);
+    for (const int screen : {3, 0}) {
+        desktop_->press_code(screen_keys[static_cast<std::size_t>(screen)], false, true);
+        QTRY_VERIFY2(named<QWidget>(*app, frames[screen])->isVisible(), frames[screen]);
+    }
+    named<QLabel>(*app, "bill_message")->clear();
     desktop_->press_code(save_key, false, true);
     QTRY_VERIFY(!named<QLabel>(*app, "bill_message")->text().isEmpty());
 }
