@@ -357,13 +357,13 @@ void TestScreenReader::a_sale_is_heard_in_the_desktops_language()
                     QStringLiteral("मात्रा"),
                     QStringLiteral("Tea, मात्रा 2, \u20B920.00। कुल: \u20B920.00"),
                     QStringLiteral("जोड़ें"),
-                    QStringLiteral("notification सेटिंग"),
+                    QStringLiteral("सेटिंग"),
                     QStringLiteral("दुकान का नाम")}
             : Words{QStringLiteral("Tea, \u20B910.00, 1 suggestion"),
                     QStringLiteral("Qty"),
                     QStringLiteral("Tea, quantity 2, \u20B920.00. Total: \u20B920.00"),
                     QStringLiteral("Add"),
-                    QStringLiteral("notification Settings"),
+                    QStringLiteral("Settings"),
                     QStringLiteral("Business Name")};
     TempHome home;
     seed_menu({{"Tea", 10}});
@@ -373,7 +373,8 @@ void TestScreenReader::a_sale_is_heard_in_the_desktops_language()
     orca.mark("start");
     auto app = start_app();
     QVERIFY(QTest::qWaitForWindowActive(app.get()));
-    QVERIFY(orca.hears(QStringLiteral("Tillvane frame")));
+    // Orca names the window's role in its own language.
+    QVERIFY(orca.hears(QStringLiteral("Tillvane")));
     orca.print();
 
     orca.mark("T e a Enter 2 Enter");
