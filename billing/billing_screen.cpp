@@ -28,13 +28,11 @@
 
 BillingScreen::BillingScreen(ActionRunner& actions, Announcer& announcer,
                              const BusinessInfo& business, QWidget* parent)
-    : ScreenPanel(parent)
+    : ScreenPanel("billing_frame", tr("Billing"), parent)
     , actions_(actions)
     , announcer_(announcer)
     , business_(business)
 {
-    name_widget(this, "billing_frame", tr("Billing"));
-    hide();
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);

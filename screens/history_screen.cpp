@@ -35,13 +35,11 @@ QLabel* new_takings_label(QWidget* parent, const char* name)
 HistoryScreen::HistoryScreen(ActionRunner& actions, Announcer& announcer,
                              const BusinessInfo& business, std::function<QDate()> today,
                              QWidget* parent)
-    : ScreenPanel(parent)
+    : ScreenPanel("history_frame", tr("History"), parent)
     , announcer_(announcer)
     , business_(business)
     , today_(std::move(today))
 {
-    name_widget(this, "history_frame", tr("History"));
-    hide();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 

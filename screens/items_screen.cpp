@@ -27,12 +27,10 @@
 #include <utility>
 
 ItemsScreen::ItemsScreen(ActionRunner& actions, NameAlike name_alike, QWidget* parent)
-    : ScreenPanel(parent)
+    : ScreenPanel("menu_frame", tr("Items"), parent)
     , actions_(actions)
     , name_alike_(std::move(name_alike))
 {
-    name_widget(this, "menu_frame", tr("Items"));
-    hide();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -23,12 +23,10 @@
 
 SettingsScreen::SettingsScreen(ActionRunner& actions, const BusinessInfo& business,
                                std::function<QDate()> today, QWidget* parent)
-    : ScreenPanel(parent)
+    : ScreenPanel("settings_frame", tr("Settings"), parent)
     , business_(business)
     , today_(std::move(today))
 {
-    name_widget(this, "settings_frame", tr("Settings"));
-    hide();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -3,19 +3,15 @@
 #include "widgets/accessibility.h"
 
 #include <QAccessible>
-#include <QLayout>
 #include <QPainter>
 
 #include <algorithm>
 
-QWidget* new_screen_panel(QWidget* screen_area, const char* object_name,
-                          const QString& accessible_name)
+ScreenPanel::ScreenPanel(const char* object_name, const QString& accessible_name, QWidget* parent)
+    : QWidget(parent)
 {
-    auto* panel = new ScreenPanel(screen_area);
-    name_widget(panel, object_name, accessible_name);
-    panel->hide();
-    screen_area->layout()->addWidget(panel);
-    return panel;
+    name_widget(this, object_name, accessible_name);
+    hide();
 }
 
 ScreenTab::ScreenTab(const QString& text, QWidget* parent)

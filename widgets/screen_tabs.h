@@ -3,19 +3,16 @@
 #include <QFrame>
 #include <QPushButton>
 
-// One screen's panel: the window shows one at a time.
+// One screen's panel, named for tools and assistive technology; the window shows one at a time,
+// and each is hidden until it is selected. Each screen makes the widget where its work starts
+// the panel's focus proxy.
 class ScreenPanel : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ScreenPanel)
 
 public:
-    using QWidget::QWidget;
+    ScreenPanel(const char* object_name, const QString& accessible_name, QWidget* parent);
 };
-
-// A screen's panel in `screen_area`, whose layout shows one screen at a time; hidden until it is
-// selected. Each screen makes the widget where its work starts the panel's focus proxy.
-QWidget* new_screen_panel(QWidget* screen_area, const char* object_name,
-                          const QString& accessible_name);
 
 // The way to the screens: a list of tabs, one a screen. To the eye each is a push button, the
 // open screen's pressed in, in bold and marked by a bar down its left side, so that it shows by
