@@ -7,16 +7,12 @@
 #include "store/database.h"
 #include "widgets/action_runner.h"
 #include "widgets/announcer.h"
-#include "widgets/buttons.h"
 #include "widgets/focus_ring.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QItemSelectionModel>
 #include <QLabel>
-#include <QPushButton>
 #include <QScreen>
-#include <QTableView>
 #include <QTextDocument>
 #include <QTimer>
 #include <QWindow>
