@@ -9,6 +9,7 @@
 #include "widgets/action_runner.h"
 #include "widgets/confirmation.h"
 #include "widgets/failure_words.h"
+#include "widgets/translations.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -235,8 +236,8 @@ void BillingApp::take_copy_to(const CheckedCopy& made, const BillsHeld& held)
                 day_words(QDate::fromString(QString::fromStdString(held.newest_date), Qt::ISODate));
             what = held.bills == 1
                        ? tr("1 bill, of %1, with the items and the settings.").arg(newest)
-                       : tr("%1 bills, up to %2, with the items and the settings.")
-                             .arg(held.bills)
+                       : tr("%n bill(s), up to %1, with the items and the settings.", nullptr,
+                            plural_count(held.bills))
                              .arg(newest);
         } else if (held.bills == 0) {
             what = tr("No bills yet: the items and the settings.");

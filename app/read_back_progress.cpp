@@ -4,6 +4,7 @@
 #include "widgets/action_runner.h"
 #include "widgets/confirmation.h"
 #include "widgets/failure_words.h"
+#include "widgets/translations.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -28,11 +29,10 @@ struct WriteFailed {
 struct Stopped {};
 using Outcome = std::variant<Recovery, WriteFailed, Stopped>;
 
-// `one` for a count of one, `many` with the count for any other; both marked for translation.
-QString count_words(std::int64_t count, const char* one, const char* many)
+// A counted text, marked for translation with QT_TRANSLATE_N_NOOP, in the form for the count.
+QString counted(const char* text, std::int64_t count)
 {
-    return count == 1 ? QCoreApplication::translate("QObject", one)
-                      : QCoreApplication::translate("QObject", many).arg(count);
+    return QCoreApplication::translate("QObject", text, nullptr, plural_count(count));
 }
 
 } // namespace
@@ -116,19 +116,14 @@ QString recovery_words(const Recovery& recovery)
                            "the copy is not in the shop's file.\n\n") +
                kept;
     QStringList parts;
-    parts << count_words(recovery.bills, QT_TRANSLATE_NOOP("QObject", "1 later bill was read back"),
-                         QT_TRANSLATE_NOOP("QObject", "%1 later bills were read back")) +
-                 QObject::tr(", with ") +
-                 count_words(recovery.lines, QT_TRANSLATE_NOOP("QObject", "1 line"),
-                             QT_TRANSLATE_NOOP("QObject", "%1 lines")) +
-                 u'.';
+    parts << counted(QT_TRANSLATE_N_NOOP("QObject", "%n later bill(s) read back, with %1."),
+                     recovery.bills)
+                 .arg(counted(QT_TRANSLATE_N_NOOP("QObject", "%n line(s)"), recovery.lines));
     if (recovery.renumbered > 0)
-        parts << count_words(
-            recovery.renumbered,
-            QT_TRANSLATE_NOOP("QObject",
-                              "1 of them has a new number, as a bill sold since holds its own."),
-            QT_TRANSLATE_NOOP("QObject",
-                              "%1 of them have new numbers, as bills sold since hold theirs."));
+        parts << counted(QT_TRANSLATE_N_NOOP("QObject",
+                                             "%n of them with a new number, as bills sold since "
+                                             "hold theirs."),
+                         recovery.renumbered);
     parts << QObject::tr("Items: %1 added, %2 changed, %3 removed since the copy.")
                  .arg(recovery.items_added)
                  .arg(recovery.items_changed)
@@ -138,17 +133,14 @@ QString recovery_words(const Recovery& recovery)
                                               "the copy stand."));
     if (recovery.unreadable > 0 || recovery.uncounted_loss || recovery.lines_without_bill > 0) {
         QString lost = recovery.unreadable > 0
-                           ? count_words(recovery.unreadable,
-                                         QT_TRANSLATE_NOOP("QObject", "1 row could not be read"),
-                                         QT_TRANSLATE_NOOP("QObject", "%1 rows could not be read"))
+                           ? counted(QT_TRANSLATE_N_NOOP("QObject", "%n row(s) could not be read"),
+                                     recovery.unreadable)
                            : QObject::tr("Some rows could not be read");
         if (recovery.uncounted_loss && recovery.unreadable > 0)
             lost += QObject::tr(", and more whose number cannot be told");
         if (recovery.lines_without_bill > 0)
-            lost += count_words(
-                recovery.lines_without_bill,
-                QT_TRANSLATE_NOOP("QObject", "; 1 line was read whose bill was not"),
-                QT_TRANSLATE_NOOP("QObject", "; %1 lines were read whose bill was not"));
+            lost += counted(QT_TRANSLATE_N_NOOP("QObject", "; %n line(s) read whose bill was not"),
+                            recovery.lines_without_bill);
         parts << lost + u'.';
     } else {
         parts << QObject::tr("Every row could be read.");

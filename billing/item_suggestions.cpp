@@ -165,8 +165,9 @@ void ItemSuggestions::show_offered(Change change)
     const bool news = typed_anew || !was_open ? best != previous_best_ || count() != previous_count_
                                               : best != previous_best_;
     if (news) {
-        announcer_->announce(count() == 1 ? best + tr(", 1 suggestion")
-                                          : best + tr(", 1 of %1 suggestions").arg(count()));
+        announcer_->announce(best + (count() == 1
+                                         ? tr(", 1 suggestion")
+                                         : tr(", 1 of %n suggestion(s)", nullptr, count())));
     }
     previous_best_ = best;
     previous_count_ = count();

@@ -1,6 +1,7 @@
 #include "screens/day_takings.h"
 
 #include "text/amount_text.h"
+#include "widgets/translations.h"
 
 #include <QDate>
 
@@ -10,7 +11,7 @@ namespace {
 
 QString bills_text(std::int64_t count)
 {
-    return count == 1 ? QObject::tr("1 bill") : QObject::tr("%1 bills").arg(count);
+    return QObject::tr("%n bill(s)", nullptr, plural_count(count));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/billing_app.h"
+#include "app/prepare_process.h"
 #include "app/start_up.h"
 #include "simulated_disk.h"
 #include "store/daily_copies.h"
@@ -49,6 +50,8 @@ class TestStartupDialog : public QObject {
     Q_OBJECT
 
 private slots:
+    // As the program does before it opens its window.
+    void initTestCase() { prepare_process(); }
     void failure_is_told_in_a_dialog_data();
     void failure_is_told_in_a_dialog();
     void damaged_file_goes_on_from_the_newest_copy_data();

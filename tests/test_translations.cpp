@@ -1,6 +1,9 @@
 // The window in the desktop's language: run once each on a Hindi, a Tamil and an English (C)
 // desktop, as CTest sets LANG.
 
+#include "app/read_back_progress.h"
+#include "screens/day_takings.h"
+#include "store/recovery.h"
 #include "test_support.h"
 
 #include <QAbstractButton>
@@ -28,6 +31,8 @@ private slots:
     void the_window_speaks_the_desktops_language();
     void no_word_of_the_program_is_left_in_english();
     void a_sale_is_stored_and_previewed_alike_in_every_language();
+    void a_count_takes_the_languages_form_for_it_data();
+    void a_count_takes_the_languages_form_for_it();
     void names_in_devanagari_and_tamil_draw_as_letters_data();
     void names_in_devanagari_and_tamil_draw_as_letters();
 };
@@ -162,6 +167,63 @@ void TestTranslations::a_sale_is_stored_and_previewed_alike_in_every_language()
     QCOMPARE(line.getColumn(1).getInt(), 2);
     QCOMPARE(line.getColumn(2).getDouble(), 12.5);
     QCOMPARE(line.getColumn(3).getDouble(), 25.0);
+}
+
+namespace {
+
+// The form a count takes in the desktop's language: English, Hindi or Tamil.
+QString in_language(const char* english, const char* hindi, const char* tamil)
+{
+    const QString language = QLocale::system().name().section(u'_', 0, 0);
+    return QString::fromUtf8(language == u"hi" ? hindi : language == u"ta" ? tamil : english);
+}
+
+} // namespace
+
+void TestTranslations::a_count_takes_the_languages_form_for_it_data()
+{
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("expected");
+    const auto takings = [](std::int64_t bills, std::int64_t unreadable) {
+        return takings_line(QStringLiteral("*"), DayTakings{bills, 10.0, unreadable},
+                            QStringLiteral("Rs "));
+    };
+    QTest::newRow("one bill") << takings(1, 0)
+                              << in_language("*: 1 bill, Rs 10.00", "*: 1 बिल, Rs 10.00",
+                                             "*: 1 பில், Rs 10.00");
+    QTest::newRow("two bills, one unreadable")
+        << takings(2, 1)
+        << in_language("*: 2 bills, Rs 10.00 (1 bill without a readable total)",
+                       "*: 2 बिल, Rs 10.00 (1 बिल जिनका कुल पढ़ा नहीं जा सका)",
+                       "*: 2 பில்கள், Rs 10.00 (1 பில் மொத்தம் படிக்க முடியாதவை)");
+    QTest::newRow("21 bills") << takings(21, 0)
+                              << in_language("*: 21 bills, Rs 10.00", "*: 21 बिल, Rs 10.00",
+                                             "*: 21 பில்கள், Rs 10.00");
+    const auto read_back = [](std::int64_t bills, std::int64_t lines) {
+        Recovery recovery;
+        recovery.damaged_file_readable = true;
+        recovery.bills = bills;
+        recovery.lines = lines;
+        return recovery_words(recovery);
+    };
+    QTest::newRow("1 bill read back") << read_back(1, 1)
+                                      << in_language("1 later bill was read back, with 1 line.",
+                                                     "बाद का 1 बिल वापस पढ़ा गया, साथ में 1 सामान।",
+                                                     "பிந்தைய 1 பில் மீண்டும் படிக்கப்பட்டது, 1 "
+                                                     "வரி உடன்.");
+    QTest::newRow("2 bills read back")
+        << read_back(2, 5)
+        << in_language("2 later bills were read back, with 5 lines.",
+                       "बाद के 2 बिल वापस पढ़े गए, साथ में 5 सामान।",
+                       "பிந்தைய 2 பில்கள் மீண்டும் படிக்கப்பட்டன, 5 வரிகள் உடன்.");
+}
+
+void TestTranslations::a_count_takes_the_languages_form_for_it()
+{
+    QFETCH(QString, said);
+    QFETCH(QString, expected);
+    // The read-back's words go on past the counts' sentence.
+    QVERIFY2(said == expected || said.startsWith(expected + u' '), qPrintable(said));
 }
 
 void TestTranslations::names_in_devanagari_and_tamil_draw_as_letters_data()

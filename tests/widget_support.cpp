@@ -1,6 +1,7 @@
 #include "widget_support.h"
 
 #include "store/database.h"
+#include "widgets/translations.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -244,6 +245,8 @@ void MessageBoxWatcher::poll()
 
 ScreenHost::ScreenHost()
 {
+    // The words the program would show on this desktop.
+    install_translations(QLocale::system());
     init_db();
 }
 

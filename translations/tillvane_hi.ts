@@ -94,10 +94,6 @@
         <translation>1 बिल, %1 का, सामान और सेटिंग के साथ।</translation>
     </message>
     <message>
-        <source>%1 bills, up to %2, with the items and the settings.</source>
-        <translation>%1 बिल, %2 तक के, सामान और सेटिंग के साथ।</translation>
-    </message>
-    <message>
         <source>No bills yet: the items and the settings.</source>
         <translation>अभी कोई बिल नहीं: सामान और सेटिंग।</translation>
     </message>
@@ -168,6 +164,13 @@
     <message>
         <source>Screens</source>
         <translation>स्क्रीन</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bill(s), up to %1, with the items and the settings.</source>
+        <translation>
+            <numerusform>%n बिल, %1 तक का, सामान और सेटिंग के साथ।</numerusform>
+            <numerusform>%n बिल, %1 तक के, सामान और सेटिंग के साथ।</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -358,10 +361,6 @@
         <translation>, 1 सुझाव</translation>
     </message>
     <message>
-        <source>, 1 of %1 suggestions</source>
-        <translation>, %1 सुझावों में से 1</translation>
-    </message>
-    <message>
         <source>, as typed</source>
         <translation>, जैसा लिखा</translation>
     </message>
@@ -372,6 +371,13 @@
     <message>
         <source>Item suggestions</source>
         <translation>सामान के सुझाव</translation>
+    </message>
+    <message numerus="yes">
+        <source>, 1 of %n suggestion(s)</source>
+        <translation>
+            <numerusform>, %n सुझाव में से 1</numerusform>
+            <numerusform>, %n सुझावों में से 1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -496,14 +502,6 @@ Tillvane उस कॉपी से आगे चल सकता है। ख�
         <translation>नहीं जुड़ा: मात्रा %1 पूरी संख्या नहीं है।</translation>
     </message>
     <message>
-        <source>1 bill</source>
-        <translation>1 बिल</translation>
-    </message>
-    <message>
-        <source>%1 bills</source>
-        <translation>%1 बिल</translation>
-    </message>
-    <message>
         <source>%1: no bills yet</source>
         <translation>%1: अभी कोई बिल नहीं</translation>
     </message>
@@ -558,10 +556,6 @@ Tillvane उस कॉपी से आगे चल सकता है। ख�
         <translation>ख़राब फ़ाइल से कुछ भी नहीं पढ़ा जा सका: कॉपी के बाद का उसका हिस्सा दुकान की फ़ाइल में नहीं है।
 
 </translation>
-    </message>
-    <message>
-        <source>, with </source>
-        <translation>, साथ में </translation>
     </message>
     <message>
         <source>Items: %1 added, %2 changed, %3 removed since the copy.</source>
@@ -663,45 +657,47 @@ The damaged file is where it was.</source>
         <source>Total: %1%2</source>
         <translation>कुल: %1%2</translation>
     </message>
-    <message>
-        <source>1 later bill was read back</source>
-        <translation>बाद का 1 बिल वापस पढ़ा गया</translation>
+    <message numerus="yes">
+        <source>%n later bill(s) read back, with %1.</source>
+        <translation>
+            <numerusform>बाद का %n बिल वापस पढ़ा गया, साथ में %1।</numerusform>
+            <numerusform>बाद के %n बिल वापस पढ़े गए, साथ में %1।</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 later bills were read back</source>
-        <translation>बाद के %1 बिल वापस पढ़े गए</translation>
+    <message numerus="yes">
+        <source>%n line(s)</source>
+        <translation>
+            <numerusform>%n सामान</numerusform>
+            <numerusform>%n सामान</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>1 line</source>
-        <translation>1 सामान</translation>
+    <message numerus="yes">
+        <source>%n of them with a new number, as bills sold since hold theirs.</source>
+        <translation>
+            <numerusform>उनमें से %n को नया नंबर मिला है, क्योंकि बाद में बिके एक बिल के पास उसका नंबर है।</numerusform>
+            <numerusform>उनमें से %n को नए नंबर मिले हैं, क्योंकि बाद में बिके बिलों के पास उनके नंबर हैं।</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 lines</source>
-        <translation>%1 सामान</translation>
+    <message numerus="yes">
+        <source>%n row(s) could not be read</source>
+        <translation>
+            <numerusform>%n पंक्ति पढ़ी नहीं जा सकी</numerusform>
+            <numerusform>%n पंक्तियाँ पढ़ी नहीं जा सकीं</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>1 of them has a new number, as a bill sold since holds its own.</source>
-        <translation>उनमें से 1 को नया नंबर मिला है, क्योंकि बाद में बिके एक बिल के पास उसका नंबर है।</translation>
+    <message numerus="yes">
+        <source>; %n line(s) read whose bill was not</source>
+        <translation>
+            <numerusform>; %n सामान पढ़ा गया जिसका बिल नहीं पढ़ा जा सका</numerusform>
+            <numerusform>; %n सामान पढ़े गए जिनका बिल नहीं पढ़ा जा सका</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 of them have new numbers, as bills sold since hold theirs.</source>
-        <translation>उनमें से %1 को नए नंबर मिले हैं, क्योंकि बाद में बिके बिलों के पास उनके नंबर हैं।</translation>
-    </message>
-    <message>
-        <source>1 row could not be read</source>
-        <translation>1 पंक्ति पढ़ी नहीं जा सकी</translation>
-    </message>
-    <message>
-        <source>%1 rows could not be read</source>
-        <translation>%1 पंक्तियाँ पढ़ी नहीं जा सकीं</translation>
-    </message>
-    <message>
-        <source>; 1 line was read whose bill was not</source>
-        <translation>; 1 सामान पढ़ा गया जिसका बिल नहीं पढ़ा जा सका</translation>
-    </message>
-    <message>
-        <source>; %1 lines were read whose bill was not</source>
-        <translation>; %1 सामान पढ़े गए जिनका बिल नहीं पढ़ा जा सका</translation>
+    <message numerus="yes">
+        <source>%n bill(s)</source>
+        <translation>
+            <numerusform>%n बिल</numerusform>
+            <numerusform>%n बिल</numerusform>
+        </translation>
     </message>
 </context>
 <context>

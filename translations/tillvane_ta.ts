@@ -94,10 +94,6 @@
         <translation>1 பில், %1 அன்று, பொருட்கள் மற்றும் அமைப்புகளுடன்.</translation>
     </message>
     <message>
-        <source>%1 bills, up to %2, with the items and the settings.</source>
-        <translation>%1 பில்கள், %2 வரை, பொருட்கள் மற்றும் அமைப்புகளுடன்.</translation>
-    </message>
-    <message>
         <source>No bills yet: the items and the settings.</source>
         <translation>இன்னும் பில்கள் இல்லை: பொருட்கள் மற்றும் அமைப்புகள்.</translation>
     </message>
@@ -168,6 +164,13 @@
     <message>
         <source>Screens</source>
         <translation>திரைகள்</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bill(s), up to %1, with the items and the settings.</source>
+        <translation>
+            <numerusform>%n பில், %1 வரை, பொருட்கள் மற்றும் அமைப்புகளுடன்.</numerusform>
+            <numerusform>%n பில்கள், %1 வரை, பொருட்கள் மற்றும் அமைப்புகளுடன்.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -358,10 +361,6 @@
         <translation>, 1 பரிந்துரை</translation>
     </message>
     <message>
-        <source>, 1 of %1 suggestions</source>
-        <translation>, %1 பரிந்துரைகளில் 1</translation>
-    </message>
-    <message>
         <source>, as typed</source>
         <translation>, தட்டச்சு செய்தபடி</translation>
     </message>
@@ -372,6 +371,13 @@
     <message>
         <source>Item suggestions</source>
         <translation>பொருள் பரிந்துரைகள்</translation>
+    </message>
+    <message numerus="yes">
+        <source>, 1 of %n suggestion(s)</source>
+        <translation>
+            <numerusform>, %n பரிந்துரையில் 1</numerusform>
+            <numerusform>, %n பரிந்துரைகளில் 1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -496,14 +502,6 @@ Tillvane அந்த நகலிலிருந்து தொடர மு�
         <translation>சேர்க்கவில்லை: அளவு %1 முழு எண் அல்ல.</translation>
     </message>
     <message>
-        <source>1 bill</source>
-        <translation>1 பில்</translation>
-    </message>
-    <message>
-        <source>%1 bills</source>
-        <translation>%1 பில்கள்</translation>
-    </message>
-    <message>
         <source>%1: no bills yet</source>
         <translation>%1: இன்னும் பில்கள் இல்லை</translation>
     </message>
@@ -558,10 +556,6 @@ Tillvane அந்த நகலிலிருந்து தொடர மு�
         <translation>சேதமடைந்த கோப்பிலிருந்து எதையும் படிக்க முடியவில்லை: நகலுக்குப் பிந்தையது கடையின் கோப்பில் இல்லை.
 
 </translation>
-    </message>
-    <message>
-        <source>, with </source>
-        <translation>, உடன் </translation>
     </message>
     <message>
         <source>Items: %1 added, %2 changed, %3 removed since the copy.</source>
@@ -663,45 +657,47 @@ The damaged file is where it was.</source>
         <source>Total: %1%2</source>
         <translation>மொத்தம்: %1%2</translation>
     </message>
-    <message>
-        <source>1 later bill was read back</source>
-        <translation>பிந்தைய 1 பில் மீண்டும் படிக்கப்பட்டது</translation>
+    <message numerus="yes">
+        <source>%n later bill(s) read back, with %1.</source>
+        <translation>
+            <numerusform>பிந்தைய %n பில் மீண்டும் படிக்கப்பட்டது, %1 உடன்.</numerusform>
+            <numerusform>பிந்தைய %n பில்கள் மீண்டும் படிக்கப்பட்டன, %1 உடன்.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 later bills were read back</source>
-        <translation>பிந்தைய %1 பில்கள் மீண்டும் படிக்கப்பட்டன</translation>
+    <message numerus="yes">
+        <source>%n line(s)</source>
+        <translation>
+            <numerusform>%n வரி</numerusform>
+            <numerusform>%n வரிகள்</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>1 line</source>
-        <translation>1 வரி</translation>
+    <message numerus="yes">
+        <source>%n of them with a new number, as bills sold since hold theirs.</source>
+        <translation>
+            <numerusform>அவற்றில் %n க்குப் புதிய எண் தரப்பட்டது, ஏனெனில் பின்னர் போட்ட ஒரு பில் அந்த எண்ணைக் கொண்டுள்ளது.</numerusform>
+            <numerusform>அவற்றில் %n க்குப் புதிய எண்கள் தரப்பட்டன, ஏனெனில் பின்னர் போட்ட பில்கள் அந்த எண்களைக் கொண்டுள்ளன.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 lines</source>
-        <translation>%1 வரிகள்</translation>
+    <message numerus="yes">
+        <source>%n row(s) could not be read</source>
+        <translation>
+            <numerusform>%n வரியைப் படிக்க முடியவில்லை</numerusform>
+            <numerusform>%n வரிகளைப் படிக்க முடியவில்லை</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>1 of them has a new number, as a bill sold since holds its own.</source>
-        <translation>அவற்றில் 1 க்குப் புதிய எண் தரப்பட்டது, ஏனெனில் பின்னர் போட்ட ஒரு பில் அந்த எண்ணைக் கொண்டுள்ளது.</translation>
+    <message numerus="yes">
+        <source>; %n line(s) read whose bill was not</source>
+        <translation>
+            <numerusform>; %n வரி படிக்கப்பட்டது, அதன் பில் படிக்கப்படவில்லை</numerusform>
+            <numerusform>; %n வரிகள் படிக்கப்பட்டன, அவற்றின் பில் படிக்கப்படவில்லை</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 of them have new numbers, as bills sold since hold theirs.</source>
-        <translation>அவற்றில் %1 க்குப் புதிய எண்கள் தரப்பட்டன, ஏனெனில் பின்னர் போட்ட பில்கள் அந்த எண்களைக் கொண்டுள்ளன.</translation>
-    </message>
-    <message>
-        <source>1 row could not be read</source>
-        <translation>1 வரியைப் படிக்க முடியவில்லை</translation>
-    </message>
-    <message>
-        <source>%1 rows could not be read</source>
-        <translation>%1 வரிகளைப் படிக்க முடியவில்லை</translation>
-    </message>
-    <message>
-        <source>; 1 line was read whose bill was not</source>
-        <translation>; 1 வரி படிக்கப்பட்டது, அதன் பில் படிக்கப்படவில்லை</translation>
-    </message>
-    <message>
-        <source>; %1 lines were read whose bill was not</source>
-        <translation>; %1 வரிகள் படிக்கப்பட்டன, அவற்றின் பில் படிக்கப்படவில்லை</translation>
+    <message numerus="yes">
+        <source>%n bill(s)</source>
+        <translation>
+            <numerusform>%n பில்</numerusform>
+            <numerusform>%n பில்கள்</numerusform>
+        </translation>
     </message>
 </context>
 <context>
