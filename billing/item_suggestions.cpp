@@ -3,6 +3,7 @@
 #include "billing/suggestions_model.h"
 #include "text/shown_text.h"
 #include "widgets/announcer.h"
+#include "widgets/model_rows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -96,10 +97,9 @@ ItemSuggestions::ItemSuggestions(QComboBox* box, SuggestionsModel* suggestions,
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setTextElideMode(Qt::ElideRight);
-    // A hundred thousand suggestions are laid out without measuring each, and a batch at a time,
-    // so that a key press never waits for the whole list.
+    // The list is given a few hundred rows at a time however many names match, and lays them out
+    // without measuring each.
     list_->setUniformItemSizes(true);
-    list_->setLayoutMode(QListView::Batched);
 
     connect(box_text_, &QLineEdit::textEdited, this, &ItemSuggestions::offer);
     connect(list_, &QListView::clicked, this, &ItemSuggestions::choose);
@@ -113,7 +113,7 @@ ItemSuggestions::ItemSuggestions(QComboBox* box, SuggestionsModel* suggestions,
 
 int ItemSuggestions::count() const
 {
-    return suggestions_->rowCount();
+    return view_row_count({}, suggestions_->offered_count());
 }
 
 QString ItemSuggestions::shown_at(int row) const
@@ -128,6 +128,9 @@ QString ItemSuggestions::heard_at(int row) const
 
 void ItemSuggestions::offer(const QString& typed)
 {
+    // The typed letter is drawn before the names are ranked for it, however many there are: the
+    // cashier sees each key at once, and the list follows.
+    box_text_->repaint();
     wanted_ = !typed.isEmpty();
     highlight_ = Highlight::best;
     suggestions_->offer(typed);
@@ -237,6 +240,7 @@ void ItemSuggestions::move_highlight(int rows)
         announcer_->announce(with_visible_formatting(box_text_->text()) + tr(", as typed"));
         return;
     }
+    suggestions_->show_rows(static_cast<std::size_t>(wanted) + 1);
     list_->setCurrentIndex(suggestions_->index(wanted));
     announcer_->announce(heard_at(wanted) + tr(", %1 of %2").arg(wanted + 1).arg(count()));
 }
@@ -314,7 +318,7 @@ void ItemSuggestions::place_list()
     // list does not jump while it scrolls.
     const int first = list_->verticalScrollBar()->value();
     const QFontMetrics metrics = list_->fontMetrics();
-    for (int row = first; row < std::min(count(), first + visible_rows); ++row) {
+    for (int row = first; row < std::min(suggestions_->rowCount(), first + visible_rows); ++row) {
         const QString price =
             suggestions_->data(suggestions_->index(row), SuggestionsModel::price_role).toString();
         const int price_width =

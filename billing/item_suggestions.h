@@ -52,6 +52,7 @@ private:
     // Moves the highlight by `rows`; above the first suggestion nothing is highlighted.
     void move_highlight(int rows);
     bool handle_key(int key);
+    // How many names are offered, the rows the list has not been given yet included.
     int count() const;
     // The name as the list shows it.
     QString shown_at(int row) const;

@@ -22,6 +22,8 @@ constexpr std::size_t names_per_slice = 5'000;
 constexpr std::size_t names_per_key = 2'000;
 // While indexing goes on, the names indexed since join the answer this often at most.
 constexpr int answer_interval_ms = 200;
+// The rows a view is given at a time: many screens of a list.
+constexpr std::size_t rows_per_fetch = 200;
 
 } // namespace
 
@@ -46,6 +48,7 @@ void SuggestionsModel::follow(const CatalogueNamesModel* catalogue)
     matcher_.follow(catalogue ? &catalogue->names() : nullptr);
     typed_.clear();
     offered_.clear();
+    rows_shown_ = 0;
     endResetModel();
     if (catalogue)
         indexing_->start(0);
@@ -94,14 +97,21 @@ void SuggestionsModel::answer()
     for (const QModelIndex& index : kept)
         kept_entries.push_back(offered_[static_cast<std::size_t>(index.row())]);
     matcher_.rank(typed_, offered_);
-    QModelIndexList moved;
-    moved.reserve(kept.size());
+    // The view is given the first rows anew, and every row it keeps an index on, such as the
+    // name the cashier moved the highlight to.
+    rows_shown_ = std::min(offered_.size(), rows_per_fetch);
+    std::vector<std::ptrdiff_t> kept_rows;
+    kept_rows.reserve(kept_entries.size());
     for (const NameMatcher::Entry entry : kept_entries) {
         const auto found = std::find(offered_.begin(), offered_.end(), entry);
-        moved.push_back(found == offered_.end()
-                            ? QModelIndex()
-                            : index(static_cast<int>(found - offered_.begin())));
+        kept_rows.push_back(found == offered_.end() ? -1 : found - offered_.begin());
+        if (found != offered_.end())
+            rows_shown_ = std::max(rows_shown_, static_cast<std::size_t>(kept_rows.back()) + 1);
     }
+    QModelIndexList moved;
+    moved.reserve(kept.size());
+    for (const std::ptrdiff_t row : kept_rows)
+        moved.push_back(row < 0 ? QModelIndex() : index(static_cast<int>(row)));
     changePersistentIndexList(kept, moved);
     emit layoutChanged();
     since_answered_.start();
@@ -160,7 +170,29 @@ std::optional<QString> SuggestionsModel::alike_in_every_name(const QString& type
 
 int SuggestionsModel::rowCount(const QModelIndex& parent) const
 {
-    return view_row_count(parent, offered_.size());
+    return view_row_count(parent, rows_shown_);
+}
+
+bool SuggestionsModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && static_cast<std::size_t>(rowCount()) < offered_.size();
+}
+
+void SuggestionsModel::fetchMore(const QModelIndex& parent)
+{
+    if (canFetchMore(parent))
+        show_rows(rows_shown_ + rows_per_fetch);
+}
+
+void SuggestionsModel::show_rows(std::size_t rows)
+{
+    const int first = rowCount();
+    const int last = view_row_count({}, std::min(rows, offered_.size())) - 1;
+    if (last < first)
+        return;
+    beginInsertRows({}, first, last);
+    rows_shown_ = static_cast<std::size_t>(last) + 1;
+    endInsertRows();
 }
 
 QString SuggestionsModel::price_text(NameMatcher::Entry entry) const

@@ -17,6 +17,10 @@ class QTimer;
 // catalogue: whenever its names are read anew they are indexed anew, a slice at a time while
 // the event loop is idle, and a name stored later is offered at once. Each key ranks every name
 // indexed so far; names indexed later join the answer as they come.
+//
+// A view is given the first rows of the answer, and more as it scrolls on to them (Qt's
+// fetchMore), so that a key that matches a million names costs the view no more than one that
+// matches a hundred: a list view lays out every row it is given.
 class SuggestionsModel : public QAbstractListModel {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SuggestionsModel)
@@ -50,7 +54,14 @@ public:
     std::optional<QString> alike(const QString& typed);
     std::optional<QString> alike_in_every_name(const QString& typed);
 
+    // How many names are offered, of which the view has the first rowCount().
+    std::size_t offered_count() const { return offered_.size(); }
+    // Gives the view the first `rows` offered, where it has fewer.
+    void show_rows(std::size_t rows);
+
     int rowCount(const QModelIndex& parent = {}) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 signals:
@@ -73,5 +84,6 @@ private:
     QTimer* indexing_;
     QString typed_;
     std::vector<NameMatcher::Entry> offered_;
+    std::size_t rows_shown_ = 0;
     QElapsedTimer since_answered_;
 };

@@ -4,6 +4,8 @@
 
 #include <QAbstractItemModelTester>
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -89,6 +91,7 @@ private slots:
     void suggestions_are_complete_once_the_names_are_indexed();
     void item_saved_while_the_catalogue_is_read_stays_suggested();
     void the_names_models_keep_the_model_rules();
+    void a_long_answer_reaches_the_list_as_it_is_scrolled_to();
     void suggestions_show_the_price_each_name_bills_at();
 };
 
@@ -511,7 +514,9 @@ void TestItemBox::suggestions_are_complete_once_the_names_are_indexed()
     type_keys(QStringLiteral("item 1"));
     press_key(Qt::Key_Down);
     const QString moved_to = offered(*app).at(1);
-    QTRY_VERIFY(offered(*app).size() > 1000);
+    const auto* offering = qobject_cast<const SuggestionsModel*>(
+        named<QAbstractItemView>(*app, "item_suggestions")->model());
+    QTRY_VERIFY(offering->offered_count() > 1000);
     QCOMPARE(offered(*app).at(highlighted(*app)), moved_to);
 
     // Closed by Escape, the list stays closed while names join it.
@@ -549,6 +554,61 @@ void TestItemBox::the_names_models_keep_the_model_rules()
     app->refresh_dropdown();
     type_keys(QStringLiteral("f"));
     QVERIFY(suggestions_shown(*app));
+}
+
+void TestItemBox::a_long_answer_reaches_the_list_as_it_is_scrolled_to()
+{
+    TempHome home;
+    seed_menu({});
+    {
+        auto db = fresh_connection(SQLite::OPEN_READWRITE);
+        SQLite::Transaction transaction(db);
+        SQLite::Statement insert(db, "INSERT INTO menu (item_name, price) VALUES (?, 1)");
+        for (int item = 0; item < 1000; ++item) {
+            insert.bind(1, "Item " + std::to_string(item));
+            insert.exec();
+            insert.reset();
+        }
+        transaction.commit();
+    }
+    auto app = start_app();
+    auto* list = named<QAbstractItemView>(*app, "item_suggestions");
+    auto* offering = qobject_cast<SuggestionsModel*>(list->model());
+    // No QAbstractItemModelTester here: Qt 6.4's asks for more rows from within its own check of
+    // a layout change, before it counts the change as over, and then reports its own rows as
+    // inserted during the change.
+    QAccessibleInterface* notice =
+        QAccessible::queryAccessibleInterface(named<QWidget>(*app, "announcer"));
+    const auto heard = [notice] { return notice->text(QAccessible::Name); };
+
+    // Every name matches; the list is given its first rows, and the count is of them all.
+    start_typing_item(*app);
+    type_keys(QStringLiteral("item"));
+    QCOMPARE(offering->offered_count(), std::size_t{1000});
+    QVERIFY(offering->rowCount() >= 12 && offering->rowCount() < 1000);
+    QVERIFY2(heard().endsWith(QStringLiteral(", 1 of 1000 suggestions")), qPrintable(heard()));
+
+    // The highlight goes on past the rows the list was given, a page at a time.
+    for (int page = 0; page < 30; ++page)
+        press_key(Qt::Key_PageDown);
+    QCOMPARE(highlighted(*app), 360);
+    const QString moved_to = list->currentIndex().data(Qt::EditRole).toString();
+    QVERIFY(moved_to.startsWith(QStringLiteral("Item ")));
+    QVERIFY2(heard().endsWith(QStringLiteral(", 361 of 1000")), qPrintable(heard()));
+    QCOMPARE(app->bill_item_var(), QStringLiteral("item"));
+
+    // Scrolled to its end, the list is given more rows.
+    const int rows_before = offering->rowCount();
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    QTRY_VERIFY(offering->rowCount() > rows_before);
+    QCOMPARE(list->currentIndex().data(Qt::EditRole).toString(), moved_to);
+
+    // The highlighted name is the one billed.
+    press_key(Qt::Key_Return);
+    QCOMPARE(app->bill_item_var(), moved_to);
+    type_keys(QStringLiteral("1"));
+    press_key(Qt::Key_Return);
+    QCOMPARE(billed(*app), QStringList{moved_to + QStringLiteral("|1|1")});
 }
 
 void TestItemBox::suggestions_show_the_price_each_name_bills_at()
