@@ -50,6 +50,10 @@ constexpr Figure figures[] = {
     {"Read-back of 1,000,000 later bills from a damaged file (floor: SQLite copying them from a "
      "sound one)",
      "BM_Read_back", "BM_Read_back_floor", 0, 0},
+    {"Key to pixels, median, 1,000,000 names", "BM_Key_echo/names_1m", "BM_Key_echo/bare_line_edit",
+     2.0, 0},
+    {"Key to pixels, median, 100,000 names", "BM_Key_echo/names_100k", "BM_Key_echo/bare_line_edit",
+     2.0, 0},
 };
 
 struct MemoryFigure {
@@ -70,6 +74,11 @@ constexpr MemoryFigure memory_figures[] = {
     {"Longest key wait while the daily copy is made, 1,000,000 bills", "longest_key_wait_ms", "ms",
      50},
     {"Longest save while the daily copy is made, 1,000,000 bills", "longest_save_ms", "ms", 100},
+    {"Key to pixels, 95th percentile, 1,000,000 names", "key_1m_echo_p95_ms", "ms", 16.7},
+    {"Key to pixels, worst, 1,000,000 names", "key_1m_echo_worst_ms", "ms", 33},
+    {"Key to suggestions settled, 95th pct., 1,000,000 names", "key_1m_settled_p95_ms", "ms", 50},
+    {"Key to pixels, 95th percentile, 100,000 names", "key_100k_echo_p95_ms", "ms", 0},
+    {"Key to pixels, 95th percentile, bare line edit", "key_bare_echo_p95_ms", "ms", 0},
 };
 
 } // namespace
@@ -126,7 +135,7 @@ void FiguresReporter::Finalize()
             continue;
         std::printf("%-52s %9.1f %s %12s %8s", figure.label, value->second, figure.unit, "-", "-");
         if (figure.most > 0)
-            std::printf("  <= %d %s%s", static_cast<int>(figure.most), figure.unit,
+            std::printf("  <= %g %s%s", figure.most, figure.unit,
                         verdict(value->second <= figure.most));
         std::printf("\n");
     }
