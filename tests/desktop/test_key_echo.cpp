@@ -14,11 +14,11 @@ namespace {
 constexpr int rounds = 12;
 constexpr double frame_ms = 1000.0 / 60;
 
-// Twice the bare window's time, and at least a millisecond more than it: times well under a
-// millisecond move by a few tenths from run to run.
+// Twice the bare window's time, and at least 2 ms more than it (an eighth of a frame): times
+// under a millisecond double when the two cores are busy with something else.
 double twice(double bare_ms)
 {
-    return std::max(2 * bare_ms, bare_ms + 1);
+    return std::max(2 * bare_ms, bare_ms + 2);
 }
 
 struct Figures {
