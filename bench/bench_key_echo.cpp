@@ -4,25 +4,16 @@
 // its own (Xvfb and openbox), started for it.
 
 #include "bench_support.h"
+#include "key_echo.h"
 
 #include <QProcess>
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
 namespace {
-
-double percentile(std::vector<double> times, double fraction)
-{
-    std::sort(times.begin(), times.end());
-    const auto rank =
-        static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(times.size())));
-    return times[std::clamp<std::size_t>(rank, 1, times.size()) - 1];
-}
 
 // "t", "e", "a" and three BackSpaces, typed this many times.
 int rounds()

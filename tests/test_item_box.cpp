@@ -12,6 +12,7 @@
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 
+#include <functional>
 #include <string>
 
 // The item box keeps exactly what the cashier types. Everything here is typed with key events
@@ -46,6 +47,22 @@ void store_bill_lines(const QStringList& names)
         insert.exec();
         insert.reset();
     }
+}
+
+// A catalogue of `count` items at 1 each, named by `name_of` from their number, stored before the
+// program starts.
+void store_items(int count, const std::function<std::string(int)>& name_of)
+{
+    seed_menu({});
+    auto db = fresh_connection(SQLite::OPEN_READWRITE);
+    SQLite::Transaction transaction(db);
+    SQLite::Statement insert(db, "INSERT INTO menu (item_name, price) VALUES (?, 1)");
+    for (int item = 0; item < count; ++item) {
+        insert.bind(1, name_of(item));
+        insert.exec();
+        insert.reset();
+    }
+    transaction.commit();
 }
 
 bool suggestions_shown(const BillingApp& app)
@@ -481,19 +498,10 @@ void TestItemBox::item_saved_while_the_catalogue_is_read_stays_suggested()
 void TestItemBox::suggestions_are_complete_once_the_names_are_indexed()
 {
     TempHome home;
-    seed_menu({});
-    {
-        auto db = fresh_connection(SQLite::OPEN_READWRITE);
-        SQLite::Transaction transaction(db);
-        SQLite::Statement insert(db, "INSERT INTO menu (item_name, price) VALUES (?, 1)");
-        for (int item = 0; item < 100'000; ++item) {
-            insert.bind(1, item == 90'000 || item == 99'999 ? std::string("Zebra Cake")
-                                                            : "Item " + std::to_string(item));
-            insert.exec();
-            insert.reset();
-        }
-        transaction.commit();
-    }
+    store_items(100'000, [](int item) {
+        return item == 90'000 || item == 99'999 ? std::string("Zebra Cake")
+                                                : "Item " + std::to_string(item);
+    });
     auto app = start_app();
     // Read again, as at start-up, and typed into at once: the names are indexed a slice at a
     // time between events, and none has run yet. The keys are answered from what is indexed,
@@ -559,18 +567,7 @@ void TestItemBox::the_names_models_keep_the_model_rules()
 void TestItemBox::a_long_answer_reaches_the_list_as_it_is_scrolled_to()
 {
     TempHome home;
-    seed_menu({});
-    {
-        auto db = fresh_connection(SQLite::OPEN_READWRITE);
-        SQLite::Transaction transaction(db);
-        SQLite::Statement insert(db, "INSERT INTO menu (item_name, price) VALUES (?, 1)");
-        for (int item = 0; item < 1000; ++item) {
-            insert.bind(1, "Item " + std::to_string(item));
-            insert.exec();
-            insert.reset();
-        }
-        transaction.commit();
-    }
+    store_items(1000, [](int item) { return "Item " + std::to_string(item); });
     auto app = start_app();
     auto* list = named<QAbstractItemView>(*app, "item_suggestions");
     auto* offering = qobject_cast<SuggestionsModel*>(list->model());
