@@ -189,6 +189,10 @@ KeyEchoTimes time_key_echo(const QString& program, const QString& home, int roun
     }
 
     Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        end_program();
+        return {};
+    }
     KeyEchoTimes times;
     {
         WindowChanges changes(display, window);
