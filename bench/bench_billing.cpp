@@ -171,16 +171,23 @@ void BM_Suggest_typing_floor(benchmark::State& state)
 void BM_Add_line_100k_catalogue(benchmark::State& state)
 {
     BillingApp& app = billing_screen();
-    // The last item: the lookup scans the whole catalogue.
-    item_box(app)->setEditText(QStringLiteral("Item %1 special").arg(catalogue_size - 1));
-    app.findChild<QLineEdit*>(QStringLiteral("bill_qty_entry"))->setText(QStringLiteral("3"));
+    // The last item: the lookup scans the whole catalogue. Clearing the bill empties the item row,
+    // so the line is typed again each time.
+    const auto type_line = [&app] {
+        item_box(app)->setEditText(QStringLiteral("Item %1 special").arg(catalogue_size - 1));
+        app.findChild<QLineEdit*>(QStringLiteral("bill_qty_entry"))->setText(QStringLiteral("3"));
+    };
+    type_line();
     for (auto _ : state) {
         app.add_item_to_bill();
         settle();
         state.PauseTiming();
-        if (app.current_bill_items().size() != 1)
+        if (app.current_bill_items().size() != 1) {
             state.SkipWithError("no line was added");
+            break;
+        }
         app.clear_bill();
+        type_line();
         settle();
         state.ResumeTiming();
     }

@@ -90,6 +90,7 @@ bool BillingScreen::add_line()
     }
 
     bill_model->append_line({name, *price, qty.value, subtotal});
+    qty_of_last_line_ = true;
     bill_tree->scrollToBottom();
     update_bill_preview();
     show_bill_message({});
@@ -108,7 +109,24 @@ void BillingScreen::clear_bill()
     update_bill_preview();
     show_bill_message({});
     announcer_.announce(total_label_text(business_, current_bill_items()));
-    select_item_text();
+    empty_item_row();
+}
+
+void BillingScreen::empty_item_row()
+{
+    item_dropdown->clearEditText();
+    bill_qty_entry->setText(QStringLiteral("1"));
+    qty_of_last_line_ = false;
+    setFocus(Qt::OtherFocusReason);
+}
+
+void BillingScreen::start_next_line()
+{
+    if (!qty_of_last_line_)
+        return;
+    qty_of_last_line_ = false;
+    bill_qty_entry->setText(QStringLiteral("1"));
+    bill_qty_entry->selectAll();
 }
 
 bool BillingScreen::refuse_at(QWidget* field, const QString& reason)

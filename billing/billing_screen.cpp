@@ -99,6 +99,18 @@ QWidget* BillingScreen::build_item_row(QWidget* parent)
     connect(item_dropdown->lineEdit(), &QLineEdit::textEdited, this,
             &BillingScreen::withdraw_bill_message);
     connect(bill_qty_entry, &QLineEdit::textEdited, this, &BillingScreen::withdraw_bill_message);
+    // The quantity of the line just added is kept for "Add" again, never for another item: the
+    // cashier's first edit of the item box after a line (a key, or a name picked from the
+    // drop-down) brings the quantity back to 1, unless a quantity was typed for it first.
+    connect(item_dropdown->lineEdit(), &QLineEdit::textEdited, this,
+            &BillingScreen::start_next_line);
+    // The box also reports the name standing in it as activated when Enter is pressed there,
+    // which changes nothing.
+    connect(item_dropdown, &QComboBox::textActivated, this, [this](const QString& name) {
+        if (current_bill_items().empty() || current_bill_items().back().name != name)
+            start_next_line();
+    });
+    connect(bill_qty_entry, &QLineEdit::textEdited, this, [this] { qty_of_last_line_ = false; });
     // Enter adds the line and goes back to the item box for the next; a line not added leaves
     // the cursor where the mistake is.
     connect(bill_qty_entry, &QLineEdit::returnPressed, this, [this] {

@@ -81,6 +81,10 @@ private:
     // action's outcome, and puts the cursor into `field` with its text selected. False.
     bool refuse_at(QWidget* field, const QString& reason);
     void select_item_text();
+    // Shows the quantity 1, selected, where the last line's quantity still stands.
+    void start_next_line();
+    // Empties the item row for the next customer, and puts the cursor into the item box.
+    void empty_item_row();
     void take_catalogue();
     void show_catalogue(CatalogueRows catalogue);
     void add_to_dropdown(const QString& name, double price);
@@ -109,4 +113,6 @@ private:
     std::vector<std::pair<QString, double>> saved_while_reading_; // items saved during the read
     // Whether the catalogue has been read, so that an empty one is known to be empty.
     bool catalogue_known_ = false;
+    // Whether the quantity box still holds the quantity of the line last added, untouched since.
+    bool qty_of_last_line_ = false;
 };

@@ -434,8 +434,9 @@ void TestBillEditing::clear_full_and_empty_bill()
     QCOMPARE(model_of(*app, "bill_tree")->rowCount(), 0);
     QCOMPARE(last_preview_line(*app), QStringLiteral("TOTAL: ₹0.00"));
     QCOMPARE(named<QLabel>(*app, "total_label")->text(), QStringLiteral("Total: ₹0.00"));
-    QCOMPARE(app->bill_item_var(), QStringLiteral("Tea"));
-    QCOMPARE(named<QLineEdit>(*app, "bill_qty_entry")->text(), QStringLiteral("4"));
+    // The next customer starts from an empty item row.
+    QCOMPARE(app->bill_item_var(), QString());
+    QCOMPARE(named<QLineEdit>(*app, "bill_qty_entry")->text(), QStringLiteral("1"));
 
     // An empty bill is drawn again too, with the date and time of now.
     const QSignalSpy redrawn(named<ReceiptPreview>(*app, "preview_box"),

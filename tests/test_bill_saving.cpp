@@ -235,6 +235,8 @@ void TestBillSaving::failed_save_keeps_the_bill()
         QCOMPARE(app_->current_bill_items().size(), 2u);
         QCOMPARE(model_of(*app_, "bill_tree")->rowCount(), 2);
         QCOMPARE(named<ReceiptPreview>(*app_, "preview_box")->toPlainText(), preview);
+        QCOMPARE(named<QComboBox>(*app_, "item_dropdown")->currentText(), QStringLiteral("Tea"));
+        QCOMPARE(named<QLineEdit>(*app_, "bill_qty_entry")->text(), QStringLiteral("12"));
     }
     QCOMPARE(count_rows("bills"), 0);
     QCOMPARE(count_rows("bill_items"), 0);
