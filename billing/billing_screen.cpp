@@ -48,7 +48,9 @@ BillingScreen::BillingScreen(ActionRunner& actions, Announcer& announcer,
 
 QWidget* BillingScreen::build_bill_side(QWidget* parent)
 {
-    auto* side = new QWidget(parent);
+    // The total and "Print & Save" beside it stay where they are, and in view, however long a
+    // refusal under the item row: its lines come out of the bill's table.
+    auto* side = new_panel_of_row_height(parent);
     auto* layout = new QVBoxLayout(side);
     layout->setContentsMargins(0, 0, 10, 0);
     layout->setSpacing(0);
@@ -56,6 +58,7 @@ QWidget* BillingScreen::build_bill_side(QWidget* parent)
 
     // The message line stands where the padding between the item row and the bill was.
     bill_message = new_message_line(side, "bill_message");
+    take_lines_from_stretch(bill_message);
     layout->addWidget(padded(side, bill_message, {15, 0, 15, 0}));
 
     bill_tree = new RowTable(0, side);

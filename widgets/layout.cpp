@@ -6,6 +6,34 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+namespace {
+
+// Qt lays out a panel that holds a word-wrapped label by the height the label needs at the
+// panel's width, and a scroll area asks the whole screen for that height: a refusal of three
+// lines made the screen taller than its window, and scrolled the total out of view. This panel
+// takes the height its row gives it instead.
+class PanelOfRowHeight : public QWidget {
+public:
+    using QWidget::QWidget;
+    bool hasHeightForWidth() const override { return false; }
+};
+
+} // namespace
+
+QWidget* new_panel_of_row_height(QWidget* parent)
+{
+    return new PanelOfRowHeight(parent);
+}
+
+void take_lines_from_stretch(QLabel* line)
+{
+    // Asking for one line, it is still given all it needs for its width by its panel's layout,
+    // which takes them from what stretches there.
+    QSizePolicy policy = line->sizePolicy();
+    policy.setVerticalPolicy(QSizePolicy::Ignored);
+    line->setSizePolicy(policy);
+}
+
 QWidget* padded(QWidget* parent, QWidget* child, QMargins padding)
 {
     auto* container = new QWidget(parent);

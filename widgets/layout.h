@@ -12,6 +12,14 @@ class QWidget;
 // neighbours the way the screens are laid out. The container belongs to `parent`.
 QWidget* padded(QWidget* parent, QWidget* child, QMargins padding);
 
+// A panel as tall as its row makes it, whatever a message line inside it says (see
+// take_lines_from_stretch). The panel belongs to `parent`.
+QWidget* new_panel_of_row_height(QWidget* parent);
+// Gives a message line inside a panel of row height the further lines it needs from what
+// stretches in the panel, so that nothing else on the screen moves, and nothing leaves it, as a
+// message comes, grows or goes.
+void take_lines_from_stretch(QLabel* line);
+
 // Shows `widget`'s text in the default family, `points` large and bold.
 void make_bold(QWidget* widget, int points);
 

@@ -95,6 +95,7 @@ private slots:
     void sidebar_shows_which_screen_is_open();
     void name_columns_take_the_spare_width();
     void billing_shows_its_essentials_together();
+    void a_refusal_moves_nothing();
     void restored_window_fits_the_screen();
     void smaller_window_keeps_the_newest_line_and_total();
     void text_fits_its_controls();
@@ -428,6 +429,54 @@ void TestDesktop::billing_shows_its_essentials_together()
         const QRect where = desktop_->on_screen(named<QWidget>(*app, name));
         QVERIFY2(view.contains(where) && screen.contains(where), name);
     }
+}
+
+void TestDesktop::a_refusal_moves_nothing()
+{
+    TempHome home;
+    // A refusal that quotes a long name twice wraps to several lines on every screen.
+    const QString name = QStringLiteral("Masala Dosa Special with Ghee Roast, Coconut Chutney, "
+                                        "Tomato Chutney, Podi and Sambar");
+    seed_menu({{name, 120.5}});
+    auto app = start_on_desktop();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QTRY_VERIFY(screen.contains(desktop_->frame_on_screen(app.get())));
+    auto* scroller = named<QScrollArea>(*app, "screen_scroller");
+    const QRect view = desktop_->on_screen(scroller->viewport());
+    const std::vector<const char*> fixed{"item_dropdown", "bill_qty_entry",    "add_button",
+                                         "total_label",   "print_save_button", "clear_button"};
+    const auto places = [&] {
+        std::vector<QRect> found;
+        for (const char* control : fixed)
+            found.push_back(desktop_->on_screen(named<QWidget>(*app, control)));
+        return found;
+    };
+    const std::vector<QRect> before = places();
+
+    auto* message = named<QLabel>(*app, "bill_message");
+    auto* box = named<QComboBox>(*app, "item_dropdown");
+    box->lineEdit()->setText(name.toLower());
+    desktop_->click(named<QPushButton>(*app, "add_button"));
+    QTRY_VERIFY(message->isVisible());
+    QVERIFY2(message->text().contains(u'?'), qPrintable(message->text()));
+    QTRY_VERIFY2(desktop_->on_screen(message).height() >= 2 * message->fontMetrics().lineSpacing(),
+                 qPrintable(QString::number(desktop_->on_screen(message).height())));
+    // The whole refusal is shown, and nothing else has moved. Where the screen is no smaller
+    // than 960x540, so that Billing needs no scrolling, the refusal and all the rest are in view.
+    QVERIFY(message->height() >= message->heightForWidth(message->width()));
+    QCOMPARE(scroller->verticalScrollBar()->value(), 0);
+    QCOMPARE(places(), before);
+    if (screen.width() >= 960 && screen.height() >= 540) {
+        QVERIFY(view.contains(desktop_->on_screen(message)));
+        for (std::size_t control = 0; control < fixed.size(); ++control)
+            QVERIFY2(view.contains(before[control]), fixed[control]);
+    }
+
+    // The refusal goes at the next key in the item box, and what it took is given back.
+    desktop_->key("End");
+    desktop_->key("BackSpace");
+    QTRY_VERIFY(!message->isVisible());
+    QCOMPARE(places(), before);
 }
 
 void TestDesktop::restored_window_fits_the_screen()
