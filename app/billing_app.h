@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QMainWindow>
+#include <QPointer>
 #include <QThreadPool>
 
 #include <atomic>
@@ -142,11 +143,14 @@ private:
     // those waiting and their results are dropped. Each file put in the shop file's place gets a
     // stop of its own.
     std::shared_ptr<std::atomic<bool>> copy_stop_ = std::make_shared<std::atomic<bool>>(false);
+    // Lives while what is read of the shop's file as it is now is wanted: each file put in the
+    // shop file's place gets a guard of its own.
+    QPointer<QObject> file_guard_ = new QObject(this);
     QDate copied_on_;
     bool daily_copy_under_way_ = false;
     bool told_damage_ = false;
-    // Makes `copy` on the copies' thread, and hands what it made to `take` on the window's,
-    // unless the copies were stopped meanwhile.
+    // Makes `copy` on the copies' thread, and hands what it made to `take` on the window's;
+    // "stopped" when the copies were stopped meanwhile.
     void queue_copy(std::function<CheckedCopy(const std::atomic<bool>&)> copy,
                     std::function<void(const CheckedCopy&)> take);
     // Stops the copies of the file as it is now, and waits until none is under way.

@@ -7,6 +7,7 @@
 #include "store/file_trouble.h"
 #include "store/recovery.h"
 #include "widgets/action_runner.h"
+#include "widgets/background_work.h"
 #include "widgets/confirmation.h"
 #include "widgets/failure_words.h"
 #include "widgets/translations.h"
@@ -15,30 +16,33 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEventLoop>
-#include <QFutureWatcher>
 #include <QLocale>
 #include <QProgressDialog>
 #include <QScopeGuard>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <exception>
 #include <memory>
 #include <optional>
 
+namespace {
+
+// Why the day's copy was not made, as the status line and the closing dialog say it.
+QString daily_copy_failure_words(const CheckedCopy& made)
+{
+    if (!made.lock_not_taken.empty())
+        return copies_locked_words(made.lock_not_taken);
+    return failure_words(Action::make_daily_copy, made.trouble, made.reason);
+}
+
+} // namespace
+
 void BillingApp::queue_copy(std::function<CheckedCopy(const std::atomic<bool>&)> copy,
                             std::function<void(const CheckedCopy&)> take)
 {
-    auto* watcher = new QFutureWatcher<CheckedCopy>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this,
-            [watcher, stop = copy_stop_, take = std::move(take)] {
-                watcher->deleteLater();
-                const CheckedCopy made = watcher->result();
-                if (!*stop && made.result != CheckedCopy::Result::stopped)
-                    take(made);
-            });
-    watcher->setFuture(
-        QtConcurrent::run(&copy_thread_, [stop = copy_stop_, copy = std::move(copy)] {
+    run_then(
+        &copy_thread_, this, file_guard_,
+        [stop = copy_stop_, copy = std::move(copy)] {
             if (*stop) {
                 CheckedCopy dropped;
                 dropped.result = CheckedCopy::Result::stopped;
@@ -52,7 +56,15 @@ void BillingApp::queue_copy(std::function<CheckedCopy(const std::atomic<bool>&)>
                 failed.trouble = trouble_of(failure);
                 return failed;
             }
-        }));
+        },
+        [take = std::move(take)](Outcome<CheckedCopy> made) {
+            if (made.stopped()) {
+                CheckedCopy dropped;
+                dropped.result = CheckedCopy::Result::stopped;
+                return take(dropped);
+            }
+            take(made.take());
+        });
 }
 
 void BillingApp::stop_copies()
@@ -60,6 +72,9 @@ void BillingApp::stop_copies()
     *copy_stop_ = true;
     copy_thread_.waitForDone();
     copy_stop_ = std::make_shared<std::atomic<bool>>(false);
+    // What a copy read of the file as it was is not taken in.
+    delete file_guard_;
+    file_guard_ = new QObject(this);
 }
 
 void BillingApp::make_daily_copy_if_due()
@@ -113,15 +128,20 @@ void BillingApp::copy_the_day_before_closing()
         copied_on_ = day;
         return;
     }
+    // Stopped as the shop went on from a copy: that file is copied at the next start.
+    if (made->result == CheckedCopy::Result::stopped)
+        return;
     report_failure(Action::copy_the_day_before_closing, made->reason);
     tell(this, Tone::warning, tr("Today's bills could not be copied before closing."),
-         failure_words(Action::make_daily_copy, made->trouble, made->reason) +
-             QStringLiteral("\n\n") +
+         daily_copy_failure_words(*made) + QStringLiteral("\n\n") +
              tr("They are in the shop's file; the next start copies them again."));
 }
 
 void BillingApp::take_daily_copy(QDate day, const CheckedCopy& made)
 {
+    // A stopped copy was of a file since replaced, and another may be under way by now.
+    if (made.result == CheckedCopy::Result::stopped)
+        return;
     daily_copy_under_way_ = false;
     switch (made.result) {
     case CheckedCopy::Result::good:
@@ -134,7 +154,7 @@ void BillingApp::take_daily_copy(QDate day, const CheckedCopy& made)
         return;
     case CheckedCopy::Result::failed:
         report_failure(Action::make_daily_copy, made.reason);
-        show_status(failure_words(Action::make_daily_copy, made.trouble, made.reason));
+        show_status(daily_copy_failure_words(made));
         return;
     case CheckedCopy::Result::stopped:
         return;
@@ -226,6 +246,8 @@ void BillingApp::copy_bills_into(const std::filesystem::path& folder)
 
 void BillingApp::take_copy_to(const CheckedCopy& made, const BillsHeld& held)
 {
+    if (made.result == CheckedCopy::Result::stopped)
+        return;
     if (made.result == CheckedCopy::Result::good) {
         const QString size = QLocale::c().formattedDataSize(static_cast<qint64>(made.bytes), 1,
                                                             QLocale::DataSizeSIFormat);

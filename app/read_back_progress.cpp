@@ -2,32 +2,23 @@
 
 #include "store/file_trouble.h"
 #include "widgets/action_runner.h"
+#include "widgets/background_work.h"
 #include "widgets/confirmation.h"
 #include "widgets/failure_words.h"
 #include "widgets/translations.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QFutureWatcher>
 #include <QProgressDialog>
 #include <QTimer>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
 #include <memory>
-#include <variant>
 
 namespace {
 
 // Long enough for any file a shop fills; a read-back still running then is not going to end.
 constexpr auto time_allowed = std::chrono::minutes(30);
-
-struct WriteFailed {
-    FileTrouble trouble;
-    std::string reason;
-};
-struct Stopped {};
-using Outcome = std::variant<Recovery, WriteFailed, Stopped>;
 
 // A counted text, marked for translation with QT_TRANSLATE_N_NOOP, in the form for the count.
 QString counted(const char* text, std::int64_t count)
@@ -49,18 +40,24 @@ std::optional<Recovery> read_back_with_progress(QWidget* parent, const ReadBack&
 {
     auto stop = std::make_shared<std::atomic<bool>>(false);
     auto bills_read = std::make_shared<std::atomic<std::int64_t>>(0);
-    QFutureWatcher<Outcome> watcher;
     QEventLoop waiting;
-    QObject::connect(&watcher, &QFutureWatcher<Outcome>::finished, &waiting, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run([begun, stop, bills_read]() -> Outcome {
-        try {
+    bool done = false;
+    std::optional<Recovery> recovery;
+    std::exception_ptr failure;
+    run_then(
+        nullptr, &waiting, &waiting,
+        [begun, stop, bills_read] {
             return read_back(begun, *stop, time_allowed, bills_read.get());
-        } catch (const ReadBackCutShort&) {
-            return Stopped{};
-        } catch (const std::exception& failure) {
-            return WriteFailed{trouble_of(failure), failure.what()};
-        }
-    }));
+        },
+        [&](Outcome<Recovery> read) {
+            try {
+                recovery = read.take();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            done = true;
+            waiting.quit();
+        });
 
     QProgressDialog progress(QObject::tr("Reading back the bills from the damaged file…"),
                              QObject::tr("Stop"), 0, 0, parent);
@@ -79,24 +76,25 @@ std::optional<Recovery> read_back_with_progress(QWidget* parent, const ReadBack&
                 .arg(bills_read->load()));
     });
     counting.start(200);
-    if (!watcher.isFinished())
+    while (!done)
         waiting.exec();
     counting.stop();
     progress.reset();
 
-    const Outcome outcome = watcher.result();
-    if (const auto* recovery = std::get_if<Recovery>(&outcome))
-        return *recovery;
-    if (const auto* failed = std::get_if<WriteFailed>(&outcome)) {
-        write_error_line("the read-back from " + begun.damaged_file.string() +
-                         " failed: " + failed->reason);
-        tell(parent, Tone::warning,
-             QObject::tr("The bills could not be read back from the damaged file."),
-             failure_words(Action::read_back, failed->trouble, failed->reason) +
-                 QStringLiteral("\n\n") + read_back_pending_words(begun));
-    } else {
+    try {
+        if (failure)
+            std::rethrow_exception(failure);
+        return recovery;
+    } catch (const ReadBackCutShort&) {
         tell(parent, Tone::warning, QObject::tr("The read-back from the damaged file was stopped."),
              read_back_pending_words(begun));
+    } catch (const std::exception& failure) {
+        write_error_line("the read-back from " + begun.damaged_file.string() +
+                         " failed: " + failure.what());
+        tell(parent, Tone::warning,
+             QObject::tr("The bills could not be read back from the damaged file."),
+             failure_words(Action::read_back, trouble_of(failure), failure.what()) +
+                 QStringLiteral("\n\n") + read_back_pending_words(begun));
     }
     return std::nullopt;
 }

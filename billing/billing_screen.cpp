@@ -214,7 +214,7 @@ void BillingScreen::read_catalogue_after(int delay_ms)
             actions_.run(Action::delayed_init, [this, not_started] {
                 if (not_started)
                     delayed_init();
-                take_catalogue();
+                wait_for_catalogue();
             });
         }
     });

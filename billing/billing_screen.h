@@ -2,9 +2,11 @@
 
 #include "store/bill_line.h"
 #include "store/menu_store.h"
+#include "widgets/background_work.h"
 #include "widgets/screen_tabs.h"
 
 #include <QFuture>
+#include <QPointer>
 #include <QString>
 
 #include <optional>
@@ -85,7 +87,11 @@ private:
     void start_next_line();
     // Empties the item row for the next customer, and puts the cursor into the item box.
     void empty_item_row();
-    void take_catalogue();
+    // Waits for the read of the catalogue under way, and takes what it read.
+    void wait_for_catalogue();
+    void take_catalogue(Outcome<CatalogueRows>& read);
+    // Stops waiting for the read under way: what it reads is not taken.
+    void drop_catalogue_read();
     void show_catalogue(CatalogueRows catalogue);
     void add_to_dropdown(const QString& name, double price);
     void show_catalogue_hint();
@@ -109,7 +115,9 @@ private:
     // The catalogue's names, read at start-up on a thread of their own, so that a million of
     // them never hold up the window; taken when the read is done, or waited for when a name is
     // entered before. Empty once taken.
-    std::optional<QFuture<CatalogueRows>> catalogue_read;
+    std::optional<QFuture<Outcome<CatalogueRows>>> catalogue_read;
+    // Lives while the read under way is wanted.
+    QPointer<QObject> catalogue_guard_;
     std::vector<std::pair<QString, double>> saved_while_reading_; // items saved during the read
     // Whether the catalogue has been read, so that an empty one is known to be empty.
     bool catalogue_known_ = false;

@@ -4,12 +4,10 @@
 #include "store/bill_store.h"
 #include "store/menu_store.h"
 #include "widgets/action_runner.h"
+#include "widgets/background_work.h"
 #include "widgets/row_table.h"
 
 #include <QComboBox>
-#include <QException>
-#include <QFutureWatcher>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
 #include <utility>
@@ -20,15 +18,16 @@
 void BillingScreen::delayed_init()
 {
     count_recent_sales();
-    // However the read ends, the screen takes what it gave, or the failure, in the window's
-    // thread, unless a name entered sooner has taken it already.
-    auto* watcher = new QFutureWatcher<CatalogueRows>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
-        watcher->deleteLater();
-        actions_.run(Action::delayed_init, [this] { take_catalogue(); });
-    });
-    catalogue_read = QtConcurrent::run(load_catalogue_rows);
-    watcher->setFuture(*catalogue_read);
+    drop_catalogue_read();
+    catalogue_guard_ = new QObject(this);
+    catalogue_read = run_then(
+        nullptr, this, catalogue_guard_, load_catalogue_rows, [this](Outcome<CatalogueRows> read) {
+            // Stopped: taken already, or read from a file since replaced.
+            if (read.stopped())
+                return;
+            drop_catalogue_read();
+            actions_.run(Action::delayed_init, [this, &read] { take_catalogue(read); });
+        });
 }
 
 BillingScreen::~BillingScreen()
@@ -37,23 +36,28 @@ BillingScreen::~BillingScreen()
         catalogue_read->waitForFinished();
 }
 
-void BillingScreen::take_catalogue()
+void BillingScreen::wait_for_catalogue()
 {
     if (!catalogue_read)
         return;
-    QFuture<CatalogueRows> read = *std::exchange(catalogue_read, std::nullopt);
+    QFuture<Outcome<CatalogueRows>> read = *catalogue_read;
+    drop_catalogue_read();
+    Outcome<CatalogueRows> outcome = read.takeResult();
+    take_catalogue(outcome);
+}
+
+void BillingScreen::drop_catalogue_read()
+{
+    // Its taker is then told it was stopped.
+    delete catalogue_guard_;
+    catalogue_read.reset();
+}
+
+void BillingScreen::take_catalogue(Outcome<CatalogueRows>& read)
+{
     emit catalogue_read_done();
     catalogue_known_ = true;
-    CatalogueRows catalogue;
-    try {
-        catalogue = read.takeResult();
-    } catch (const QUnhandledException& failure) {
-        // QtConcurrent keeps a failure that is not a QException wrapped.
-        if (failure.exception())
-            std::rethrow_exception(failure.exception());
-        throw;
-    }
-    show_catalogue(std::move(catalogue));
+    show_catalogue(read.take());
     // Items saved while the catalogue was being read may be missing from what the read found:
     // they join the names again, the item box's and the suggestions' both.
     for (const auto& [name, price] : std::exchange(saved_while_reading_, {})) {
@@ -67,6 +71,9 @@ void BillingScreen::take_catalogue()
 
 void BillingScreen::refresh_dropdown()
 {
+    // A read still under way read the file as it was; this one reads it as it is.
+    drop_catalogue_read();
+    saved_while_reading_.clear();
     // The old names go before the new ones are read, so that the two are never held at once.
     show_catalogue({});
     catalogue_known_ = true;

@@ -16,6 +16,8 @@ struct CheckedCopy {
     std::uintmax_t bytes = 0;
     std::string reason; // SQLite's or the system's, when the copy is not good
     FileTrouble trouble = FileTrouble::none;
+    // The lock of the folder of copies, when it could not be taken in time and no copy was made.
+    std::filesystem::path lock_not_taken;
 };
 
 // What a copy of the shop's file holds, as its owner is told.

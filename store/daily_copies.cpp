@@ -1,6 +1,7 @@
 #include "store/daily_copies.h"
 
 #include "store/data_path.h"
+#include "store/database.h"
 
 #include <QLockFile>
 #include <QRegularExpression>
@@ -11,6 +12,7 @@
 #include <SQLiteCpp/Statement.h>
 
 #include <algorithm>
+#include <chrono>
 #include <set>
 #include <string>
 #include <system_error>
@@ -215,8 +217,12 @@ CheckedCopy make_daily_copy(QDate day, const std::atomic<bool>& stop)
     }
     // Two copies of the program started together would write the same unchecked file: one waits
     // for the other's copy, and then makes its own. QLockFile takes over a lock its holder left
-    // when it ended.
-    QLockFile one_at_a_time(QString::fromStdString((folder / "copy.lock").string()));
+    // when it ended. A lock that cannot be taken over (left in a folder that has become
+    // read-only, or not a file at all) is waited for no longer than any action waits.
+    const auto lock = folder / "copy.lock";
+    QLockFile one_at_a_time(QString::fromStdString(lock.string()));
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(action_deadline_ms);
     while (!one_at_a_time.tryLock(100)) {
         if (stop) {
             CheckedCopy stopped;
@@ -226,6 +232,14 @@ CheckedCopy make_daily_copy(QDate day, const std::atomic<bool>& stop)
         }
         if (one_at_a_time.error() != QLockFile::LockFailedError)
             break; // no lock can be made there: the copy says why
+        if (std::chrono::steady_clock::now() >= deadline) {
+            CheckedCopy not_made;
+            not_made.lock_not_taken = lock;
+            not_made.trouble = FileTrouble::busy;
+            not_made.reason = "the lock " + lock.string() + " could not be taken in " +
+                              std::to_string(action_deadline_ms / 1000) + " s";
+            return not_made;
+        }
     }
     remove_parts_of_other_days(folder, day);
     CheckedCopy made = make_checked_copy(DB_PATH, dated_copy_path(folder, day), stop);

@@ -699,6 +699,10 @@ The damaged file is where it was.</source>
             <numerusform>%n बिल</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No copy of the bills was made today: the lock %1 could not be taken within 5 seconds (another Tillvane may be copying, or the folder of copies cannot be written).</source>
+        <translation>आज बिलों की कॉपी नहीं बनी: लॉक %1 पाँच सेकंड में नहीं मिल सका (शायद कोई दूसरा Tillvane कॉपी बना रहा है, या कॉपियों के फ़ोल्डर में लिखा नहीं जा सकता)।</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>

@@ -699,6 +699,10 @@ The damaged file is where it was.</source>
             <numerusform>%n பில்கள்</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No copy of the bills was made today: the lock %1 could not be taken within 5 seconds (another Tillvane may be copying, or the folder of copies cannot be written).</source>
+        <translation>இன்று பில்களின் நகல் எடுக்கப்படவில்லை: பூட்டு %1 ஐ ஐந்து வினாடிகளில் பெற முடியவில்லை (வேறொரு Tillvane நகல் எடுத்துக்கொண்டிருக்கலாம், அல்லது நகல்களின் கோப்புறையில் எழுத முடியாது).</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>

@@ -153,6 +153,14 @@ QString failure_words(Action action, FileTrouble trouble, const std::string& rea
            reason_words(trouble, reason.c_str(), action);
 }
 
+QString copies_locked_words(const std::filesystem::path& lock)
+{
+    return QObject::tr("No copy of the bills was made today: the lock %1 could not be taken "
+                       "within 5 seconds (another Tillvane may be copying, or the folder of "
+                       "copies cannot be written).")
+        .arg(path_words(lock));
+}
+
 std::pair<QString, QString> start_up_words(FileTrouble trouble)
 {
     const TroubleWords& words = words_of(trouble);

@@ -19,6 +19,9 @@ QString failure_words(Action action, const std::exception& failure);
 
 // The same, for a failure known by its trouble and SQLite's or the system's reason.
 QString failure_words(Action action, FileTrouble trouble, const std::string& reason);
+// Why the day's copy was not made when the lock of the folder of copies, `lock`, could not be
+// taken in time.
+QString copies_locked_words(const std::filesystem::path& lock);
 
 // What the start-up dialog says of a shop's file that will not open for `trouble`, and what the
 // shopkeeper can do: its heading and the words under it.
