@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTest>
 
 #include <chrono>
@@ -91,6 +92,8 @@ private slots:
     void first_save_of_a_new_day_makes_its_copy();
     void the_days_bills_are_copied_as_the_window_closes();
     void a_copy_that_fails_at_closing_is_told_and_the_window_closes();
+    void a_lock_of_the_copies_that_cannot_be_taken_holds_no_close_data();
+    void a_lock_of_the_copies_that_cannot_be_taken_holds_no_close();
 
 private:
     std::unique_ptr<TempHome> home_;
@@ -470,6 +473,60 @@ void TestBillSaving::a_copy_that_fails_at_closing_is_told_and_the_window_closes(
     QCOMPARE(told.text, QStringLiteral("Today's bills could not be copied before closing."));
     QVERIFY(errors.text().contains(QStringLiteral("copy_the_day_before_closing failed")));
     QVERIFY(!app_->isVisible());
+    QCOMPARE(count_rows("bills"), 1);
+}
+
+void TestBillSaving::a_lock_of_the_copies_that_cannot_be_taken_holds_no_close_data()
+{
+    QTest::addColumn<QString>("lock");
+    QTest::newRow("stale, in a read-only folder") << "stale in read-only folder";
+    QTest::newRow("a folder named as the lock") << "folder";
+}
+
+void TestBillSaving::a_lock_of_the_copies_that_cannot_be_taken_holds_no_close()
+{
+    QFETCH(QString, lock);
+    // The day's copy of the start is made; then the lock of the folder of copies can no longer
+    // be taken.
+    const auto folder = copies_folder();
+    QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(dated_copy_path(folder, app_->today())),
+                             10000);
+    const auto lock_path = folder / "copy.lock";
+    std::optional<ReadOnlyFile> read_only;
+    if (lock == QLatin1String("folder")) {
+        std::filesystem::create_directory(lock_path);
+    } else {
+        write_file(QString::fromStdString(lock_path.string()),
+                   "999999999\ntillvane\n" + QSysInfo::machineHostName().toUtf8() + '\n');
+        read_only.emplace(folder);
+        if (!read_only->active())
+            QSKIP("a folder cannot be made read-only here");
+    }
+    // A new day: the next save makes the day's copy, which gives up on the lock and says so.
+    const QDate tomorrow = app_->today().addDays(1);
+    app_->today = [tomorrow] { return tomorrow; };
+    ring_up(*app_, QStringLiteral("Tea"), QStringLiteral("1"));
+    QVERIFY(print_and_save(*app_));
+    const QString words =
+        QStringLiteral(
+            "No copy of the bills was made today: the lock %1 could not be taken within 5 "
+            "seconds (another Tillvane may be copying, or the folder of copies cannot be "
+            "written).")
+            .arg(QString::fromStdString(lock_path.string()));
+    QTRY_COMPARE_WITH_TIMEOUT(status_line_text(*app_), words, 10000);
+
+    // The close gives up on the lock too, says so, and the window closes.
+    StderrCapture errors;
+    MessageBoxWatcher told;
+    QElapsedTimer closing;
+    closing.start();
+    QVERIFY(close_as_a_user_does(*app_));
+    QVERIFY2(closing.elapsed() < 7000, qPrintable(QString::number(closing.elapsed())));
+    QCOMPARE(told.shown, 1);
+    QCOMPARE(told.text, QStringLiteral("Today's bills could not be copied before closing."));
+    QVERIFY2(told.details.startsWith(words), qPrintable(told.details));
+    QVERIFY(!app_->isVisible());
+    read_only.reset();
     QCOMPARE(count_rows("bills"), 1);
 }
 

@@ -6,8 +6,11 @@
 #include "store_support.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTest>
 
 #include <SQLiteCpp/Statement.h>
@@ -94,6 +97,8 @@ private slots:
     void a_copy_the_disk_garbles_blames_the_disk();
     void a_part_left_on_another_day_goes();
     void two_programs_copying_at_once_both_succeed();
+    void a_lock_that_cannot_be_taken_is_given_up_data();
+    void a_lock_that_cannot_be_taken_is_given_up();
     void a_place_that_cannot_take_the_copy_is_named_data();
     void a_place_that_cannot_take_the_copy_is_named();
 };
@@ -631,6 +636,64 @@ void TestCopies::two_programs_copying_at_once_both_succeed()
         QCOMPARE(int(second.result), int(CheckedCopy::Result::good));
     }
     QCOMPARE(count_in(dated_copy_path(copies_folder(), today), "SELECT count(*) FROM bills"), 2000);
+}
+
+void TestCopies::a_lock_that_cannot_be_taken_is_given_up_data()
+{
+    // A lock left by a copy that was killed, in a folder of copies that became read-only as a
+    // disk does after an error; a lock made immutable; a folder named as the lock; and a lock
+    // held by another copy that goes on past the deadline.
+    QTest::addColumn<QString>("lock");
+    QTest::newRow("stale, in a read-only folder") << "stale in read-only folder";
+    QTest::newRow("immutable") << "immutable";
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("held by another copy") << "held";
+}
+
+void TestCopies::a_lock_that_cannot_be_taken_is_given_up()
+{
+    QFETCH(QString, lock);
+    TempHome home;
+    seed_bills(10, 2);
+    const std::atomic<bool> never = false;
+    const auto folder = copies_folder();
+    std::filesystem::create_directories(folder);
+    const auto lock_path = folder / "copy.lock";
+    // The lock a copy killed by SIGKILL leaves: a process id that runs no more, on this host.
+    const auto stale_lock = [&] {
+        write_file(QString::fromStdString(lock_path.string()),
+                   "999999999\ntillvane\n" + QSysInfo::machineHostName().toUtf8() + '\n');
+    };
+    std::optional<ReadOnlyFile> read_only;
+    std::optional<QLockFile> held;
+    if (lock == QLatin1String("folder")) {
+        std::filesystem::create_directory(lock_path);
+    } else if (lock == QLatin1String("held")) {
+        held.emplace(QString::fromStdString(lock_path.string()));
+        QVERIFY(held->tryLock());
+    } else {
+        stale_lock();
+        read_only.emplace(lock == QLatin1String("immutable") ? lock_path : folder);
+        if (!read_only->active())
+            QSKIP("a file or folder cannot be made read-only here");
+    }
+
+    QElapsedTimer waited;
+    waited.start();
+    const CheckedCopy made = make_daily_copy(today, never);
+    const auto elapsed = waited.elapsed();
+    read_only.reset();
+    QCOMPARE(int(made.result), int(CheckedCopy::Result::failed));
+    QCOMPARE(made.lock_not_taken, lock_path);
+    // The deadline of every action, five seconds, with room for two busy cores.
+    QVERIFY2(elapsed >= 4900 && elapsed < 7000, qPrintable(QString::number(elapsed)));
+    QVERIFY(!std::filesystem::exists(dated_copy_path(folder, today)));
+
+    // Once the lock can be taken, the copy is made.
+    held.reset();
+    if (lock != QLatin1String("held"))
+        std::filesystem::remove_all(lock_path);
+    QCOMPARE(int(make_daily_copy(today, never).result), int(CheckedCopy::Result::good));
 }
 
 QTEST_GUILESS_MAIN(TestCopies)

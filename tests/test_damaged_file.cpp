@@ -3,6 +3,8 @@
 #include "test_support.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLockFile>
 #include <QProgressDialog>
 #include <QTest>
 #include <QTimer>
@@ -49,6 +51,7 @@ private slots:
     void damage_found_by_the_day_copy_is_mended_from_the_copy();
     void action_on_a_damaged_page_says_so_in_plain_words();
     void a_long_read_back_shows_its_progress_and_the_window_answers();
+    void the_close_ends_when_the_shop_goes_on_from_the_copy_meanwhile();
 };
 
 void TestDamagedFile::damage_found_by_the_day_copy_is_mended_from_the_copy()
@@ -158,6 +161,42 @@ void TestDamagedFile::a_long_read_back_shows_its_progress_and_the_window_answers
                  progress_words.endsWith(QStringLiteral("read so far.")),
              qPrintable(progress_words));
     QVERIFY(count_rows("bills") > 300'000);
+}
+
+void TestDamagedFile::the_close_ends_when_the_shop_goes_on_from_the_copy_meanwhile()
+{
+    TempHome home;
+    // A shop whose file takes the copy at closing a while to read.
+    seed_bills(100'000, 5, "2026-12-14");
+    shop_with_a_damaged_page("bill_items");
+    // Another copy holds the folder of copies: the day's copy of the start waits for it.
+    QLockFile other_copy(QString::fromStdString((copies_folder() / "copy.lock").string()));
+    QVERIFY(other_copy.tryLock());
+    MessageBoxWatcher dialog;
+    dialog.answer = QStringLiteral("Go on from the copy");
+    auto app = start_on_the_day(true);
+    type_into(named<QComboBox>(*app, "item_dropdown"), QStringLiteral("Tea"));
+    click(app.get(), QStringLiteral("Add"));
+    click(app.get(), QStringLiteral("Print & Save"));
+    QCOMPARE(dialog.texts, QStringList{QStringLiteral("Bill Saved")});
+
+    // The window closes, and its copy waits behind the day's. The other copy ends: the day's
+    // copy finds the damage while the window waits for its own, and the shop goes on from the
+    // copy, which stops the copy the window waits for.
+    bool closed = false;
+    QTimer::singleShot(0, app.get(), [&] {
+        QTimer::singleShot(0, app.get(), [&] { other_copy.unlock(); });
+        closed = app->close();
+    });
+    QElapsedTimer closing;
+    closing.start();
+    QCoreApplication::exec();
+    QVERIFY(closed);
+    QVERIFY2(closing.elapsed() < 20000, qPrintable(QString::number(closing.elapsed())));
+    QVERIFY2(dialog.texts.contains(QStringLiteral("The shop's file is damaged.")),
+             qPrintable(dialog.texts.join(u'|')));
+    QVERIFY(!app->isVisible());
+    QCOMPARE(stored_text("PRAGMA integrity_check"), QStringLiteral("ok"));
 }
 
 QTEST_MAIN(TestDamagedFile)
