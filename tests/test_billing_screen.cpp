@@ -12,6 +12,10 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
+
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
 
 class TestBillingScreen : public QObject {
     Q_OBJECT
@@ -24,6 +28,7 @@ private slots:
     void each_line_bills_the_quantity_typed_for_it();
     void the_next_customer_starts_from_an_empty_row_data();
     void the_next_customer_starts_from_an_empty_row();
+    void names_read_before_a_reload_are_never_taken_after_it();
 };
 
 namespace {
@@ -252,6 +257,42 @@ void TestBillingScreen::the_next_customer_starts_from_an_empty_row()
     QCOMPARE(screen->current_bill_items().size(), std::size_t{1});
     QCOMPARE(screen->current_bill_items().front().name, QStringLiteral("Atta"));
     QCOMPARE(screen->current_bill_items().front().qty, 1);
+}
+
+void TestBillingScreen::names_read_before_a_reload_are_never_taken_after_it()
+{
+    ScreenHost around;
+    {
+        auto db = fresh_connection(SQLite::OPEN_READWRITE);
+        SQLite::Transaction transaction(db);
+        SQLite::Statement insert(db, "INSERT INTO menu (item_name, price) VALUES (?, 1)");
+        for (int item = 0; item < 200'000; ++item) {
+            insert.bind(1, "Old item " + std::to_string(item));
+            insert.exec();
+            insert.reset();
+        }
+        transaction.commit();
+    }
+    const BusinessInfo business = get_business_settings();
+    auto* screen =
+        around.show(new BillingScreen(around.actions, around.announcer, business, &around.window));
+    // The catalogue's read starts, as at start-up; meanwhile the shop's file changes and the
+    // screen reads it again, as after going on from a copy.
+    screen->delayed_init();
+    {
+        auto db = fresh_connection(SQLite::OPEN_READWRITE);
+        db.exec("DELETE FROM menu");
+        db.exec("INSERT INTO menu (item_name, price) VALUES ('Fresh', 2)");
+    }
+    screen->refresh_dropdown();
+    auto* box = named<QComboBox>(*screen, "item_dropdown");
+    QCOMPARE(box->count(), 1);
+    // The earlier read ends, and what it read is not taken.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(box->count(), 1);
+    QCOMPARE(box->itemText(0), QStringLiteral("Fresh"));
 }
 
 QTEST_MAIN(TestBillingScreen)
