@@ -134,13 +134,16 @@ BillingApp::~BillingApp()
 
 void BillingApp::show_main_app()
 {
-    business_info = get_business_settings();
     setup_layout();
     setup_billing_frame();
     setup_menu_frame();
     setup_history_frame();
     setup_settings_frame();
     select_frame(QStringLiteral("billing"));
+    // Once Billing is shown, whose choice empties the status line: a read that fails says so
+    // there.
+    read_settings();
+    show_stored_settings();
     // The catalogue is read once the window is up.
     billing_frame->read_catalogue_after(200);
 }
@@ -174,10 +177,12 @@ void BillingApp::show_status(const QString& line)
 
 void BillingApp::show_status_line(const QString& line)
 {
-    status_line->setText(line);
+    // While the settings cannot be read, the line says so whenever nothing else stands there.
+    const QString shown = line.isEmpty() ? settings_unread_words_ : line;
+    status_line->setText(shown);
     // A long line is cut at the window's edge; its whole text stays at hand, as plain text:
     // a tooltip would read markup in it.
-    status_line->setToolTip(line.isEmpty() ? QString() : Qt::convertFromPlainText(line));
+    status_line->setToolTip(shown.isEmpty() ? QString() : Qt::convertFromPlainText(shown));
     // Heard each time, also when the same action fails the same way again.
     if (!line.isEmpty())
         announcer->announce(line);

@@ -89,7 +89,7 @@ public:
 
     // The bill being composed, as its table holds it.
     const BillLines& current_bill_items() const;
-    BusinessInfo business_info;
+    std::shared_ptr<ShopSettings> business_info = std::make_shared<ShopSettings>();
     // Today's date, as the History screen's takings and the daily copies have it.
     std::function<QDate()> today = [] { return QDate::currentDate(); };
     // Whether the daily copies are made; tests that count the file's every read and write turn
@@ -166,10 +166,15 @@ private:
     void go_on_from_newest_copy();
     // Reads again all that the window shows of the file, keeping the bill being composed.
     void reload_from_file();
+    // Reads the settings from the shop's file for the receipt and the Settings screen; a read
+    // that fails is said in the status line, and leaves the settings marked as not read.
+    void read_settings();
 
     static constexpr QSize wanted_size{1150, 800};
     QWidget* screen_area = nullptr;
     QLabel* status_line = nullptr;
+    // Why the settings could not be read, while they cannot.
+    QString settings_unread_words_;
     bool placed_on_screen_ = false;
     bool asked_for_keyboard_ = false;
 };

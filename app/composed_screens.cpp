@@ -7,8 +7,14 @@
 #include "screens/history_screen.h"
 #include "screens/items_screen.h"
 #include "screens/settings_screen.h"
+#include "store/business_info.h"
+#include "widgets/action_runner.h"
+#include "widgets/failure_words.h"
 
 #include <QLayout>
+
+#include <exception>
+#include <utility>
 
 void BillingApp::setup_billing_frame()
 {
@@ -103,10 +109,26 @@ void BillingApp::setup_settings_frame()
     screen_area->layout()->addWidget(settings_frame);
     connect(settings_frame, &SettingsScreen::settings_saved, this,
             [this](const BusinessInfo& stored) {
-                business_info = stored;
+                *business_info = {stored, true};
                 update_bill_preview();
             });
     connect(settings_frame, &SettingsScreen::copy_wanted, this, &BillingApp::copy_bills_into);
+}
+
+void BillingApp::read_settings()
+{
+    try {
+        *business_info = {get_business_settings(), true};
+    } catch (const std::exception& failure) {
+        // What was read last stands on the receipt, but is not taken for what is stored.
+        business_info->read = false;
+        report_failure(Action::read_settings, reason_in(failure));
+        settings_unread_words_ = failure_words(Action::read_settings, failure);
+        show_status(settings_unread_words_);
+        return;
+    }
+    if (!std::exchange(settings_unread_words_, {}).isEmpty())
+        show_status({});
 }
 
 void BillingApp::update_settings()

@@ -210,7 +210,7 @@ void BillingApp::go_on_from_newest_copy()
 
 void BillingApp::reload_from_file()
 {
-    business_info = get_business_settings();
+    read_settings();
     show_stored_settings();
     refresh_dropdown();
     billing_frame->count_recent_sales();

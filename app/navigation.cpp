@@ -152,8 +152,14 @@ void BillingApp::select_frame(const QString& name)
     announcer->announce(chosen->accessibleName());
     chosen->setFocus(Qt::OtherFocusReason);
     hide_the_others();
-    if (chosen == menu_frame)
+    if (chosen == menu_frame) {
         refresh_menu_table();
-    else if (chosen == history_frame)
+    } else if (chosen == history_frame) {
         refresh_history_table();
+    } else if (chosen == settings_frame && !business_info->read) {
+        // Settings that could not be read are tried again where they are changed.
+        read_settings();
+        show_stored_settings();
+        update_bill_preview();
+    }
 }

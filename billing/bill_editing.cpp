@@ -95,11 +95,12 @@ bool BillingScreen::add_line()
     update_bill_preview();
     show_bill_message({});
     // Heard without leaving the item box.
-    announcer_.announce(
-        tr("%1, quantity %2, %3%4.")
-            .arg(isolated(with_visible_formatting(name)), QString::number(qty.value),
-                 isolated(with_visible_formatting(business_.currency)), format_amount(subtotal)) +
-        u' ' + total_label_text(business_, current_bill_items()));
+    announcer_.announce(tr("%1, quantity %2, %3%4.")
+                            .arg(isolated(with_visible_formatting(name)),
+                                 QString::number(qty.value),
+                                 isolated(with_visible_formatting(settings_->info.currency)),
+                                 format_amount(subtotal)) +
+                        u' ' + total_label_text(settings_->info, current_bill_items()));
     return true;
 }
 
@@ -108,7 +109,7 @@ void BillingScreen::clear_bill()
     bill_model->clear();
     update_bill_preview();
     show_bill_message({});
-    announcer_.announce(total_label_text(business_, current_bill_items()));
+    announcer_.announce(total_label_text(settings_->info, current_bill_items()));
     empty_item_row();
 }
 
@@ -172,8 +173,8 @@ void BillingScreen::save_and_print()
 
 void BillingScreen::update_bill_preview()
 {
-    suggestions->set_currency(business_.currency);
+    suggestions->set_currency(settings_->info.currency);
     preview_box->show_receipt(
-        receipt_text(business_, current_bill_items(), QDateTime::currentDateTime()));
-    total_label->setText(total_label_text(business_, current_bill_items()));
+        receipt_text(settings_->info, current_bill_items(), QDateTime::currentDateTime()));
+    total_label->setText(total_label_text(settings_->info, current_bill_items()));
 }

@@ -26,12 +26,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 BillingScreen::BillingScreen(ActionRunner& actions, Announcer& announcer,
-                             const BusinessInfo& business, QWidget* parent)
+                             std::shared_ptr<const ShopSettings> settings, QWidget* parent)
     : ScreenPanel("billing_frame", tr("Billing"), parent)
     , actions_(actions)
     , announcer_(announcer)
-    , business_(business)
+    , settings_(std::move(settings))
 {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -24,7 +25,7 @@ class QLineEdit;
 class ReceiptPreview;
 class RowTable;
 class SuggestionsModel;
-struct BusinessInfo;
+struct ShopSettings;
 
 // The Billing screen: the item row where a line is typed, the bill's lines, the receipt preview
 // headed by the business's details, and the buttons that save or clear the bill. It holds the
@@ -35,9 +36,9 @@ class BillingScreen : public ScreenPanel {
     Q_DISABLE_COPY_MOVE(BillingScreen)
 
 public:
-    // The receipt is headed by `business` as it stands when it is drawn.
-    BillingScreen(ActionRunner& actions, Announcer& announcer, const BusinessInfo& business,
-                  QWidget* parent);
+    // The receipt is headed by the shop's settings as they stand when it is drawn.
+    BillingScreen(ActionRunner& actions, Announcer& announcer,
+                  std::shared_ptr<const ShopSettings> settings, QWidget* parent);
     // A read of the catalogue still under way ends first.
     ~BillingScreen() override;
 
@@ -98,7 +99,7 @@ private:
 
     ActionRunner& actions_;
     Announcer& announcer_;
-    const BusinessInfo& business_;
+    std::shared_ptr<const ShopSettings> settings_;
 
     QComboBox* item_dropdown = nullptr;
     CatalogueNamesModel* catalogue_names = nullptr;

@@ -33,11 +33,11 @@ QLabel* new_takings_label(QWidget* parent, const char* name)
 } // namespace
 
 HistoryScreen::HistoryScreen(ActionRunner& actions, Announcer& announcer,
-                             const BusinessInfo& business, std::function<QDate()> today,
-                             QWidget* parent)
+                             std::shared_ptr<const ShopSettings> settings,
+                             std::function<QDate()> today, QWidget* parent)
     : ScreenPanel("history_frame", tr("History"), parent)
     , announcer_(announcer)
-    , business_(business)
+    , settings_(std::move(settings))
     , today_(std::move(today))
 {
     auto* layout = new QVBoxLayout(this);
@@ -88,7 +88,7 @@ void HistoryScreen::show_todays_takings()
     const QString stored_date = today_().toString(u"yyyy-MM-dd");
     today_takings->setText(takings_line(tr("Today, %1").arg(shown_day(stored_date)),
                                         takings_by_day.of(stored_date.toStdString()),
-                                        isolated(with_visible_controls(business_.currency))));
+                                        isolated(with_visible_controls(settings_->info.currency))));
     // Told with the screen's name: the name's own announcement, a moment before, would be cut
     // short by this one.
     announcer_.announce(accessibleName() + QStringLiteral(". ") + today_takings->text());
@@ -109,7 +109,7 @@ void HistoryScreen::show_takings_of_row(int row)
     const QString shown = day_takings->text();
     day_takings->setText(takings_line(shown_day(stored_date),
                                       takings_by_day.of(bills.bytes(static_cast<std::size_t>(row))),
-                                      isolated(with_visible_controls(business_.currency))));
+                                      isolated(with_visible_controls(settings_->info.currency))));
     day_takings->show();
     if (day_takings->text() != shown)
         announcer_.announce(day_takings->text());

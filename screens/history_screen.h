@@ -6,13 +6,14 @@
 #include <QDate>
 
 #include <functional>
+#include <memory>
 
 class ActionRunner;
 class Announcer;
 class QLabel;
 class QTableView;
 class RecordTableModel;
-struct BusinessInfo;
+struct ShopSettings;
 
 // The History screen: every stored bill, newest first, with today's takings above the table and
 // those of the selected bill's day.
@@ -23,8 +24,9 @@ class HistoryScreen : public ScreenPanel {
 public:
     // The takings are told in the currency of `business`, as it stands when they are shown, and
     // today is the day `today` gives.
-    HistoryScreen(ActionRunner& actions, Announcer& announcer, const BusinessInfo& business,
-                  std::function<QDate()> today, QWidget* parent);
+    HistoryScreen(ActionRunner& actions, Announcer& announcer,
+                  std::shared_ptr<const ShopSettings> settings, std::function<QDate()> today,
+                  QWidget* parent);
     ~HistoryScreen() override;
 
     void refresh_history_table();
@@ -35,7 +37,7 @@ private:
     void show_takings_of_row(int row);
 
     Announcer& announcer_;
-    const BusinessInfo& business_;
+    std::shared_ptr<const ShopSettings> settings_;
     std::function<QDate()> today_;
     QTableView* history_tree = nullptr;
     RecordTableModel* history_model = nullptr;

@@ -21,10 +21,11 @@
 
 #include <utility>
 
-SettingsScreen::SettingsScreen(ActionRunner& actions, const BusinessInfo& business,
+SettingsScreen::SettingsScreen(ActionRunner& actions, std::shared_ptr<const ShopSettings> settings,
                                std::function<QDate()> today, QWidget* parent)
     : ScreenPanel("settings_frame", tr("Settings"), parent)
-    , business_(business)
+    , actions_(actions)
+    , settings_(std::move(settings))
     , today_(std::move(today))
 {
     auto* layout = new QVBoxLayout(this);
@@ -97,6 +98,11 @@ SettingsScreen::SettingsScreen(ActionRunner& actions, const BusinessInfo& busine
 
 void SettingsScreen::update_settings()
 {
+    if (!settings_->read) {
+        actions_.say(tr("Settings not saved: the stored settings could not be read, and the form "
+                        "would be written over them."));
+        return;
+    }
     // The stored row is read back within the write, so that the preview shows what was stored
     // even when the disk fails after the commit.
     emit settings_saved(write_business_settings(
@@ -108,11 +114,12 @@ void SettingsScreen::update_settings()
 
 void SettingsScreen::show_stored_settings()
 {
-    s_name->setText(business_.name);
-    s_phone->setText(business_.phone);
-    s_gst->setText(business_.gst);
-    s_curr->setCurrentIndex(s_curr->findText(business_.currency, Qt::MatchExactly));
-    s_curr->setEditText(business_.currency);
+    const BusinessInfo& business = settings_->info;
+    s_name->setText(business.name);
+    s_phone->setText(business.phone);
+    s_gst->setText(business.gst);
+    s_curr->setCurrentIndex(s_curr->findText(business.currency, Qt::MatchExactly));
+    s_curr->setEditText(business.currency);
 }
 
 void SettingsScreen::copy_bills_to()

@@ -6,11 +6,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 class ActionRunner;
 class QComboBox;
 class QLineEdit;
 struct BusinessInfo;
+struct ShopSettings;
 
 // The Settings screen: the business's name, phone, GST number and currency as the receipt heads
 // them, shown as stored, and the copy of the bills to a chosen folder.
@@ -19,11 +21,13 @@ class SettingsScreen : public ScreenPanel {
     Q_DISABLE_COPY_MOVE(SettingsScreen)
 
 public:
-    // The form shows `business` as it stands; today is the day `today` gives, which names a
-    // copy.
-    SettingsScreen(ActionRunner& actions, const BusinessInfo& business,
+    // The form shows the shop's settings as they stand; today is the day `today` gives, which
+    // names a copy.
+    SettingsScreen(ActionRunner& actions, std::shared_ptr<const ShopSettings> settings,
                    std::function<QDate()> today, QWidget* parent);
 
+    // Stores the form, unless the settings could not be read: it would then write over values
+    // nobody has seen.
     void update_settings();
     // Fills the form with the settings as stored, so that saving after changing one box keeps
     // the others.
@@ -39,7 +43,8 @@ signals:
     void copy_wanted(const std::filesystem::path& folder);
 
 private:
-    const BusinessInfo& business_;
+    ActionRunner& actions_;
+    std::shared_ptr<const ShopSettings> settings_;
     std::function<QDate()> today_;
     QLineEdit* s_name = nullptr;
     QLineEdit* s_phone = nullptr;

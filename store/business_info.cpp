@@ -18,12 +18,8 @@ BusinessInfo read_settings_row(SQLite::Database& db)
 
 BusinessInfo get_business_settings()
 {
-    try {
-        auto db = open_db();
-        return read_settings_row(db);
-    } catch (const std::exception&) {
-        return {};
-    }
+    auto db = open_db();
+    return read_settings_row(db);
 }
 
 BusinessInfo write_business_settings(const BusinessInfo& info)

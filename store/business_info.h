@@ -2,8 +2,10 @@
 
 #include <QString>
 
+#include <memory>
+
 // The business details that head every receipt. The defaults seed a new database and stand in
-// whenever the stored settings cannot be read.
+// for a settings row that is missing.
 struct BusinessInfo {
     QString name = QStringLiteral("My Business");
     QString phone;
@@ -13,7 +15,18 @@ struct BusinessInfo {
     bool operator==(const BusinessInfo&) const = default;
 };
 
-// Reads the settings row with id 1. Never fails: any failure gives the defaults.
+// The settings as the window last read them, shared with the screens that show them, which hold
+// them for as long as they live.
+struct ShopSettings {
+    // Nothing until the settings are first read.
+    BusinessInfo info{{}, {}, {}, {}};
+    // Whether `info` is what the shop's file held when last read. False once a read has failed:
+    // what stands may no longer be what is stored, and must not be saved over it.
+    bool read = false;
+};
+
+// Reads the settings row with id 1; the defaults when there is none. A read that fails throws:
+// the defaults are never taken for settings that could not be read.
 BusinessInfo get_business_settings();
 
 // Writes all four fields into the settings row with id 1, creating the row when it is missing,

@@ -171,6 +171,11 @@ DatabaseFault::~DatabaseFault()
         QDir().rename(folder_ + QStringLiteral(".away"), folder_);
 }
 
+std::shared_ptr<ShopSettings> settings_as_stored()
+{
+    return std::make_shared<ShopSettings>(ShopSettings{get_business_settings(), true});
+}
+
 void seed_menu(const std::vector<std::pair<QString, double>>& items)
 {
     init_db();

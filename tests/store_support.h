@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/business_info.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -9,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -108,6 +111,9 @@ private:
     bool moved_away_ = false;
     bool usable_ = true;
 };
+
+// The shop's settings as stored, read as the window reads them, to hand to a screen.
+std::shared_ptr<ShopSettings> settings_as_stored();
 
 // A catalogue stored before the program starts, so that it fills the drop-down.
 void seed_menu(const std::vector<std::pair<QString, double>>& items);

@@ -33,7 +33,7 @@ private slots:
 
 namespace {
 
-BillingScreen* billing_screen(ScreenHost& around, const BusinessInfo& business)
+BillingScreen* billing_screen(ScreenHost& around, std::shared_ptr<const ShopSettings> business)
 {
     auto* screen =
         around.show(new BillingScreen(around.actions, around.announcer, business, &around.window));
@@ -68,7 +68,7 @@ QString qty_shown(const BillingScreen* screen)
 void TestBillingScreen::an_empty_catalogue_says_where_to_begin()
 {
     ScreenHost around;
-    const BusinessInfo business = get_business_settings();
+    const auto business = settings_as_stored();
     BillingScreen* screen = billing_screen(around, business);
     const QString hint = QStringLiteral("No items yet: add them on the Items screen, Ctrl+2");
     QCOMPARE(named<QComboBox>(*screen, "item_dropdown")->accessibleDescription(), hint);
@@ -83,7 +83,7 @@ void TestBillingScreen::a_line_is_added_and_the_bill_stored()
     ScreenHost around;
     insert_menu_item(QStringLiteral("Tea"), 12.5);
     insert_menu_item(QStringLiteral("Vada"), 20);
-    const BusinessInfo business = get_business_settings();
+    const auto business = settings_as_stored();
     BillingScreen* screen = billing_screen(around, business);
     QSignalSpy saved(screen, &BillingScreen::bill_saved);
 
@@ -92,7 +92,7 @@ void TestBillingScreen::a_line_is_added_and_the_bill_stored()
     QCOMPARE(screen->current_bill_items().front().name, QStringLiteral("Vada"));
     QCOMPARE(screen->current_bill_items().front().subtotal, 40.0);
     QCOMPARE(named<QLabel>(*screen, "total_label")->text(),
-             QStringLiteral("Total: ") + business.currency + QStringLiteral("40.00"));
+             QStringLiteral("Total: ") + business->info.currency + QStringLiteral("40.00"));
     const QString receipt = named<QPlainTextEdit>(*screen, "preview_box")->toPlainText();
     QVERIFY2(receipt.contains(QStringLiteral("MY BUSINESS")) && receipt.contains(u"40.00"),
              qPrintable(receipt));
@@ -112,7 +112,7 @@ void TestBillingScreen::a_name_not_in_the_catalogue_is_refused()
 {
     ScreenHost around;
     insert_menu_item(QStringLiteral("Rava Dosa"), 60);
-    const BusinessInfo business = get_business_settings();
+    const auto business = settings_as_stored();
     BillingScreen* screen = billing_screen(around, business);
 
     add_line(screen, QStringLiteral("Rava Idli"), QStringLiteral("1"));
@@ -168,7 +168,7 @@ void TestBillingScreen::each_line_bills_the_quantity_typed_for_it()
     QFETCH(int, billed_qty);
     ScreenHost around;
     seed_menu({{"Good Day", 10}, {"Tea", 12.5}});
-    const BusinessInfo business = get_business_settings();
+    const auto business = settings_as_stored();
     BillingScreen* screen = billing_screen(around, business);
     auto* box = named<QComboBox>(*screen, "item_dropdown");
     auto* qty_entry = named<QLineEdit>(*screen, "bill_qty_entry");
@@ -223,7 +223,7 @@ void TestBillingScreen::the_next_customer_starts_from_an_empty_row()
     QFETCH(QString, ended_by);
     ScreenHost around;
     seed_menu({{"Atta", 45}, {"Anda", 7}});
-    const BusinessInfo business = get_business_settings();
+    const auto business = settings_as_stored();
     BillingScreen* screen = billing_screen(around, business);
     auto* box = named<QComboBox>(*screen, "item_dropdown");
     QTRY_COMPARE(keyboard_focus(), box);
@@ -273,7 +273,7 @@ void TestBillingScreen::names_read_before_a_reload_are_never_taken_after_it()
         }
         transaction.commit();
     }
-    const BusinessInfo business = get_business_settings();
+    const auto business = settings_as_stored();
     auto* screen =
         around.show(new BillingScreen(around.actions, around.announcer, business, &around.window));
     // The catalogue's read starts, as at start-up; meanwhile the shop's file changes and the

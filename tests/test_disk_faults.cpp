@@ -254,7 +254,7 @@ void TestDiskFaults::failing_call_while_saving_the_settings()
     for (std::size_t n = 1; n <= calls.size(); ++n) {
         for (const Fault fault : faults_for(calls[n - 1])) {
             default_settings.restore();
-            const BusinessInfo shown_before = app->business_info;
+            const BusinessInfo shown_before = app->business_info->info;
             const QString preview = named<ReceiptPreview>(*app, "preview_box")->toPlainText();
             fill_form();
             const QString name = named<QLineEdit>(*app, "s_name")->text();
@@ -267,14 +267,14 @@ void TestDiskFaults::failing_call_while_saving_the_settings()
                 ++tally.confirmed;
                 QVERIFY(errors.isEmpty());
                 QCOMPARE(stored_name(), name);
-                QCOMPARE(app->business_info.name, name);
+                QCOMPARE(app->business_info->info.name, name);
                 QCOMPARE(shown_name(), upper_name);
                 continue;
             }
             ++tally.failed;
             QVERIFY2(reported_once(errors, "update_settings"), qPrintable(errors));
             QCOMPARE(stored_name(), QStringLiteral("My Business"));
-            QCOMPARE(app->business_info, shown_before);
+            QCOMPARE(app->business_info->info, shown_before);
             QCOMPARE(named<ReceiptPreview>(*app, "preview_box")->toPlainText(), preview);
 
             QVERIFY(save());

@@ -224,7 +224,7 @@ void TestKeyboard::save_shortcut_presses_the_screen_save_button()
         QTRY_COMPARE(dialog.shown, 1);
         QCOMPARE(dialog.text, QStringLiteral("Settings Saved"));
     }
-    QCOMPARE(app->business_info.name, QStringLiteral("Corner Shop"));
+    QCOMPARE(app->business_info->info.name, QStringLiteral("Corner Shop"));
 
     // Billing: an empty bill saves nothing, as a click would.
     press_key(Qt::Key_1, Qt::ControlModifier);

@@ -96,7 +96,7 @@ void TestScreens::history_screen_lists_the_bills_newest_first_with_todays_taking
     store_bill({{QStringLiteral("Tea"), 10.0, 1, 10.0}}, QDateTime(today.addDays(-1), QTime(9, 0)));
     store_bill({{QStringLiteral("Tea"), 10.0, 2, 20.0}}, QDateTime(today, QTime(9, 0)));
     store_bill({{QStringLiteral("Vada"), 12.5, 1, 12.5}}, QDateTime(today, QTime(10, 0)));
-    BusinessInfo business = get_business_settings();
+    const auto business = settings_as_stored();
     auto* screen = around.show(new HistoryScreen(
         around.actions, around.announcer, business, [today] { return today; }, &around.window));
     screen->refresh_history_table();
@@ -106,20 +106,21 @@ void TestScreens::history_screen_lists_the_bills_newest_first_with_todays_taking
     QCOMPARE(cell(table, 0, 0), QStringLiteral("3"));
     QCOMPARE(cell(table, 2, 0), QStringLiteral("1"));
     QCOMPARE(named<QLabel>(*screen, "today_takings")->text(),
-             QStringLiteral("Today, 17-12-2026: 2 bills, ") + business.currency +
+             QStringLiteral("Today, 17-12-2026: 2 bills, ") + business->info.currency +
                  QStringLiteral("32.50"));
     // The oldest bill's day is told beside today's once it is selected.
     named<QTableView>(*screen, "history_tree")->setCurrentIndex(table->index(2, 0));
-    QCOMPARE(named<QLabel>(*screen, "day_takings")->text(),
-             QStringLiteral("16-12-2026: 1 bill, ") + business.currency + QStringLiteral("10.00"));
+    QCOMPARE(named<QLabel>(*screen, "day_takings")->text(), QStringLiteral("16-12-2026: 1 bill, ") +
+                                                                business->info.currency +
+                                                                QStringLiteral("10.00"));
 }
 
 void TestScreens::settings_screen_shows_what_is_stored_and_tells_what_it_stored()
 {
     ScreenHost around;
-    BusinessInfo business =
-        write_business_settings({QStringLiteral("Anand Stores"), QStringLiteral("98450"),
-                                 QStringLiteral("29ABCDE"), QStringLiteral("$")});
+    write_business_settings({QStringLiteral("Anand Stores"), QStringLiteral("98450"),
+                             QStringLiteral("29ABCDE"), QStringLiteral("$")});
+    const auto business = settings_as_stored();
     auto* screen = around.show(new SettingsScreen(
         around.actions, business, [] { return QDate(2026, 12, 17); }, &around.window));
     int saves = 0;
@@ -129,7 +130,7 @@ void TestScreens::settings_screen_shows_what_is_stored_and_tells_what_it_stored(
     // The window takes what was stored, and the form shows it.
     connect(screen, &SettingsScreen::settings_saved, screen,
             [&business, &saves](const BusinessInfo& stored) {
-                business = stored;
+                *business = {stored, true};
                 ++saves;
             });
     type_into(named<QLineEdit>(*screen, "s_phone"), QStringLiteral("98451"));
@@ -139,7 +140,7 @@ void TestScreens::settings_screen_shows_what_is_stored_and_tells_what_it_stored(
     QCOMPARE(saves, 1);
     const BusinessInfo expected{QStringLiteral("Anand Stores"), QStringLiteral("98451"),
                                 QStringLiteral("29ABCDE"), QStringLiteral("$")};
-    QVERIFY(business == expected);
+    QVERIFY(business->info == expected);
     QVERIFY(get_business_settings() == expected);
     QCOMPARE(named<QLineEdit>(*screen, "s_phone")->text(), QStringLiteral("98451"));
 }

@@ -55,6 +55,7 @@ private slots:
     void table_whose_id_is_no_primary_key_is_saved_to();
     void failed_save_changes_nothing();
     void markup_in_the_currency_is_shown_as_typed();
+    void settings_that_cannot_be_read_are_never_saved_over();
 };
 
 void TestSettingsScreen::saved_settings_show_at_once()
@@ -85,7 +86,7 @@ void TestSettingsScreen::saved_settings_show_at_once()
     QCOMPARE(rows[0].phone, QStringLiteral("+91 98450 12345"));
     QCOMPARE(rows[0].gst, QStringLiteral("29ABCDE1234F1Z5"));
     QCOMPARE(rows[0].currency, QStringLiteral("$"));
-    QCOMPARE(app->business_info.name, QStringLiteral("  Corner café "));
+    QCOMPARE(app->business_info->info.name, QStringLiteral("  Corner café "));
 
     // Already redrawn while the confirmation is up, including the line already on the bill.
     QCOMPARE(preview_while_up.mid(0, 3),
@@ -192,7 +193,7 @@ void TestSettingsScreen::missing_row_is_created_by_saving()
         db.exec("UPDATE settings SET id = 7, name = 'Old Row' WHERE id = 1");
     }
     auto app = start_app();
-    QCOMPARE(app->business_info, BusinessInfo{});
+    QCOMPARE(app->business_info->info, BusinessInfo{});
     click(app.get(), QStringLiteral("Settings"));
     type_into(named<QLineEdit>(*app, "s_name"), QStringLiteral("New Name"));
     type_into(named<QComboBox>(*app, "s_curr"), QStringLiteral("Rs."));
@@ -228,7 +229,7 @@ void TestSettingsScreen::table_whose_id_is_no_primary_key_is_saved_to()
         MessageBoxWatcher dialog;
         click(app.get(), QStringLiteral("Save Settings"));
         QCOMPARE(dialog.shown, 1);
-        QCOMPARE(app->business_info.name, name);
+        QCOMPARE(app->business_info->info.name, name);
     }
     const auto rows = stored_settings();
     QCOMPARE(rows.size(), 2u);
@@ -254,7 +255,7 @@ void TestSettingsScreen::failed_save_changes_nothing()
         QVERIFY(
             errors.text().contains(QStringLiteral("update_settings failed: database is locked")));
     }
-    QCOMPARE(app->business_info, BusinessInfo{});
+    QCOMPARE(app->business_info->info, BusinessInfo{});
     QCOMPARE(named<ReceiptPreview>(*app, "preview_box")->toPlainText(), preview);
     QCOMPARE(stored_settings()[0].name, QStringLiteral("My Business"));
 }
@@ -368,6 +369,68 @@ void TestSettingsScreen::bills_are_copied_to_a_chosen_folder()
             QCOMPARE(replaced.execAndGet("SELECT count(*) FROM bills").getInt(), bills);
         }
     }
+}
+
+void TestSettingsScreen::settings_that_cannot_be_read_are_never_saved_over()
+{
+    TempHome home;
+    {
+        // A settings table another program left without the columns the receipt reads.
+        SQLite::Database db(DB_PATH, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec("CREATE TABLE settings (id INTEGER PRIMARY KEY, name TEXT)");
+        db.exec("INSERT INTO settings VALUES (1, 'Anand Stores')");
+    }
+    StderrCapture errors;
+    auto app = start_app();
+    // Said, and no defaults taken for the shop's settings: the receipt is headed by nothing.
+    QVERIFY2(status_line_text(*app).startsWith(QStringLiteral("The settings could not be read")),
+             qPrintable(status_line_text(*app)));
+    QVERIFY(errors.text().contains(QStringLiteral("read_settings failed: no such column")));
+    QVERIFY(!preview_lines(*app).contains(QStringLiteral("MY BUSINESS")));
+    QCOMPARE(preview_lines(*app).first(), QString());
+
+    // The table mended, while another program holds the file: opening Settings reads them
+    // again, and fails again.
+    {
+        auto db = fresh_connection(SQLite::OPEN_READWRITE);
+        db.exec("DROP TABLE settings");
+        db.exec("CREATE TABLE settings (id INTEGER PRIMARY KEY, name TEXT, phone TEXT, gst TEXT, "
+                "currency TEXT)");
+        db.exec("INSERT INTO settings VALUES (1, 'Anand Stores', '98450', '29ABCDE', '$')");
+    }
+    const QString refused = QStringLiteral("Settings not saved: the stored settings could not be "
+                                           "read, and the form would be written over them.");
+    {
+        auto other_program = fresh_connection(SQLite::OPEN_READWRITE);
+        other_program.exec("BEGIN EXCLUSIVE");
+        click(app.get(), QStringLiteral("Settings"));
+        QVERIFY2(status_line_text(*app).startsWith(QStringLiteral(
+                     "The settings could not be read: the shop's file was busy for 5 seconds")),
+                 qPrintable(status_line_text(*app)));
+        // A Save would write the form's empty boxes over the stored settings: it is refused.
+        type_into(named<QLineEdit>(*app, "s_name"), QStringLiteral("Typed Over"));
+        MessageBoxWatcher dialog;
+        click(app.get(), QStringLiteral("Save Settings"));
+        QCOMPARE(dialog.shown, 0);
+        QCOMPARE(status_line_text(*app), refused);
+    }
+    QCOMPARE(stored_settings()[0].name, QStringLiteral("Anand Stores"));
+
+    // Once they can be read, the form and the receipt show them, and Save stores.
+    click(app.get(), QStringLiteral("Items"));
+    click(app.get(), QStringLiteral("Settings"));
+    QCOMPARE(status_line_text(*app), QString());
+    QCOMPARE(named<QLineEdit>(*app, "s_name")->text(), QStringLiteral("Anand Stores"));
+    QCOMPARE(named<QLineEdit>(*app, "s_gst")->text(), QStringLiteral("29ABCDE"));
+    QCOMPARE(preview_lines(*app).first(), QStringLiteral("ANAND STORES"));
+    type_into(named<QLineEdit>(*app, "s_phone"), QStringLiteral("98451"));
+    MessageBoxWatcher dialog;
+    click(app.get(), QStringLiteral("Save Settings"));
+    QCOMPARE(dialog.text, QStringLiteral("Settings Saved"));
+    const auto rows = stored_settings();
+    QCOMPARE(rows[0].name, QStringLiteral("Anand Stores"));
+    QCOMPARE(rows[0].phone, QStringLiteral("98451"));
+    QCOMPARE(rows[0].gst, QStringLiteral("29ABCDE"));
 }
 
 QTEST_MAIN(TestSettingsScreen)

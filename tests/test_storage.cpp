@@ -116,9 +116,10 @@ void TestStorage::stored_texts_come_back_as_they_are()
              (BusinessInfo{QStringLiteral("\uFEFFShop"), QStringLiteral("\uFEFF"),
                            QStringLiteral("\uFEFF\uFEFF"), QStringLiteral("\uFEFF$")}));
 
-    // Without the database at all, the defaults stand in.
+    // Without the database at all, the read fails: the defaults are never taken for settings
+    // that could not be read.
     QVERIFY(QFile::remove(QString::fromStdString(DB_PATH.string())));
-    QCOMPARE(get_business_settings(), BusinessInfo{});
+    QVERIFY_THROWS_EXCEPTION(std::exception, get_business_settings());
 }
 
 void TestStorage::file_at_folder_path_fails_when_opened()

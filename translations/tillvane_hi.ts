@@ -51,6 +51,10 @@
         <source>Not read back</source>
         <translation>वापस नहीं पढ़ा गया</translation>
     </message>
+    <message>
+        <source>The settings could not be read</source>
+        <translation>सेटिंग पढ़ी नहीं जा सकी</translation>
+    </message>
 </context>
 <context>
     <name>BillLinesModel</name>
@@ -775,6 +779,10 @@ The damaged file is where it was.</source>
     <message>
         <source>Copy the bills to</source>
         <translation>बिलों की कॉपी यहाँ रखें</translation>
+    </message>
+    <message>
+        <source>Settings not saved: the stored settings could not be read, and the form would be written over them.</source>
+        <translation>सेटिंग सेव नहीं हुई: सेव की हुई सेटिंग पढ़ी नहीं जा सकी, और यह फ़ॉर्म उनके ऊपर लिख दिया जाता।</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,10 @@
         <source>Not read back</source>
         <translation>மீண்டும் படிக்கவில்லை</translation>
     </message>
+    <message>
+        <source>The settings could not be read</source>
+        <translation>அமைப்புகளைப் படிக்க முடியவில்லை</translation>
+    </message>
 </context>
 <context>
     <name>BillLinesModel</name>
@@ -775,6 +779,10 @@ The damaged file is where it was.</source>
     <message>
         <source>Copy the bills to</source>
         <translation>பில்களை இங்கே நகலெடு</translation>
+    </message>
+    <message>
+        <source>Settings not saved: the stored settings could not be read, and the form would be written over them.</source>
+        <translation>அமைப்புகள் சேமிக்கப்படவில்லை: சேமித்த அமைப்புகளைப் படிக்க முடியவில்லை, இந்தப் படிவம் அவற்றின் மேல் எழுதப்பட்டுவிடும்.</translation>
     </message>
 </context>
 <context>

@@ -14,7 +14,7 @@ struct ActionNames {
     const char* not_done;
 };
 
-constexpr std::array<ActionNames, 13> actions{{
+constexpr std::array<ActionNames, 14> actions{{
     {Action::add_item_to_bill, "add_item_to_bill", QT_TRANSLATE_NOOP("Action", "Not added")},
     {Action::clear_bill, "clear_bill", QT_TRANSLATE_NOOP("Action", "Not done")},
     {Action::save_and_print, "save_and_print", QT_TRANSLATE_NOOP("Action", "Not saved")},
@@ -33,9 +33,11 @@ constexpr std::array<ActionNames, 13> actions{{
     {Action::go_on_from_newest_copy, "go_on_from_newest_copy",
      QT_TRANSLATE_NOOP("Action", "Not gone on from the copy")},
     {Action::read_back, "read_back", QT_TRANSLATE_NOOP("Action", "Not read back")},
+    {Action::read_settings, "read_settings",
+     QT_TRANSLATE_NOOP("Action", "The settings could not be read")},
 }};
 
-static_assert(in_enum_order(actions, &ActionNames::action, Action::read_back));
+static_assert(in_enum_order(actions, &ActionNames::action, Action::read_settings));
 
 const ActionNames& names_of(Action action)
 {

@@ -19,6 +19,7 @@ enum class Action {
     copy_the_day_before_closing,
     go_on_from_newest_copy,
     read_back,
+    read_settings,
 };
 
 // The action's handler, as standard error names it: "save_and_print".

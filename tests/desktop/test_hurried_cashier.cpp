@@ -125,7 +125,7 @@ void TestHurriedCashier::every_line_bills_what_was_typed_for_it()
                {"Atta", 52},
                {"Amul Butter 100g", 58},
                {"Toor Dal", 160}});
-    const BusinessInfo business = get_business_settings();
+    const auto business = settings_as_stored();
     XDesktop desktop;
     around.window.resize(1100, 700);
     auto* screen =
