@@ -1,6 +1,7 @@
 #include "store/checked_copy.h"
 
 #include "store/data_path.h"
+#include "store/database.h"
 
 #include <QCoreApplication>
 #include <QTemporaryFile>
@@ -130,17 +131,23 @@ std::string check(const std::filesystem::path& part, const std::atomic<bool>& st
     return integrity.getColumn(0).getString();
 }
 
-// The first line of SQLite's quicker check of the file copied from: "ok" for sound pages.
-std::string check_source(const std::filesystem::path& from, const std::atomic<bool>& stop)
+// The first line of SQLite's quicker check of the file copied from: "ok" for sound pages, and
+// what it found otherwise. Nothing when the check could not be made: the file held by a save
+// past an action's deadline, or the check stopped.
+std::optional<std::string> check_source(const std::filesystem::path& from,
+                                        const std::atomic<bool>& stop)
 {
     try {
         SQLite::Database source(from.string(), SQLite::OPEN_READONLY | SQLite::OPEN_NOMUTEX);
+        wait_for_locks(source);
         sqlite3_progress_handler(source.getHandle(), 1000, stop_asked,
                                  const_cast<std::atomic<bool>*>(&stop));
         SQLite::Statement quick(source, "PRAGMA quick_check(1)");
         return quick.executeStep() ? quick.getColumn(0).getString() : std::string();
     } catch (const SQLite::Exception& failure) {
-        return failure.what();
+        if (trouble_of(failure) == FileTrouble::damaged)
+            return failure.what();
+        return std::nullopt;
     }
 }
 
@@ -206,7 +213,18 @@ CheckedCopy make_checked_copy(const std::filesystem::path& from, const std::file
             // Pages are copied as they are: a copy that fails its check was damaged in `from`,
             // unless `from` checks sound, and then the disk the copy went to gave back other
             // bytes than it was given.
-            if (check_source(from, stop) == "ok") {
+            const std::optional<std::string> source = check_source(from, stop);
+            if (stop)
+                throw Stopped{};
+            // Unknown: nothing is told as damaged, and nothing offered in its place.
+            if (!source) {
+                made.result = CheckedCopy::Result::failed;
+                made.trouble = FileTrouble::busy;
+                made.reason = "the copy failed its check (" + verdict +
+                              "), and the shop's file could not be checked: it was busy";
+                return made;
+            }
+            if (*source == "ok") {
                 made.result = CheckedCopy::Result::failed;
                 made.trouble = FileTrouble::none;
                 made.reason =

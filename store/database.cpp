@@ -60,6 +60,12 @@ int wait_until_deadline(void* context, int attempts)
 
 } // namespace
 
+void wait_for_locks(SQLite::Database& db)
+{
+    sqlite3_busy_handler(db.getHandle(), wait_until_deadline,
+                         as_context(Clock::now() + std::chrono::milliseconds(action_deadline_ms)));
+}
+
 SQLite::Database open_db(OpenMode mode)
 {
     // A connection never leaves the operation, and so the thread, that opened it: SQLite need

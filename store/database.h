@@ -28,6 +28,10 @@ enum class OpenMode { existing_file, create_if_missing };
 // database behind.
 SQLite::Database open_db(OpenMode mode = OpenMode::existing_file);
 
+// Has `db` wait for another connection's locks as an action's connection does, for as long as an
+// action may take in all, and then fail as busy; its statements themselves run to their end.
+void wait_for_locks(SQLite::Database& db);
+
 // Writes run inside one SQLite::Transaction taken right after open_db and committed once at the
 // end; leaving the scope without commit() rolls everything back.
 

@@ -95,6 +95,8 @@ private slots:
     void todays_name_taken_by_no_copy_is_set_aside();
     void a_clock_a_year_ahead_keeps_the_copies();
     void a_copy_the_disk_garbles_blames_the_disk();
+    void a_check_that_cannot_be_made_is_no_damage_data();
+    void a_check_that_cannot_be_made_is_no_damage();
     void a_part_left_on_another_day_goes();
     void two_programs_copying_at_once_both_succeed();
     void a_lock_that_cannot_be_taken_is_given_up_data();
@@ -549,6 +551,59 @@ void TestCopies::a_copy_the_disk_garbles_blames_the_disk()
     QVERIFY2(made.reason.find("the disk or stick there may be failing") != std::string::npos &&
                  made.reason.find("the shop's file checks sound") != std::string::npos,
              made.reason.c_str());
+    QVERIFY(!std::filesystem::exists(to));
+    QVERIFY(!std::filesystem::exists(part));
+}
+
+void TestCopies::a_check_that_cannot_be_made_is_no_damage_data()
+{
+    // The copy fails its check, and the shop's file is then held by another program's save,
+    // past the deadline; or the copy is stopped meanwhile.
+    QTest::addColumn<bool>("stopped");
+    QTest::newRow("the shop's file held") << false;
+    QTest::newRow("stopped while the file is held") << true;
+}
+
+void TestCopies::a_check_that_cannot_be_made_is_no_damage()
+{
+    QFETCH(bool, stopped);
+    TempHome home;
+    seed_bills(200, 5);
+    const auto stick = DB_PATH.parent_path().parent_path() / "stick";
+    std::filesystem::create_directory(stick);
+    const auto to = stick / "business_data-2026-12-17.db";
+    auto part = to;
+    part += ".part";
+    std::atomic<bool> stop = false;
+    std::optional<SQLite::Database> other_program;
+    std::thread stopper;
+    QElapsedTimer waited;
+    const CheckedCopy made = make_checked_copy(DB_PATH, to, stop, [&](CopyStage stage) {
+        if (stage != CopyStage::checking)
+            return;
+        QFile file(QString::fromStdString(part.string()));
+        if (file.open(QIODevice::ReadWrite) && file.seek(file.size() / 2))
+            file.write(QByteArray(4096, '\x7f'));
+        other_program.emplace(fresh_connection(SQLite::OPEN_READWRITE));
+        other_program->exec("BEGIN EXCLUSIVE");
+        waited.start();
+        if (stopped)
+            stopper = std::thread([&stop] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                stop = true;
+            });
+    });
+    const auto elapsed = waited.elapsed();
+    if (stopper.joinable())
+        stopper.join();
+    other_program.reset();
+    QCOMPARE(int(made.result),
+             int(stopped ? CheckedCopy::Result::stopped : CheckedCopy::Result::failed));
+    QVERIFY(made.trouble != FileTrouble::damaged);
+    if (!stopped)
+        QCOMPARE(int(made.trouble), int(FileTrouble::busy));
+    // Waited for as a save waits, and no longer.
+    QVERIFY2(elapsed >= 4900 && elapsed < 7000, qPrintable(QString::number(elapsed)));
     QVERIFY(!std::filesystem::exists(to));
     QVERIFY(!std::filesystem::exists(part));
 }
