@@ -32,7 +32,7 @@ QString daily_copy_failure_words(const CheckedCopy& made)
 {
     if (!made.lock_not_taken.empty())
         return copies_locked_words(made.lock_not_taken);
-    return failure_words(Action::make_daily_copy, made.trouble, made.reason);
+    return failure_words(Action::make_daily_copy, made.trouble, made.reason, made.reason_in_words);
 }
 
 } // namespace
@@ -272,7 +272,8 @@ void BillingApp::take_copy_to(const CheckedCopy& made, const BillsHeld& held)
         return;
     }
     report_failure(Action::copy_bills_to, made.reason);
-    const QString words = failure_words(Action::copy_bills_to, made.trouble, made.reason);
+    const QString words =
+        failure_words(Action::copy_bills_to, made.trouble, made.reason, made.reason_in_words);
     if (made.result == CheckedCopy::Result::damaged)
         return tell_damaged_file(words);
     show_status(words);

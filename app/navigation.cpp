@@ -152,10 +152,11 @@ void BillingApp::select_frame(const QString& name)
     announcer->announce(chosen->accessibleName());
     chosen->setFocus(Qt::OtherFocusReason);
     hide_the_others();
+    // The screen is shown first, and a reload that fails says what could not be read.
     if (chosen == menu_frame) {
-        refresh_menu_table();
+        run_action(Action::refresh_menu_table, [this] { refresh_menu_table(); });
     } else if (chosen == history_frame) {
-        refresh_history_table();
+        run_action(Action::refresh_history_table, [this] { refresh_history_table(); });
     } else if (chosen == settings_frame && !business_info->read) {
         // Settings that could not be read are tried again where they are changed.
         read_settings();

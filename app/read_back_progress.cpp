@@ -93,8 +93,8 @@ std::optional<Recovery> read_back_with_progress(QWidget* parent, const ReadBack&
                          " failed: " + failure.what());
         tell(parent, Tone::warning,
              QObject::tr("The bills could not be read back from the damaged file."),
-             failure_words(Action::read_back, trouble_of(failure), failure.what()) +
-                 QStringLiteral("\n\n") + read_back_pending_words(begun));
+             failure_words(Action::read_back, failure) + QStringLiteral("\n\n") +
+                 read_back_pending_words(begun));
     }
     return std::nullopt;
 }

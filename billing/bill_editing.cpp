@@ -12,6 +12,7 @@
 #include "widgets/action_runner.h"
 #include "widgets/announcer.h"
 #include "widgets/confirmation.h"
+#include "widgets/failure_words.h"
 #include "widgets/layout.h"
 #include "widgets/row_table.h"
 
@@ -65,7 +66,7 @@ bool BillingScreen::add_line()
     try {
         price = find_menu_price(name);
     } catch (const std::exception& failure) {
-        show_bill_message(tr("Not added: ") + QString::fromUtf8(failure.what()));
+        show_bill_message(failure_words(Action::add_item_to_bill, failure));
         throw;
     }
     if (!price) {

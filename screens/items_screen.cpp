@@ -139,7 +139,7 @@ void ItemsScreen::save_menu_item()
         refresh_menu_table();
     } catch (const std::exception&) {
         // The failure's words say that the item was saved.
-        std::throw_with_nested(std::runtime_error(
+        std::throw_with_nested(FailureInWords(
             tr("Item saved; the list of items could not be read again").toStdString()));
     }
     // The new row, the newest, is the last: in view and selected, as the sign that it is stored.
@@ -157,7 +157,8 @@ bool ItemsScreen::may_store_item(const QString& name, double price)
         try {
             const std::optional<double> billed = find_menu_price(stored);
             return billed ? format_amount(*billed) : QString();
-        } catch (const std::exception&) {
+        } catch (const PriceNotANumber&) {
+            // Any other failure (a lock, a damaged page) fails the save, as what it is.
             return tr("a price that is no number");
         }
     };

@@ -1,6 +1,7 @@
 #include "store/bill_store.h"
 
 #include "store/database.h"
+#include "store/file_trouble.h"
 
 #include <QCoreApplication>
 
@@ -80,12 +81,11 @@ std::int64_t store_bill(const BillLines& lines, const QDateTime& moment)
     // or change what was written, or `bills` be a view that keeps nothing, and the bill must not
     // be confirmed unless it is there as it was meant to be.
     if (!stored_as_written(db, bill_id, lines_before, moment, total, lines))
-        throw std::runtime_error(
-            QCoreApplication::translate("Store",
-                                        "the database did not keep the bill as it was written (a "
-                                        "trigger or a view of another program's?), so it was "
-                                        "not saved")
-                .toStdString());
+        throw FailureInWords(QCoreApplication::translate(
+                                 "Store", "the database did not keep the bill as it was written (a "
+                                          "trigger or a view of another program's?), so it was "
+                                          "not saved")
+                                 .toStdString());
     transaction.commit();
     return bill_id;
 }

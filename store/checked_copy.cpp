@@ -227,6 +227,7 @@ CheckedCopy make_checked_copy(const std::filesystem::path& from, const std::file
             if (*source == "ok") {
                 made.result = CheckedCopy::Result::failed;
                 made.trouble = FileTrouble::none;
+                made.reason_in_words = true;
                 made.reason =
                     QCoreApplication::translate(
                         "Store", "the copy written to %1 did not read back as it was written, so "
@@ -260,6 +261,7 @@ CheckedCopy make_checked_copy(const std::filesystem::path& from, const std::file
         made.trouble = FileTrouble::none;
         // The system's or SQLite's own words say only "unable to open database file".
         made.reason = destination_words(to, failure.trouble);
+        made.reason_in_words = true;
     } catch (const std::exception& failure) {
         if (stop) {
             remove_unchecked(part);

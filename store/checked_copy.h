@@ -15,6 +15,8 @@ struct CheckedCopy {
     std::filesystem::path file; // the copy, once it is good
     std::uintmax_t bytes = 0;
     std::string reason; // SQLite's or the system's, when the copy is not good
+    // Whether `reason` is the program's own words, which the window shows as they are.
+    bool reason_in_words = false;
     FileTrouble trouble = FileTrouble::none;
     // The lock of the folder of copies, when it could not be taken in time and no copy was made.
     std::filesystem::path lock_not_taken;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <stdexcept>
 
 // What went wrong with the shop's file, as far as the cashier can do something about it.
 enum class FileTrouble {
@@ -14,3 +15,11 @@ enum class FileTrouble {
 };
 
 FileTrouble trouble_of(const std::exception& failure);
+
+// A failure the program explains in its own words, in the desktop's language: the window shows
+// them as they are. What SQLite, the system or any other failure says is for standard error
+// alone.
+class FailureInWords : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};

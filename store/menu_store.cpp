@@ -94,7 +94,7 @@ std::optional<double> price_found(SQLite::Statement& query, const QString& name)
     const double price = query.getColumn(0).getDouble();
     if (query.getColumn(1).getInt() != 1 || !std::isfinite(price))
         // The message is shown in the window: the name in it is shown, never obeyed.
-        throw std::runtime_error(
+        throw PriceNotANumber(
             QCoreApplication::translate("Store", "the stored price of \"%1\" is not a number")
                 .arg(isolated(with_visible_formatting(name)))
                 .toStdString());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/file_trouble.h"
 #include "store/record_rows.h"
 #include "store/stored_rows.h"
 
@@ -36,3 +37,9 @@ bool menu_has_name(const QString& name);
 // The price of the newest item whose name equals `name` exactly. Throws when that item's stored
 // price is no finite number.
 std::optional<double> find_menu_price(const QString& name);
+
+// Thrown by find_menu_price for a stored price that is no number.
+class PriceNotANumber : public FailureInWords {
+public:
+    using FailureInWords::FailureInWords;
+};

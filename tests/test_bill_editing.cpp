@@ -38,6 +38,7 @@ private slots:
     void add_line();
     void lines_accumulate_and_are_never_merged();
     void duplicate_names_bill_the_newest_price();
+    void a_lookup_that_fails_is_told_in_the_programs_words();
     void item_saved_after_start_is_added_when_typed();
     void keyboard_rings_up_a_bill();
     void keys_after_a_click_on_add_reach_the_item_box();
@@ -203,6 +204,25 @@ void TestBillEditing::duplicate_names_bill_the_newest_price()
     type_into(named<QComboBox>(*app, "item_dropdown"), QStringLiteral("Tea"));
     click(app.get(), QStringLiteral("Add"));
     QCOMPARE(app->current_bill_items().front().price, 99.0);
+}
+
+void TestBillEditing::a_lookup_that_fails_is_told_in_the_programs_words()
+{
+    TempHome home;
+    seed_menu({{"Tea", 10}});
+    auto app = start_app();
+    fresh_connection(SQLite::OPEN_READWRITE).exec("ALTER TABLE menu RENAME TO menu_elsewhere");
+    StderrCapture errors;
+    type_into(named<QComboBox>(*app, "item_dropdown"), QStringLiteral("Tea"));
+    click(app.get(), QStringLiteral("Add"));
+    QVERIFY(app->current_bill_items().empty());
+    // SQLite's own words go to standard error; under the item row, the program's.
+    QVERIFY2(errors.text().contains(QStringLiteral("add_item_to_bill failed: no such table: menu")),
+             qPrintable(errors.text()));
+    const QString words = QStringLiteral("Not added: it failed in a way Tillvane has no words "
+                                         "for; the details are written to standard error.");
+    QCOMPARE(named<QLabel>(*app, "bill_message")->text(), words);
+    QCOMPARE(status_line_text(*app), words);
 }
 
 void TestBillEditing::item_saved_after_start_is_added_when_typed()

@@ -104,20 +104,22 @@ void TestDamagedFile::action_on_a_damaged_page_says_so_in_plain_words()
     const QString copy =
         QString::fromStdString(dated_copy_path(copies_folder(), today.addDays(-2)).string());
     QCOMPARE(status_line_text(*app),
-             QStringLiteral("Not shown: the shop's file is damaged, and nothing more can be saved "
-                            "in it safely. The newest good copy is from 15 December 2026: ") +
+             QStringLiteral("The bills could not be read: the shop's file is damaged, and nothing "
+                            "more can be saved in it safely. The newest good copy is from 15 "
+                            "December 2026: ") +
                  copy);
     QCOMPARE(dialog.shown, 1);
     QCOMPARE(dialog.text, QStringLiteral("The shop's file is damaged."));
     QVERIFY2(dialog.details.contains(copy), qPrintable(dialog.details));
-    QVERIFY2(errors.text().contains(QStringLiteral("tillvane: select_frame failed: database disk "
-                                                   "image is malformed")),
+    QVERIFY2(errors.text().contains(QStringLiteral("tillvane: refresh_history_table failed: "
+                                                   "database disk image is malformed")),
              qPrintable(errors.text()));
     // Told in the status line each time, in a dialog once.
     click(app.get(), QStringLiteral("Billing"));
     click(app.get(), QStringLiteral("History"));
     QVERIFY(
-        status_line_text(*app).startsWith(QStringLiteral("Not shown: the shop's file is damaged")));
+        status_line_text(*app).startsWith(QStringLiteral("The bills could not be read: the shop's "
+                                                         "file is damaged")));
     QCOMPARE(dialog.shown, 1);
 }
 

@@ -445,13 +445,16 @@ void TestFaults::failure_line_stays_until_an_action_succeeds_or_the_screen_chang
         click(app.get(), QStringLiteral("Settings"));
         QCOMPARE(status_line_text(*app), QString());
     }
-    // A screen whose reload fails says so.
+    // A screen whose reload fails says what could not be read; SQLite's own words go to
+    // standard error alone.
     {
         auto db = fresh_connection(SQLite::OPEN_READWRITE);
         db.exec("DROP TABLE bills");
     }
     click(app.get(), QStringLiteral("History"));
-    QCOMPARE(status_line_text(*app), QStringLiteral("Not shown: no such table: bills."));
+    QCOMPARE(status_line_text(*app),
+             QStringLiteral("The bills could not be read: it failed in a way Tillvane has no words "
+                            "for; the details are written to standard error."));
 }
 
 QTEST_MAIN(TestFaults)

@@ -21,6 +21,7 @@ private slots:
     void prices_stored_as_no_number_are_shown_as_stored();
     void keyboard_saves_an_item();
     void item_joins_the_dropdown_at_once_and_at_the_next_start();
+    void a_price_that_cannot_be_read_is_no_price_that_is_no_number();
 };
 
 void TestItemsScreen::save_item_data()
@@ -374,6 +375,39 @@ void TestItemsScreen::prices_stored_as_no_number_are_shown_as_stored()
     for (int row = 0; row < model_of(*app, "menu_tree")->rowCount(); ++row)
         prices << cell(model_of(*app, "menu_tree"), row, 2);
     QCOMPARE(prices, (QStringList{"abc", "", "x'3132'", "7", "12.5", "0.5", "x\u240A"}));
+}
+
+void TestItemsScreen::a_price_that_cannot_be_read_is_no_price_that_is_no_number()
+{
+    TempHome home;
+    // "Tea" first, then a catalogue whose later page is damaged: Tea is found at once, and its
+    // price only by reading on into the damage.
+    std::vector<std::pair<QString, double>> items{{QStringLiteral("Tea"), 10}};
+    for (int item = 0; item < 3000; ++item)
+        items.emplace_back(QStringLiteral("Item %1 with a longer name").arg(item), 1);
+    seed_menu(items);
+    const auto pages = leaf_pages("menu");
+    QVERIFY(pages.size() > 4);
+    damage_page(pages[pages.size() - 2].first);
+    auto app = new_app();
+    app->makes_daily_copies = false;
+    app->show();
+    MessageBoxWatcher dialogs;
+    dialogs.answer = QStringLiteral("Not now");
+    click(app.get(), QStringLiteral("Items"));
+    type_into(named<QLineEdit>(*app, "m_name"), QStringLiteral("Tea"));
+    type_into(named<QLineEdit>(*app, "m_price"), QStringLiteral("12"));
+    StderrCapture errors;
+    click(app.get(), QStringLiteral("Save"));
+    // No question about "a price that is no number": the save fails for the damage, and says so.
+    for (const QString& text : std::as_const(dialogs.texts))
+        QVERIFY2(!text.contains(QStringLiteral("no number")), qPrintable(text));
+    QVERIFY2(errors.text().contains(QStringLiteral("save_menu_item failed: database disk image "
+                                                   "is malformed")),
+             qPrintable(errors.text()));
+    QVERIFY2(status_line_text(*app).startsWith(QStringLiteral("Item not saved: the shop's file is "
+                                                              "damaged")),
+             qPrintable(status_line_text(*app)));
 }
 
 QTEST_MAIN(TestItemsScreen)

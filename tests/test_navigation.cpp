@@ -236,7 +236,9 @@ void TestNavigation::failing_handler_reports_one_line_and_the_program_goes_on()
     click(app.get(), QStringLiteral("Items"));
     const QStringList lines = errors.text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1);
-    QVERIFY2(lines.first().contains(QStringLiteral("select_frame")), qPrintable(lines.first()));
+    // The screen is shown; what failed is the reading of its table.
+    QVERIFY2(lines.first().contains(QStringLiteral("refresh_menu_table")),
+             qPrintable(lines.first()));
     QVERIFY2(lines.first().contains(QStringLiteral("no such table: menu")),
              qPrintable(lines.first()));
     QVERIFY(named<QWidget>(*app, "menu_frame")->isVisible());

@@ -55,6 +55,10 @@
         <source>The settings could not be read</source>
         <translation>सेटिंग पढ़ी नहीं जा सकी</translation>
     </message>
+    <message>
+        <source>The bills could not be read</source>
+        <translation>बिल पढ़े नहीं जा सके</translation>
+    </message>
 </context>
 <context>
     <name>BillLinesModel</name>
@@ -190,10 +194,6 @@
     <message>
         <source>Not added: no quantity typed.</source>
         <translation>नहीं जुड़ा: मात्रा नहीं लिखी।</translation>
-    </message>
-    <message>
-        <source>Not added: </source>
-        <translation>नहीं जुड़ा: </translation>
     </message>
     <message>
         <source>Not added: no item is named %1.</source>
@@ -706,6 +706,10 @@ The damaged file is where it was.</source>
     <message>
         <source>No copy of the bills was made today: the lock %1 could not be taken within 5 seconds (another Tillvane may be copying, or the folder of copies cannot be written).</source>
         <translation>आज बिलों की कॉपी नहीं बनी: लॉक %1 पाँच सेकंड में नहीं मिल सका (शायद कोई दूसरा Tillvane कॉपी बना रहा है, या कॉपियों के फ़ोल्डर में लिखा नहीं जा सकता)।</translation>
+    </message>
+    <message>
+        <source>it failed in a way Tillvane has no words for; the details are written to standard error.</source>
+        <translation>ऐसी गड़बड़ हुई जिसे Tillvane शब्दों में नहीं बता सकता; पूरा ब्योरा standard error में लिखा गया है।</translation>
     </message>
 </context>
 <context>

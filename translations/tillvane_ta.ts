@@ -55,6 +55,10 @@
         <source>The settings could not be read</source>
         <translation>அமைப்புகளைப் படிக்க முடியவில்லை</translation>
     </message>
+    <message>
+        <source>The bills could not be read</source>
+        <translation>பில்களைப் படிக்க முடியவில்லை</translation>
+    </message>
 </context>
 <context>
     <name>BillLinesModel</name>
@@ -190,10 +194,6 @@
     <message>
         <source>Not added: no quantity typed.</source>
         <translation>சேர்க்கவில்லை: அளவு எழுதப்படவில்லை.</translation>
-    </message>
-    <message>
-        <source>Not added: </source>
-        <translation>சேர்க்கவில்லை: </translation>
     </message>
     <message>
         <source>Not added: no item is named %1.</source>
@@ -706,6 +706,10 @@ The damaged file is where it was.</source>
     <message>
         <source>No copy of the bills was made today: the lock %1 could not be taken within 5 seconds (another Tillvane may be copying, or the folder of copies cannot be written).</source>
         <translation>இன்று பில்களின் நகல் எடுக்கப்படவில்லை: பூட்டு %1 ஐ ஐந்து வினாடிகளில் பெற முடியவில்லை (வேறொரு Tillvane நகல் எடுத்துக்கொண்டிருக்கலாம், அல்லது நகல்களின் கோப்புறையில் எழுத முடியாது).</translation>
+    </message>
+    <message>
+        <source>it failed in a way Tillvane has no words for; the details are written to standard error.</source>
+        <translation>Tillvane ஆல் சொல்ல முடியாத ஒரு பிழை ஏற்பட்டது; விவரங்கள் standard error இல் எழுதப்பட்டுள்ளன.</translation>
     </message>
 </context>
 <context>

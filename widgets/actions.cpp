@@ -14,7 +14,7 @@ struct ActionNames {
     const char* not_done;
 };
 
-constexpr std::array<ActionNames, 14> actions{{
+constexpr std::array<ActionNames, 16> actions{{
     {Action::add_item_to_bill, "add_item_to_bill", QT_TRANSLATE_NOOP("Action", "Not added")},
     {Action::clear_bill, "clear_bill", QT_TRANSLATE_NOOP("Action", "Not done")},
     {Action::save_and_print, "save_and_print", QT_TRANSLATE_NOOP("Action", "Not saved")},
@@ -35,9 +35,13 @@ constexpr std::array<ActionNames, 14> actions{{
     {Action::read_back, "read_back", QT_TRANSLATE_NOOP("Action", "Not read back")},
     {Action::read_settings, "read_settings",
      QT_TRANSLATE_NOOP("Action", "The settings could not be read")},
+    {Action::refresh_menu_table, "refresh_menu_table",
+     QT_TRANSLATE_NOOP("Action", "The items could not be read")},
+    {Action::refresh_history_table, "refresh_history_table",
+     QT_TRANSLATE_NOOP("Action", "The bills could not be read")},
 }};
 
-static_assert(in_enum_order(actions, &ActionNames::action, Action::read_settings));
+static_assert(in_enum_order(actions, &ActionNames::action, Action::refresh_history_table));
 
 const ActionNames& names_of(Action action)
 {

@@ -20,6 +20,8 @@ enum class Action {
     go_on_from_newest_copy,
     read_back,
     read_settings,
+    refresh_menu_table,
+    refresh_history_table,
 };
 
 // The action's handler, as standard error names it: "save_and_print".

@@ -102,11 +102,16 @@ QString as_sentence(const char* reason)
     return text;
 }
 
-QString reason_words(FileTrouble trouble, const char* reason, Action action)
+// Why the action failed: the trouble with the file, or the program's own reason; the words of
+// SQLite, the system or anything else are for standard error alone.
+QString reason_words(FileTrouble trouble, const char* reason, bool reason_in_words, Action action)
 {
-    if (trouble == FileTrouble::none)
+    if (trouble != FileTrouble::none)
+        return why(trouble) + what_to_do(trouble, action);
+    if (reason_in_words)
         return as_sentence(reason);
-    return why(trouble) + what_to_do(trouble, action);
+    return QObject::tr("it failed in a way Tillvane has no words for; the details are written to "
+                       "standard error.");
 }
 
 // The failure that ended the action: the one nested in `failure`, or itself.
@@ -143,14 +148,17 @@ QString failure_words(Action action, const std::exception& failure)
                              ? QString::fromUtf8(failure.what())
                              : not_done_words(action);
     return with_cause(failure, [&](const std::exception& cause) {
-        return head + QStringLiteral(": ") + reason_words(trouble_of(cause), cause.what(), action);
+        return head + QStringLiteral(": ") +
+               reason_words(trouble_of(cause), cause.what(),
+                            dynamic_cast<const FailureInWords*>(&cause) != nullptr, action);
     });
 }
 
-QString failure_words(Action action, FileTrouble trouble, const std::string& reason)
+QString failure_words(Action action, FileTrouble trouble, const std::string& reason,
+                      bool reason_in_words)
 {
     return not_done_words(action) + QStringLiteral(": ") +
-           reason_words(trouble, reason.c_str(), action);
+           reason_words(trouble, reason.c_str(), reason_in_words, action);
 }
 
 QString copies_locked_words(const std::filesystem::path& lock)

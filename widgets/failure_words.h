@@ -13,12 +13,14 @@
 
 // A failure of `action` as the status line says it: what the cashier tried
 // that did not happen, why in words a shopkeeper reads, and what to do. SQLite's own reason is
-// for standard error; a reason that is not the file's (a stored price that is no number) is
-// said as it is.
+// for standard error; the program's own reason (a FailureInWords: a stored price that is no
+// number) is said as it is.
 QString failure_words(Action action, const std::exception& failure);
 
-// The same, for a failure known by its trouble and SQLite's or the system's reason.
-QString failure_words(Action action, FileTrouble trouble, const std::string& reason);
+// The same, for a failure known by its trouble and its reason: the program's own words when
+// `reason_in_words`, else SQLite's or the system's, which the window does not show.
+QString failure_words(Action action, FileTrouble trouble, const std::string& reason,
+                      bool reason_in_words = false);
 // Why the day's copy was not made when the lock of the folder of copies, `lock`, could not be
 // taken in time.
 QString copies_locked_words(const std::filesystem::path& lock);
