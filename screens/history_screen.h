@@ -27,7 +27,6 @@ public:
     HistoryScreen(ActionRunner& actions, Announcer& announcer,
                   std::shared_ptr<const ShopSettings> settings, std::function<QDate()> today,
                   QWidget* parent);
-    ~HistoryScreen() override;
 
     void refresh_history_table();
 
