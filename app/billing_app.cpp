@@ -9,7 +9,6 @@
 #include "widgets/announcer.h"
 #include "widgets/focus_ring.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
@@ -125,10 +124,14 @@ BillingApp::~BillingApp()
 {
     // A copy under way stops, and tells nothing more, before anything it might tell is gone.
     stop_copies();
-    // The focus leaves the screens while they and the window are whole: a screen may act on it
-    // (the History table drops its current row), and nothing is left to act on later.
-    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
-        focused->clearFocus();
+    // The focus leaves the window's controls only while its widget part is being destroyed, and
+    // a screen may then still run an action (the History table drops its current row): by then
+    // nothing may call back into the window. Clearing the focus here, while all is whole, would
+    // do instead, but a screen reader then asks the window about the focus it lost, and Orca
+    // waits out its D-Bus timeout on the dying window, missing the next program's keys.
+    for (QObject* sender : std::initializer_list<QObject*>{actions, billing_frame, menu_frame,
+                                                           history_frame, settings_frame})
+        sender->disconnect(this);
 }
 
 void BillingApp::show_main_app()

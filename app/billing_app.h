@@ -6,7 +6,6 @@
 
 #include <QDate>
 #include <QMainWindow>
-#include <QPointer>
 #include <QThreadPool>
 
 #include <atomic>
@@ -145,7 +144,7 @@ private:
     std::shared_ptr<std::atomic<bool>> copy_stop_ = std::make_shared<std::atomic<bool>>(false);
     // Lives while what is read of the shop's file as it is now is wanted: each file put in the
     // shop file's place gets a guard of its own.
-    QPointer<QObject> file_guard_ = new QObject(this);
+    std::unique_ptr<QObject> file_guard_ = std::make_unique<QObject>();
     QDate copied_on_;
     bool daily_copy_under_way_ = false;
     bool told_damage_ = false;

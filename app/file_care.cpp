@@ -41,7 +41,7 @@ void BillingApp::queue_copy(std::function<CheckedCopy(const std::atomic<bool>&)>
                             std::function<void(const CheckedCopy&)> take)
 {
     run_then(
-        &copy_thread_, this, file_guard_,
+        &copy_thread_, this, file_guard_.get(),
         [stop = copy_stop_, copy = std::move(copy)] {
             if (*stop) {
                 CheckedCopy dropped;
@@ -73,8 +73,7 @@ void BillingApp::stop_copies()
     copy_thread_.waitForDone();
     copy_stop_ = std::make_shared<std::atomic<bool>>(false);
     // What a copy read of the file as it was is not taken in.
-    delete file_guard_;
-    file_guard_ = new QObject(this);
+    file_guard_ = std::make_unique<QObject>();
 }
 
 void BillingApp::make_daily_copy_if_due()

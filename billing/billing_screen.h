@@ -6,7 +6,6 @@
 #include "widgets/screen_tabs.h"
 
 #include <QFuture>
-#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -118,7 +117,7 @@ private:
     // entered before. Empty once taken.
     std::optional<QFuture<Outcome<CatalogueRows>>> catalogue_read;
     // Lives while the read under way is wanted.
-    QPointer<QObject> catalogue_guard_;
+    std::unique_ptr<QObject> catalogue_guard_;
     std::vector<std::pair<QString, double>> saved_while_reading_; // items saved during the read
     // Whether the catalogue has been read, so that an empty one is known to be empty.
     bool catalogue_known_ = false;

@@ -19,15 +19,16 @@ void BillingScreen::delayed_init()
 {
     count_recent_sales();
     drop_catalogue_read();
-    catalogue_guard_ = new QObject(this);
-    catalogue_read = run_then(
-        nullptr, this, catalogue_guard_, load_catalogue_rows, [this](Outcome<CatalogueRows> read) {
-            // Stopped: taken already, or read from a file since replaced.
-            if (read.stopped())
-                return;
-            drop_catalogue_read();
-            actions_.run(Action::delayed_init, [this, &read] { take_catalogue(read); });
-        });
+    catalogue_guard_ = std::make_unique<QObject>();
+    catalogue_read =
+        run_then(nullptr, this, catalogue_guard_.get(), load_catalogue_rows,
+                 [this](Outcome<CatalogueRows> read) {
+                     // Stopped: taken already, or read from a file since replaced.
+                     if (read.stopped())
+                         return;
+                     drop_catalogue_read();
+                     actions_.run(Action::delayed_init, [this, &read] { take_catalogue(read); });
+                 });
 }
 
 BillingScreen::~BillingScreen()
@@ -49,7 +50,7 @@ void BillingScreen::wait_for_catalogue()
 void BillingScreen::drop_catalogue_read()
 {
     // Its taker is then told it was stopped.
-    delete catalogue_guard_;
+    catalogue_guard_.reset();
     catalogue_read.reset();
 }
 

@@ -63,6 +63,13 @@ HistoryScreen::HistoryScreen(ActionRunner& actions, Announcer& announcer,
             });
 }
 
+HistoryScreen::~HistoryScreen()
+{
+    // The focus leaves the screen's controls only while its widget part is being destroyed, and
+    // the table then drops its current row: by then nothing may call back into the screen.
+    history_tree->selectionModel()->disconnect(this);
+}
+
 void HistoryScreen::refresh_history_table()
 {
     // A failing read leaves the table empty until the next showing.

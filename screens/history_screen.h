@@ -22,11 +22,12 @@ class HistoryScreen : public ScreenPanel {
     Q_DISABLE_COPY_MOVE(HistoryScreen)
 
 public:
-    // The takings are told in the currency of `business`, as it stands when they are shown, and
-    // today is the day `today` gives.
+    // The takings are told in the currency of the shop's settings as they stand when they are
+    // shown, and today is the day `today` gives.
     HistoryScreen(ActionRunner& actions, Announcer& announcer,
                   std::shared_ptr<const ShopSettings> settings, std::function<QDate()> today,
                   QWidget* parent);
+    ~HistoryScreen() override;
 
     void refresh_history_table();
 
