@@ -3,6 +3,7 @@
 #include "store/business_info.h"
 #include "store/daily_copies.h"
 #include "store/data_path.h"
+#include "store/path_text.h"
 #include "widgets/accessibility.h"
 #include "widgets/action_runner.h"
 #include "widgets/buttons.h"
@@ -124,24 +125,23 @@ void SettingsScreen::show_stored_settings()
 
 void SettingsScreen::copy_bills_to()
 {
-    const QString folder = QFileDialog::getExistingDirectory(
-        window(), tr("Copy the bills to"), QString::fromStdString(home_directory().string()));
+    const QString folder = QFileDialog::getExistingDirectory(window(), tr("Copy the bills to"),
+                                                             path_text(home_directory()));
     if (folder.isEmpty())
         return;
-    const auto copy = dated_copy_path(folder.toStdString(), today_());
+    const auto copy = dated_copy_path(path_from_text(folder), today_());
     std::error_code unreadable;
     if (std::filesystem::is_directory(copy, unreadable)) {
         tell(window(), Tone::warning,
-             tr("A folder named %1 is in that folder.")
-                 .arg(QString::fromStdString(copy.filename().string())),
+             tr("A folder named %1 is in that folder.").arg(path_text(copy.filename())),
              tr("Nothing was copied. Choose another folder, or move that one aside."));
         return;
     }
     if (std::filesystem::exists(std::filesystem::symlink_status(copy, unreadable)) &&
         !ask(window(),
              tr("%1 is already in that folder. Replace it with the bills as they are now?")
-                 .arg(QString::fromStdString(copy.filename().string())),
+                 .arg(path_text(copy.filename())),
              tr("Replace"), tr("Keep it"), Default::no))
         return;
-    emit copy_wanted(folder.toStdString());
+    emit copy_wanted(path_from_text(folder));
 }

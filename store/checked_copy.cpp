@@ -2,6 +2,7 @@
 
 #include "store/data_path.h"
 #include "store/database.h"
+#include "store/path_text.h"
 
 #include <QCoreApplication>
 #include <QTemporaryFile>
@@ -82,11 +83,10 @@ void copy_pages(const std::filesystem::path& from, const std::filesystem::path& 
 {
     // Read and write, so that a journal a crashed writer left is rolled back first, as any
     // connection of the program would.
-    SQLite::Database source(from.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX);
+    SQLite::Database source(from, SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX);
     std::optional<SQLite::Database> opened;
     try {
-        opened.emplace(part.string(),
-                       SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX);
+        opened.emplace(part, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX);
         opened->exec("PRAGMA user_version"); // an opening SQLite put off
     } catch (const SQLite::Exception& failure) {
         fail_at_destination(failure);
@@ -122,7 +122,7 @@ void copy_pages(const std::filesystem::path& from, const std::filesystem::path& 
 // The first line of SQLite's integrity check: "ok" for a sound file.
 std::string check(const std::filesystem::path& part, const std::atomic<bool>& stop)
 {
-    SQLite::Database copy(part.string(), SQLite::OPEN_READONLY | SQLite::OPEN_NOMUTEX);
+    SQLite::Database copy(part, SQLite::OPEN_READONLY | SQLite::OPEN_NOMUTEX);
     sqlite3_progress_handler(copy.getHandle(), 1000, stop_asked,
                              const_cast<std::atomic<bool>*>(&stop));
     SQLite::Statement integrity(copy, "PRAGMA integrity_check(1)");
@@ -138,7 +138,7 @@ std::optional<std::string> check_source(const std::filesystem::path& from,
                                         const std::atomic<bool>& stop)
 {
     try {
-        SQLite::Database source(from.string(), SQLite::OPEN_READONLY | SQLite::OPEN_NOMUTEX);
+        SQLite::Database source(from, SQLite::OPEN_READONLY | SQLite::OPEN_NOMUTEX);
         wait_for_locks(source);
         sqlite3_progress_handler(source.getHandle(), 1000, stop_asked,
                                  const_cast<std::atomic<bool>*>(&stop));
@@ -154,7 +154,7 @@ std::optional<std::string> check_source(const std::filesystem::path& from,
 // What keeps the copy from `to`, in a shopkeeper's words.
 std::string destination_words(const std::filesystem::path& to, FileTrouble trouble)
 {
-    const QString folder = QString::fromStdString(to.parent_path().string());
+    const QString folder = path_text(to.parent_path());
     const auto words = [&folder](const char* text) {
         return QCoreApplication::translate("Store", text).arg(folder).toStdString();
     };
@@ -162,13 +162,12 @@ std::string destination_words(const std::filesystem::path& to, FileTrouble troub
     if (std::filesystem::is_directory(to, unreadable))
         return QCoreApplication::translate("Store", "a folder named %1 stands in %2, where the "
                                                     "copy goes")
-            .arg(QString::fromStdString(to.filename().string()), folder)
+            .arg(path_text(to.filename()), folder)
             .toStdString();
     // SQLite says only that it cannot open the copy where a folder may not be written in.
     if (trouble == FileTrouble::cannot_open &&
         std::filesystem::is_directory(to.parent_path(), unreadable)) {
-        QTemporaryFile probe(
-            QString::fromStdString((to.parent_path() / ".tillvane-XXXXXX").string()));
+        QTemporaryFile probe(path_text(to.parent_path() / ".tillvane-XXXXXX"));
         if (!probe.open())
             trouble = FileTrouble::read_only;
     }
@@ -233,7 +232,7 @@ CheckedCopy make_checked_copy(const std::filesystem::path& from, const std::file
                         "Store", "the copy written to %1 did not read back as it was written, so "
                                  "the disk or stick there may be failing; the shop's file checks "
                                  "sound, and nothing was kept there")
-                        .arg(QString::fromStdString(to.parent_path().string()))
+                        .arg(path_text(to.parent_path()))
                         .toStdString();
                 return made;
             }
@@ -280,7 +279,7 @@ CheckedCopy make_checked_copy(const std::filesystem::path& from, const std::file
 
 BillsHeld bills_held(const std::filesystem::path& file)
 {
-    SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
+    SQLite::Database db(file, SQLite::OPEN_READONLY);
     // The newest bill has the highest number, and its date is the latest.
     SQLite::Statement query(db, "SELECT (SELECT count(*) FROM bills), "
                                 "(SELECT date FROM bills ORDER BY bill_id DESC LIMIT 1)");

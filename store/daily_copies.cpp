@@ -2,6 +2,7 @@
 
 #include "store/data_path.h"
 #include "store/database.h"
+#include "store/path_text.h"
 
 #include <QLockFile>
 #include <QRegularExpression>
@@ -35,7 +36,7 @@ std::optional<std::int64_t> last_bill_of_copy(const std::filesystem::path& file)
     if (std::filesystem::file_size(file, no_size) == 0 || no_size)
         return std::nullopt;
     try {
-        SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
+        SQLite::Database db(file, SQLite::OPEN_READONLY);
         if (db.execAndGet("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name "
                           "IN ('bills', 'bill_items', 'menu', 'settings')")
                 .getInt() != 4)
@@ -50,7 +51,7 @@ std::optional<std::int64_t> last_bill_of_copy(const std::filesystem::path& file)
 QDate newest_bill_day(const std::filesystem::path& file)
 {
     try {
-        SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
+        SQLite::Database db(file, SQLite::OPEN_READONLY);
         SQLite::Statement newest(db, "SELECT date FROM bills ORDER BY bill_id DESC LIMIT 1");
         if (newest.executeStep())
             return QDate::fromString(QString::fromStdString(newest.getColumn(0).getString()),
@@ -71,8 +72,7 @@ void remove_parts_of_other_days(const std::filesystem::path& folder, QDate day)
     std::vector<std::filesystem::path> stale;
     for (std::filesystem::directory_iterator entry(folder, unreadable), end;
          !unreadable && entry != end; entry.increment(unreadable)) {
-        const auto match =
-            part_name.match(QString::fromStdString(entry->path().filename().string()));
+        const auto match = part_name.match(path_text(entry->path().filename()));
         if (match.hasMatch() && match.captured(1) != today)
             stale.push_back(entry->path());
     }
@@ -104,8 +104,7 @@ std::vector<DatedCopy> dated_copies(const std::filesystem::path& folder)
     std::error_code unreadable;
     for (std::filesystem::directory_iterator entry(folder, unreadable), end;
          !unreadable && entry != end; entry.increment(unreadable)) {
-        const auto match =
-            copy_name.match(QString::fromStdString(entry->path().filename().string()));
+        const auto match = copy_name.match(path_text(entry->path().filename()));
         const QDate day = match.hasMatch()
                               ? QDate::fromString(match.captured(1), QStringLiteral("yyyy-MM-dd"))
                               : QDate();
@@ -220,7 +219,7 @@ CheckedCopy make_daily_copy(QDate day, const std::atomic<bool>& stop)
     // when it ended. A lock that cannot be taken over (left in a folder that has become
     // read-only, or not a file at all) is waited for no longer than any action waits.
     const auto lock = folder / "copy.lock";
-    QLockFile one_at_a_time(QString::fromStdString(lock.string()));
+    QLockFile one_at_a_time(path_text(lock));
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(action_deadline_ms);
     while (!one_at_a_time.tryLock(100)) {

@@ -4,6 +4,7 @@
 #include "store/damaged_rows.h"
 #include "store/data_path.h"
 #include "store/first_page.h"
+#include "store/path_text.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -59,17 +60,17 @@ std::filesystem::path kept_name(const QDateTime& now)
 
 void write_record(const ReadBack& begun)
 {
-    QSaveFile record(QString::fromStdString(record_path().string()));
+    QSaveFile record(path_text(record_path()));
     if (!record.open(QIODevice::WriteOnly))
         throw std::runtime_error("cannot record the read-back: " +
                                  record.errorString().toStdString());
-    const QString text = QStringLiteral("damaged=%1\ncopy_day=%2\nlast_bill=%3\nlast_line=%4\n"
-                                        "last_item=%5\n")
-                             .arg(QString::fromStdString(begun.damaged_file.filename().string()),
-                                  begun.copy_day.toString(Qt::ISODate))
-                             .arg(begun.copy_last_bill)
-                             .arg(begun.copy_last_line)
-                             .arg(begun.copy_last_item);
+    const QString text =
+        QStringLiteral("damaged=%1\ncopy_day=%2\nlast_bill=%3\nlast_line=%4\n"
+                       "last_item=%5\n")
+            .arg(path_text(begun.damaged_file.filename()), begun.copy_day.toString(Qt::ISODate))
+            .arg(begun.copy_last_bill)
+            .arg(begun.copy_last_line)
+            .arg(begun.copy_last_item);
     record.write(text.toUtf8());
     if (!record.commit())
         throw std::runtime_error("cannot record the read-back: " +
@@ -385,7 +386,7 @@ std::optional<SQLite::Database> open_to_read(const std::filesystem::path& file)
 {
     try {
         // Read and write, so that a journal left beside it is rolled back as on any opening.
-        SQLite::Database db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX);
+        SQLite::Database db(file, SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX);
         if (db.execAndGet("SELECT count(*) FROM sqlite_master WHERE name = 'bills'").getInt64() ==
             0)
             return std::nullopt;
@@ -407,7 +408,7 @@ ReadBack put_copy_in_place(const DatedCopy& copy, const QDateTime& now)
     ReadBack begun;
     begun.copy_day = copy.day;
     {
-        SQLite::Database good(copy.file.string(), SQLite::OPEN_READONLY);
+        SQLite::Database good(copy.file, SQLite::OPEN_READONLY);
         begun.copy_last_bill = last_number(good, bills_shape);
         begun.copy_last_line = last_number(good, lines_shape);
         begun.copy_last_item = last_number(good, menu_shape);
@@ -451,7 +452,7 @@ ReadBack put_best_copy_in_place(const QDateTime& now)
 
 std::optional<ReadBack> unfinished_read_back()
 {
-    QFile record(QString::fromStdString(record_path().string()));
+    QFile record(path_text(record_path()));
     if (!record.open(QIODevice::ReadOnly))
         return std::nullopt;
     ReadBack begun;
@@ -497,7 +498,7 @@ Recovery read_back(const ReadBack& begun, const std::atomic<bool>& stop,
     recovery.copy_day = begun.copy_day;
     recovery.damaged_file = begun.damaged_file;
 
-    SQLite::Database into(DB_PATH.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX);
+    SQLite::Database into(DB_PATH, SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX);
     into.exec("PRAGMA synchronous = EXTRA");
     std::optional<SQLite::Database> damaged = open_to_read(begun.damaged_file);
     const auto repaired = with_suffix(begun.damaged_file, ".first-page-from-copy");

@@ -70,6 +70,14 @@ bool leftovers_in(const std::filesystem::path& folder)
     return false;
 }
 
+// A disk that gives back other bytes than it was given, in the middle of `file`.
+void give_back_other_bytes(const std::filesystem::path& file)
+{
+    QFile garbled(QString::fromStdString(file.string()));
+    if (garbled.open(QIODevice::ReadWrite) && garbled.seek(garbled.size() / 2))
+        garbled.write(QByteArray(4096, '\x7f'));
+}
+
 } // namespace
 
 class TestCopies : public QObject {
@@ -99,6 +107,7 @@ private slots:
     void a_check_that_cannot_be_made_is_no_damage();
     void a_part_left_on_another_day_goes();
     void two_programs_copying_at_once_both_succeed();
+    void a_home_named_in_another_script_keeps_its_copies();
     void a_lock_that_cannot_be_taken_is_given_up_data();
     void a_lock_that_cannot_be_taken_is_given_up();
     void a_place_that_cannot_take_the_copy_is_named_data();
@@ -542,9 +551,7 @@ void TestCopies::a_copy_the_disk_garbles_blames_the_disk()
     const CheckedCopy made = make_checked_copy(DB_PATH, to, never, [&](CopyStage stage) {
         if (stage != CopyStage::checking)
             return;
-        QFile file(QString::fromStdString(part.string()));
-        if (file.open(QIODevice::ReadWrite) && file.seek(file.size() / 2))
-            file.write(QByteArray(4096, '\x7f'));
+        give_back_other_bytes(part);
     });
     QCOMPARE(int(made.result), int(CheckedCopy::Result::failed));
     QCOMPARE(int(made.trouble), int(FileTrouble::none));
@@ -581,9 +588,7 @@ void TestCopies::a_check_that_cannot_be_made_is_no_damage()
     const CheckedCopy made = make_checked_copy(DB_PATH, to, stop, [&](CopyStage stage) {
         if (stage != CopyStage::checking)
             return;
-        QFile file(QString::fromStdString(part.string()));
-        if (file.open(QIODevice::ReadWrite) && file.seek(file.size() / 2))
-            file.write(QByteArray(4096, '\x7f'));
+        give_back_other_bytes(part);
         other_program.emplace(fresh_connection(SQLite::OPEN_READWRITE));
         other_program->exec("BEGIN EXCLUSIVE");
         waited.start();
@@ -691,6 +696,32 @@ void TestCopies::two_programs_copying_at_once_both_succeed()
         QCOMPARE(int(second.result), int(CheckedCopy::Result::good));
     }
     QCOMPARE(count_in(dated_copy_path(copies_folder(), today), "SELECT count(*) FROM bills"), 2000);
+}
+
+void TestCopies::a_home_named_in_another_script_keeps_its_copies()
+{
+    // A shopkeeper whose home folder is named in Devanagari, copying to a stick's folder named
+    // in Tamil: every path reaches SQLite and Qt as the same folder.
+    TempHome outer;
+    const auto home = std::filesystem::path(outer.path().toStdString()) / "दुकान";
+    std::filesystem::create_directory(home);
+    EnvironmentGuard keep_home("HOME");
+    qputenv("HOME", QByteArray::fromStdString(home.string()));
+    DB_PATH = get_data_path("business_data.db");
+    seed_bills(20, 2);
+    const std::atomic<bool> never = false;
+    const CheckedCopy day = make_daily_copy(today, never);
+    QCOMPARE(int(day.result), int(CheckedCopy::Result::good));
+    QCOMPARE(day.file.parent_path(), home / ".tillvane" / "backups");
+    QCOMPARE(newest_copy(copies_folder())->file, day.file);
+    QCOMPARE(count_in(day.file, "SELECT count(*) FROM bills"), 20);
+
+    const auto stick = home / "பில்கள்";
+    std::filesystem::create_directory(stick);
+    const CheckedCopy away = make_checked_copy(DB_PATH, dated_copy_path(stick, today), never);
+    QCOMPARE(int(away.result), int(CheckedCopy::Result::good));
+    QCOMPARE(count_in(away.file, "SELECT count(*) FROM bills"), 20);
+    QCOMPARE(dated_copies(stick).size(), std::size_t{1});
 }
 
 void TestCopies::a_lock_that_cannot_be_taken_is_given_up_data()

@@ -1,5 +1,6 @@
 #include "widgets/failure_words.h"
 
+#include "store/path_text.h"
 #include "widgets/enum_table.h"
 
 #include <QCoreApplication>
@@ -191,7 +192,7 @@ QString day_words(QDate day)
 
 QString path_words(const std::filesystem::path& path)
 {
-    return QString::fromStdString(path.string());
+    return path_text(path);
 }
 
 QString go_on_offer(const DatedCopy& copy)

@@ -1,0 +1,19 @@
+#include "store/path_text.h"
+
+QString path_text(const std::filesystem::path& path)
+{
+#ifdef _WIN32
+    return QString::fromStdU16String(path.u16string());
+#else
+    return QString::fromStdString(path.string());
+#endif
+}
+
+std::filesystem::path path_from_text(const QString& text)
+{
+#ifdef _WIN32
+    return std::filesystem::path(text.toStdU16String());
+#else
+    return std::filesystem::path(text.toStdString());
+#endif
+}
