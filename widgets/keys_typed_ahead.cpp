@@ -1,5 +1,7 @@
 #include "widgets/keys_typed_ahead.h"
 
+#include "widgets/x_keyboard.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
@@ -7,8 +9,6 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
-
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -27,27 +27,6 @@ std::unique_ptr<QKeyEvent> copy_of(const QKeyEvent& typed)
                                             typed.isAutoRepeat(), typed.count());
     copy->setTimestamp(typed.timestamp());
     return copy;
-}
-
-xcb_connection_t* x_connection()
-{
-    // The offscreen platform of Qt 6.4 answers for X too, with no connection behind it.
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11)
-        return nullptr;
-    return x11->connection();
-}
-
-// Moves the X keyboard focus to `window` at once. Through a window manager it would move only
-// once the manager has noticed the dialog gone, and the server hands the keys of that moment to
-// no window of ours.
-void give_x_keyboard_to(xcb_connection_t* connection, QWindow* window)
-{
-    if (!connection || !window || !window->isExposed())
-        return;
-    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT,
-                        static_cast<xcb_window_t>(window->winId()), XCB_CURRENT_TIME);
-    xcb_flush(connection);
 }
 
 } // namespace
@@ -82,8 +61,7 @@ void KeysTypedAhead::start_holding()
     box_window_ = box_ ? box_->windowHandle() : nullptr;
     keyboard_back_ = QGuiApplication::focusWindow() == behind_window_;
     qApp->installEventFilter(this);
-    xcb_connection_t* connection = x_connection();
-    if (connection && box_window_ && behind_window_) {
+    if (on_x_server() && box_window_ && behind_window_) {
         box_x_window_ = box_window_->winId();
         behind_x_window_ = behind_window_->winId();
         qApp->installNativeEventFilter(this);
@@ -93,25 +71,16 @@ void KeysTypedAhead::start_holding()
             keyboard_is_back();
     });
     QTimer::singleShot(longest_wait_ms, this, &KeysTypedAhead::keyboard_is_back);
-    give_x_keyboard_to(connection, behind_window_);
+    give_x_keyboard_to(behind_window_);
 }
 
 bool KeysTypedAhead::nativeEventFilter(const QByteArray& eventType, void* message,
                                        qintptr* /*result*/)
 {
-    if (eventType != "xcb_generic_event_t")
-        return false;
-    auto* event = static_cast<xcb_generic_event_t*>(message);
-    const int type = event->response_type & ~0x80;
-    if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE)
-        return false;
     // Qt 6.4 destroys the box's X window as the box closes, and drops the keys it reads after
     // that, being for a window it no longer knows. Addressed to the window behind, they arrive
-    // there as those the server sends once the keyboard has moved. A key press and a key release
-    // share their layout.
-    auto* key = static_cast<xcb_key_press_event_t*>(message);
-    if (key->event == box_x_window_)
-        key->event = static_cast<xcb_window_t>(behind_x_window_);
+    // there as those the server sends once the keyboard has moved.
+    readdress_x_key(eventType, message, box_x_window_, behind_x_window_);
     return false;
 }
 
