@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
@@ -169,6 +170,12 @@ DatabaseFault::~DatabaseFault()
 {
     if (moved_away_)
         QDir().rename(folder_ + QStringLiteral(".away"), folder_);
+}
+
+void leave_stale_lock(const std::filesystem::path& lock)
+{
+    write_file(QString::fromStdString(lock.string()),
+               "999999999\ntillvane\n" + QSysInfo::machineHostName().toUtf8() + '\n');
 }
 
 std::shared_ptr<ShopSettings> settings_as_stored()

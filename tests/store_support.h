@@ -128,6 +128,10 @@ std::vector<std::pair<long long, int>> leaf_pages(const char* table);
 // cut power on cheap storage leaves a page.
 void damage_page(long long page);
 
+// The lock file a copy killed by SIGKILL leaves at `lock`: its holder a process id that runs no
+// more, on this host.
+void leave_stale_lock(const std::filesystem::path& lock);
+
 // A file's bytes, or none when it cannot be read; and a file written with `bytes`.
 QByteArray file_bytes(const QString& path);
 void write_file(const QString& path, const QByteArray& bytes);

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSignalSpy>
-#include <QSysInfo>
 #include <QTest>
 
 #include <chrono>
@@ -496,8 +495,7 @@ void TestBillSaving::a_lock_of_the_copies_that_cannot_be_taken_holds_no_close()
     if (lock == QLatin1String("folder")) {
         std::filesystem::create_directory(lock_path);
     } else {
-        write_file(QString::fromStdString(lock_path.string()),
-                   "999999999\ntillvane\n" + QSysInfo::machineHostName().toUtf8() + '\n');
+        leave_stale_lock(lock_path);
         read_only.emplace(folder);
         if (!read_only->active())
             QSKIP("a folder cannot be made read-only here");

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
-#include <QSysInfo>
 #include <QTest>
 
 #include <SQLiteCpp/Statement.h>
@@ -745,11 +744,6 @@ void TestCopies::a_lock_that_cannot_be_taken_is_given_up()
     const auto folder = copies_folder();
     std::filesystem::create_directories(folder);
     const auto lock_path = folder / "copy.lock";
-    // The lock a copy killed by SIGKILL leaves: a process id that runs no more, on this host.
-    const auto stale_lock = [&] {
-        write_file(QString::fromStdString(lock_path.string()),
-                   "999999999\ntillvane\n" + QSysInfo::machineHostName().toUtf8() + '\n');
-    };
     std::optional<ReadOnlyFile> read_only;
     std::optional<QLockFile> held;
     if (lock == QLatin1String("folder")) {
@@ -758,7 +752,7 @@ void TestCopies::a_lock_that_cannot_be_taken_is_given_up()
         held.emplace(QString::fromStdString(lock_path.string()));
         QVERIFY(held->tryLock());
     } else {
-        stale_lock();
+        leave_stale_lock(lock_path);
         read_only.emplace(lock == QLatin1String("immutable") ? lock_path : folder);
         if (!read_only->active())
             QSKIP("a file or folder cannot be made read-only here");
