@@ -5,7 +5,6 @@
 #include "store/path_text.h"
 
 #include <QLockFile>
-#include <QRegularExpression>
 #include <QString>
 
 #include <SQLiteCpp/Database.h>
@@ -61,20 +60,43 @@ QDate newest_bill_day(const std::filesystem::path& file)
     return {};
 }
 
+// The day written in a copy's file name, "business_data-" and a day as "2026-12-17" followed by
+// `ending`, as it is written there; empty for any other name. Read by hand: Qt 6.4's
+// QRegularExpression gives every thread that matches a thread_local stack, whose destructor the
+// MinGW-w64 runtime runs on freed memory, crashing a copy's thread as it ends on Windows and
+// hanging the program's own end there.
+QStringView day_in_name(QStringView name, QStringView ending)
+{
+    const QStringView start = u"business_data-";
+    constexpr qsizetype day_length = 10;
+    if (name.size() != start.size() + day_length + ending.size() || !name.startsWith(start) ||
+        !name.endsWith(ending))
+        return {};
+    const QStringView day = name.mid(start.size(), day_length);
+    for (qsizetype at = 0; at < day_length; ++at) {
+        const bool dash_here = at == 4 || at == 7;
+        const QChar sign = day[at];
+        if (dash_here ? sign != u'-' : (sign < u'0' || sign > u'9'))
+            return {};
+    }
+    return day;
+}
+
 // A copy cut short on another day (a kill, a power cut) leaves its unchecked file, which no copy
 // of a later day would write over.
 void remove_parts_of_other_days(const std::filesystem::path& folder, QDate day)
 {
-    static const QRegularExpression part_name(
-        QStringLiteral("^business_data-(\\d{4}-\\d{2}-\\d{2})\\.db\\.part(-journal)?$"));
     const QString today = day.toString(QStringLiteral("yyyy-MM-dd"));
     std::error_code unreadable;
     std::vector<std::filesystem::path> stale;
     for (std::filesystem::directory_iterator entry(folder, unreadable), end;
          !unreadable && entry != end; entry.increment(unreadable)) {
-        const auto match = part_name.match(path_text(entry->path().filename()));
-        if (match.hasMatch() && match.captured(1) != today)
-            stale.push_back(entry->path());
+        const QString name = path_text(entry->path().filename());
+        for (const QStringView ending : {u".db.part", u".db.part-journal"}) {
+            const QStringView written = day_in_name(name, ending);
+            if (!written.isEmpty() && written != today)
+                stale.push_back(entry->path());
+        }
     }
     for (const auto& part : stale) {
         std::error_code ignored;
@@ -93,21 +115,18 @@ std::filesystem::path dated_copy_path(const std::filesystem::path& folder, QDate
 {
     const QString name =
         QStringLiteral("business_data-%1.db").arg(day.toString(QStringLiteral("yyyy-MM-dd")));
-    return folder / name.toStdString();
+    return folder / path_from_text(name);
 }
 
 std::vector<DatedCopy> dated_copies(const std::filesystem::path& folder)
 {
-    static const QRegularExpression copy_name(
-        QStringLiteral("^business_data-(\\d{4}-\\d{2}-\\d{2})\\.db$"));
     std::vector<DatedCopy> copies;
     std::error_code unreadable;
     for (std::filesystem::directory_iterator entry(folder, unreadable), end;
          !unreadable && entry != end; entry.increment(unreadable)) {
-        const auto match = copy_name.match(path_text(entry->path().filename()));
-        const QDate day = match.hasMatch()
-                              ? QDate::fromString(match.captured(1), QStringLiteral("yyyy-MM-dd"))
-                              : QDate();
+        const QString name = path_text(entry->path().filename());
+        const QDate day =
+            QDate::fromString(day_in_name(name, u".db").toString(), QStringLiteral("yyyy-MM-dd"));
         std::error_code not_a_file;
         if (day.isValid() && entry->is_regular_file(not_a_file))
             copies.push_back({day, entry->path()});
