@@ -3,12 +3,16 @@
 #include <QDir>
 #include <QtGlobal>
 
+#include <cstdlib>
 #include <stdexcept>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
+#endif
+#ifdef Q_OS_WIN
+#include <windows.h>
 #endif
 
 std::filesystem::path home_directory()
@@ -24,7 +28,11 @@ std::filesystem::path home_directory()
         return account->pw_dir;
     throw std::runtime_error("cannot find the home directory");
 #else
-    // The user's profile folder, in the system's own UTF-16.
+    // The profile folder USERPROFILE names, in the system's own UTF-16, as Windows programs find
+    // it; the account's own profile folder when it is unset. Qt 6.4's QDir::homePath() asks the
+    // account first and USERPROFILE only when that fails.
+    if (const wchar_t* profile = _wgetenv(L"USERPROFILE"); profile && *profile)
+        return std::filesystem::path(profile);
     return std::filesystem::path(QDir::homePath().toStdU16String());
 #endif
 }
@@ -45,6 +53,12 @@ std::filesystem::path get_data_path(const std::string& filename)
         std::error_code mode_error;
         if (created)
             std::filesystem::permissions(folder, std::filesystem::perms::owner_all, mode_error);
+#ifdef Q_OS_WIN
+        // A dot folder is hidden on Linux by its name; Windows hides a folder by its attribute.
+        if (created)
+            SetFileAttributesW(folder.c_str(),
+                               GetFileAttributesW(folder.c_str()) | FILE_ATTRIBUTE_HIDDEN);
+#endif
     }
     return folder / filename;
 }

@@ -3,8 +3,9 @@
 #include <filesystem>
 #include <string>
 
-// The user's home folder: HOME on Linux and macOS, its bytes kept as they are, the profile folder
-// on Windows, and on Unix the account database's home when HOME is unset or empty.
+// The user's home folder: HOME on Linux and macOS, its bytes kept as they are, and the account
+// database's home when HOME is unset or empty; on Windows the profile folder, USERPROFILE or
+// else the account's.
 std::filesystem::path home_directory();
 
 // The full path of `filename` inside the data folder ~/.tillvane, creating the folder first when
