@@ -2,6 +2,7 @@
 
 #include "store/data_path.h"
 #include "store/database.h"
+#include "store/path_text.h"
 #include "text/unicode_text.h"
 
 #include <QCryptographicHash>
@@ -15,24 +16,45 @@
 
 #include <cstdio>
 #include <cstdlib>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
+
+#ifdef Q_OS_WIN
+const char* const home_variable = "USERPROFILE";
+#else
+const char* const home_variable = "HOME";
+#endif
+
+void set_home(const std::filesystem::path& home)
+{
+#ifdef Q_OS_WIN
+    // Qt 6.4's qputenv passes the value through the ANSI code page, which has no Devanagari.
+    _wputenv_s(L"USERPROFILE", home.c_str());
+#else
+    qputenv("HOME", QByteArray::fromStdString(home.native()));
+#endif
+}
 
 TempHome::TempHome()
-    : old_home_(qgetenv("HOME"))
+    : old_home_(qgetenv(home_variable))
 {
     if (!dir_.isValid())
         qFatal("cannot create a temporary home folder");
-    qputenv("HOME", dir_.path().toUtf8());
+    set_home(path_from_text(QDir::toNativeSeparators(dir_.path())));
     DB_PATH = get_data_path("business_data.db");
 }
 
 TempHome::~TempHome()
 {
-    qputenv("HOME", old_home_);
+    qputenv(home_variable, old_home_);
     DB_PATH.clear();
 }
 
@@ -109,7 +131,12 @@ ReadOnlyFile::ReadOnlyFile(std::filesystem::path path)
     std::filesystem::permissions(path_, std::filesystem::perms::owner_read |
                                             std::filesystem::perms::group_read |
                                             std::filesystem::perms::others_read);
+#ifdef Q_OS_WIN
+    // Windows' read-only attribute stops every account's writes.
+    active_ = true;
+#else
     active_ = geteuid() != 0 || (immutable_ = set_immutable(true));
+#endif
 }
 
 ReadOnlyFile::~ReadOnlyFile()
@@ -121,6 +148,10 @@ ReadOnlyFile::~ReadOnlyFile()
 
 bool ReadOnlyFile::set_immutable(bool on)
 {
+#ifdef Q_OS_WIN
+    (void)on;
+    return false;
+#else
     const int fd = open(path_.c_str(), O_RDONLY);
     if (fd < 0)
         return false;
@@ -130,8 +161,10 @@ bool ReadOnlyFile::set_immutable(bool on)
     done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
     close(fd);
     return done;
+#endif
 }
 
+#ifndef Q_OS_WIN
 DatabaseFault::FullDisk::FullDisk()
 {
     rlimit limit{};
@@ -148,9 +181,10 @@ DatabaseFault::FullDisk::~FullDisk()
     limit.rlim_cur = static_cast<rlim_t>(old_soft_limit_);
     setrlimit(RLIMIT_FSIZE, &limit);
 }
+#endif
 
 DatabaseFault::DatabaseFault(const QString& cause)
-    : folder_(QFileInfo(QString::fromStdString(DB_PATH.string())).path())
+    : folder_(QFileInfo(path_text(DB_PATH)).path())
 {
     if (cause == QLatin1String("locked")) {
         other_program_.emplace(DB_PATH, SQLite::OPEN_READWRITE);
@@ -162,7 +196,12 @@ DatabaseFault::DatabaseFault(const QString& cause)
         moved_away_ = QDir().rename(folder_, folder_ + QStringLiteral(".away"));
         usable_ = moved_away_;
     } else {
+#ifdef Q_OS_WIN
+        // Windows has no limit of a process's file size to stand in for a full disk.
+        usable_ = false;
+#else
         full_disk_.emplace();
+#endif
     }
 }
 
@@ -174,7 +213,7 @@ DatabaseFault::~DatabaseFault()
 
 void leave_stale_lock(const std::filesystem::path& lock)
 {
-    write_file(QString::fromStdString(lock.string()),
+    write_file(path_text(lock),
                "999999999\ntillvane\n" + QSysInfo::machineHostName().toUtf8() + '\n');
 }
 

@@ -19,7 +19,13 @@
 // What the tests of the storage layer need, and every test above it: a home folder of its own,
 // connections to the database as another program opens it, and the faults a disk can have.
 
-// A fresh home folder for one test case: HOME and DB_PATH point into it until it goes away.
+// The variable the program finds the home folder in: HOME, and on Windows USERPROFILE.
+extern const char* const home_variable;
+// Points that variable at `home`, whatever script its name is in.
+void set_home(const std::filesystem::path& home);
+
+// A fresh home folder for one test case: HOME (the profile folder on Windows) and DB_PATH
+// point into it until it goes away.
 class TempHome {
 public:
     TempHome();
@@ -93,6 +99,7 @@ private:
     // Keeps every file this process writes from growing past its size now, the way a full disk
     // stops the database from growing. Lifted again when it goes away. The program itself sees
     // to it that a write past the limit fails instead of ending it with SIGXFSZ.
+#ifndef _WIN32
     class FullDisk {
     public:
         FullDisk();
@@ -103,6 +110,9 @@ private:
     private:
         std::uint64_t old_soft_limit_ = 0;
     };
+#else
+    class FullDisk {};
+#endif
 
     QString folder_;
     std::optional<SQLite::Database> other_program_;

@@ -2,6 +2,7 @@
 #include "store/checked_copy.h"
 #include "store/daily_copies.h"
 #include "store/data_path.h"
+#include "store/path_text.h"
 #include "store/recovery.h"
 #include "store_support.h"
 
@@ -84,7 +85,12 @@ class TestCopies : public QObject {
 
 private slots:
     // As the program does: a write past the file-size limit fails, and ends nothing.
-    void initTestCase() { std::signal(SIGXFSZ, SIG_IGN); }
+    void initTestCase()
+    {
+#ifdef Q_OS_UNIX
+        std::signal(SIGXFSZ, SIG_IGN);
+#endif
+    }
     void days_kept_data();
     void days_kept();
     void days_kept_read_as_the_rule_says();
@@ -702,10 +708,10 @@ void TestCopies::a_home_named_in_another_script_keeps_its_copies()
     // A shopkeeper whose home folder is named in Devanagari, copying to a stick's folder named
     // in Tamil: every path reaches SQLite and Qt as the same folder.
     TempHome outer;
-    const auto home = std::filesystem::path(outer.path().toStdString()) / "दुकान";
+    const auto home = path_from_text(outer.path()) / u8"दुकान";
     std::filesystem::create_directory(home);
-    EnvironmentGuard keep_home("HOME");
-    qputenv("HOME", QByteArray::fromStdString(home.string()));
+    EnvironmentGuard keep_home(home_variable);
+    set_home(home);
     DB_PATH = get_data_path("business_data.db");
     seed_bills(20, 2);
     const std::atomic<bool> never = false;
@@ -715,7 +721,7 @@ void TestCopies::a_home_named_in_another_script_keeps_its_copies()
     QCOMPARE(newest_copy(copies_folder())->file, day.file);
     QCOMPARE(count_in(day.file, "SELECT count(*) FROM bills"), 20);
 
-    const auto stick = home / "பில்கள்";
+    const auto stick = home / u8"பில்கள்";
     std::filesystem::create_directory(stick);
     const CheckedCopy away = make_checked_copy(DB_PATH, dated_copy_path(stick, today), never);
     QCOMPARE(int(away.result), int(CheckedCopy::Result::good));

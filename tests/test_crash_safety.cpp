@@ -1,5 +1,6 @@
 #include "store/data_path.h"
 #include "store/database.h"
+#include "store/path_text.h"
 #include "store_support.h"
 
 #include <QProcess>
@@ -34,12 +35,13 @@ void TestCrashSafety::killed_while_saving_loses_no_acknowledged_bill()
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QStringLiteral(BILL_SAVER_CHILD),
-                    {QString::fromStdString(DB_PATH.string()), QString::number(round + 1)});
+                    {path_text(DB_PATH), QString::number(round + 1)});
         QVERIFY(child.waitForStarted());
         // Killed only once it has saved a bill, so that every round adds to the file.
         QVERIFY(child.waitForReadyRead(30000));
         QTest::qSleep(delay_ms(random));
-        ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+        child.kill(); // SIGKILL; on Windows, TerminateProcess
+
         QVERIFY(child.waitForFinished());
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
         const QList<QByteArray> acks = child.readAllStandardOutput().split('\n');

@@ -1,6 +1,7 @@
 #include "store/bill_store.h"
 #include "store/daily_copies.h"
 #include "store/data_path.h"
+#include "store/path_text.h"
 #include "store/recovery.h"
 #include "store_support.h"
 
@@ -32,17 +33,17 @@ struct Rows {
 
 QByteArray bytes_of(const std::filesystem::path& file)
 {
-    QFile in(QString::fromStdString(file.string()));
+    QFile in(path_text(file));
     if (!in.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", file.c_str());
+        qFatal("cannot read %s", qPrintable(path_text(file)));
     return in.readAll();
 }
 
 void write_bytes(const std::filesystem::path& file, const QByteArray& bytes)
 {
-    QFile out(QString::fromStdString(file.string()));
+    QFile out(path_text(file));
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size())
-        qFatal("cannot write %s", file.c_str());
+        qFatal("cannot write %s", qPrintable(path_text(file)));
 }
 
 // The later bills and their lines that SQLite itself reads from `file`, each looked up by its
@@ -152,7 +153,12 @@ class TestReadBack : public QObject {
 
 private slots:
     // As the program does: a write past the file-size limit fails, and ends nothing.
-    void initTestCase() { std::signal(SIGXFSZ, SIG_IGN); }
+    void initTestCase()
+    {
+#ifdef Q_OS_UNIX
+        std::signal(SIGXFSZ, SIG_IGN);
+#endif
+    }
     void every_row_sqlite_reads_comes_back_data();
     void every_row_sqlite_reads_comes_back();
     void a_garbled_number_ends_the_walk();

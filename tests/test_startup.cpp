@@ -9,13 +9,32 @@
 
 #include <filesystem>
 
+namespace {
+
+// Ends a program a test started: SIGTERM, as the desktop ends it. On Windows the program runs
+// on Qt's offscreen platform, which has no window for the system to close, and is killed.
+void end(QProcess& program)
+{
+#ifdef Q_OS_WIN
+    program.kill();
+#else
+    program.terminate();
+#endif
+}
+
+} // namespace
+
 class TestStartup : public QObject {
     Q_OBJECT
 
 private slots:
     void qt_options_on_the_command_line_change_nothing();
+#ifdef Q_OS_UNIX
     void data_folder_is_made_before_a_display_is_needed();
     void home_that_is_not_utf8_is_used_byte_for_byte();
+#else
+    void profile_folder_named_in_another_script_is_used();
+#endif
 };
 
 void TestStartup::qt_options_on_the_command_line_change_nothing()
@@ -29,7 +48,7 @@ void TestStartup::qt_options_on_the_command_line_change_nothing()
 
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QString::fromLatin1(home_variable), QDir::toNativeSeparators(home.path()));
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(TILLVANE_BINARY),
                   {QStringLiteral("-platform"), QStringLiteral("no-such-platform"),
@@ -41,13 +60,14 @@ void TestStartup::qt_options_on_the_command_line_change_nothing()
     // Qt reads its options, and would have failed on them, while the application object is made,
     // before the window that creates the database: the program is past them and still running.
     QCOMPARE(program.state(), QProcess::Running);
-    program.terminate();
+    end(program);
     QVERIFY(program.waitForFinished(5000));
     const QString errors = QString::fromUtf8(program.readAllStandardError());
     QVERIFY2(!errors.contains(QStringLiteral("no-such-platform")), qPrintable(errors));
     QVERIFY2(!errors.contains(QStringLiteral("style")), qPrintable(errors));
 }
 
+#ifdef Q_OS_UNIX
 void TestStartup::data_folder_is_made_before_a_display_is_needed()
 {
     // With no display to show a window on, Qt ends the program; the data folder is there by
@@ -96,6 +116,32 @@ void TestStartup::home_that_is_not_utf8_is_used_byte_for_byte()
     }
     QCOMPARE(entries, 1);
 }
+#else
+void TestStartup::profile_folder_named_in_another_script_is_used()
+{
+    // A shopkeeper whose Windows account, and so its profile folder, is named in Devanagari.
+    QTemporaryDir parent;
+    const QString profile = QDir::toNativeSeparators(parent.filePath(QStringLiteral("रवि कुमार")));
+    QVERIFY(QDir().mkpath(profile));
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("USERPROFILE"), profile);
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TILLVANE_BINARY), {});
+    QVERIFY(program.waitForStarted());
+    const QString database = profile + QStringLiteral("\\.tillvane\\business_data.db");
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(database), 10000);
+    end(program);
+    QVERIFY(program.waitForFinished(5000));
+
+    // The shop's file is the one in that folder, and nothing was made beside it under another
+    // name.
+    QCOMPARE(QDir(parent.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("रवि कुमार")});
+    QVERIFY(QFileInfo(database).size() > 0);
+}
+#endif
 
 QTEST_GUILESS_MAIN(TestStartup)
 #include "test_startup.moc"

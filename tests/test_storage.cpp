@@ -6,8 +6,13 @@
 #include <QFile>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
 #include <pwd.h>
 #include <unistd.h>
+#endif
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 class TestStorage : public QObject {
     Q_OBJECT
@@ -19,8 +24,13 @@ private slots:
     void stored_texts_come_back_as_they_are();
     void file_at_folder_path_fails_when_opened();
     void existing_folder_keeps_its_mode();
+#ifdef Q_OS_UNIX
     void home_comes_from_home_or_the_account_database_data();
     void home_comes_from_home_or_the_account_database();
+#endif
+#ifdef Q_OS_WIN
+    void the_data_folder_is_hidden_as_a_dot_folder_is_on_linux();
+#endif
 };
 
 void TestStorage::first_start_creates_folder_tables_and_default_settings()
@@ -149,6 +159,7 @@ void TestStorage::existing_folder_keeps_its_mode()
     QCOMPARE(std::filesystem::status(folder).permissions(), shared);
 }
 
+#ifdef Q_OS_UNIX
 void TestStorage::home_comes_from_home_or_the_account_database_data()
 {
     QTest::addColumn<QByteArray>("home"); // the value of HOME, or "unset"
@@ -182,6 +193,23 @@ void TestStorage::home_comes_from_home_or_the_account_database()
     QCOMPARE(QByteArray::fromStdString(resolved.native()), QByteArray::fromStdString(expected));
     QVERIFY(resolved != std::filesystem::path("/") || expected == "/");
 }
+#endif
+
+#ifdef Q_OS_WIN
+void TestStorage::the_data_folder_is_hidden_as_a_dot_folder_is_on_linux()
+{
+    TempHome home;
+    const auto folder = DB_PATH.parent_path();
+    QCOMPARE(QString::fromStdWString(folder.filename().wstring()), QStringLiteral(".tillvane"));
+    const DWORD attributes = GetFileAttributesW(folder.c_str());
+    QVERIFY(attributes != INVALID_FILE_ATTRIBUTES);
+    QVERIFY(attributes & FILE_ATTRIBUTE_DIRECTORY);
+    QVERIFY(attributes & FILE_ATTRIBUTE_HIDDEN);
+    // The shop's file inside it is not hidden: a shopkeeper who opens the folder sees it.
+    init_db();
+    QVERIFY(!(GetFileAttributesW(DB_PATH.c_str()) & FILE_ATTRIBUTE_HIDDEN));
+}
+#endif
 
 QTEST_GUILESS_MAIN(TestStorage)
 #include "test_storage.moc"
