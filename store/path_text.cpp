@@ -3,7 +3,8 @@
 QString path_text(const std::filesystem::path& path)
 {
 #ifdef _WIN32
-    return QString::fromStdU16String(path.u16string());
+    // In Windows' own separators, as a path is shown there.
+    return QString::fromStdU16String(std::filesystem::path(path).make_preferred().u16string());
 #else
     return QString::fromStdString(path.string());
 #endif
