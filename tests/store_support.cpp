@@ -132,8 +132,11 @@ ReadOnlyFile::ReadOnlyFile(std::filesystem::path path)
                                             std::filesystem::perms::group_read |
                                             std::filesystem::perms::others_read);
 #ifdef Q_OS_WIN
-    // Windows' read-only attribute stops every account's writes.
-    active_ = true;
+    // Windows' read-only attribute stops writes to a file, and none to a folder. Under Wine it
+    // is the file's mode, which root's writes pass.
+    QFile written(path_text(path_));
+    active_ = !std::filesystem::is_directory(path_) &&
+              !written.open(QIODevice::WriteOnly | QIODevice::Append);
 #else
     active_ = geteuid() != 0 || (immutable_ = set_immutable(true));
 #endif

@@ -349,8 +349,11 @@ void TestCopies::daily_copy_keeps_by_the_calendar()
     QCOMPARE(newest_copy(folder)->day, today);
     QCOMPARE(count_in(newest_copy(folder)->file, "SELECT count(*) FROM bills"), 5);
     QVERIFY(std::filesystem::exists(folder / "notes.txt"));
+#ifdef Q_OS_UNIX
+    // The copies are the owner's alone, where the system keeps modes.
     QCOMPARE(std::filesystem::status(folder).permissions() & std::filesystem::perms::all,
              std::filesystem::perms::owner_all);
+#endif
 }
 
 void TestCopies::recovery_loses_only_the_damaged_page()

@@ -57,6 +57,13 @@ private slots:
     void confirmed_bills_survive_a_power_cut_at_every_call();
 };
 
+// SQLite's own file calls on this system, which the simulated disk stands in front of.
+#ifdef Q_OS_WIN
+constexpr const char* ordinary_vfs_name = "win32";
+#else
+constexpr const char* ordinary_vfs_name = "unix";
+#endif
+
 void TestPowerLoss::confirmed_bills_survive_a_power_cut_at_every_call()
 {
     SimulatedDisk& disk = SimulatedDisk::installed();
@@ -92,7 +99,8 @@ void TestPowerLoss::confirmed_bills_survive_a_power_cut_at_every_call()
         QTemporaryDir folder;
         // Opened with the ordinary VFS, as the program opens it after the power comes back;
         // a journal left behind is rolled back here.
-        SQLite::Database db(rebuild(*cut.image, folder.path()), SQLite::OPEN_READWRITE, 0, "unix");
+        SQLite::Database db(rebuild(*cut.image, folder.path()), SQLite::OPEN_READWRITE, 0,
+                            ordinary_vfs_name);
         QVERIFY2(QString::fromUtf8(db.execAndGet("PRAGMA integrity_check").getText()) ==
                      QLatin1String("ok"),
                  where.constData());

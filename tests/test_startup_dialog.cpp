@@ -5,6 +5,7 @@
 #include "store/daily_copies.h"
 #include "store/data_path.h"
 #include "store/database.h"
+#include "store/path_text.h"
 #include "store/recovery.h"
 #include "test_support.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 QString shop_file()
 {
-    return QString::fromStdString(DB_PATH.string());
+    return path_text(DB_PATH);
 }
 
 // The number, counted from 1, of the first write to the disk that opening a new shop makes.
@@ -95,7 +96,7 @@ void TestStartupDialog::failure_is_told_in_a_dialog()
     const std::size_t first_write =
         case_name == QLatin1String("full") ? first_write_of_a_new_shop() : 0;
     TempHome home;
-    const QString folder = home.path() + QStringLiteral("/.tillvane");
+    const QString folder = QDir::toNativeSeparators(home.path() + QStringLiteral("/.tillvane"));
     std::optional<ReadOnlyFile> read_only;
     if (case_name == QLatin1String("folder")) {
         QVERIFY(QDir(folder).removeRecursively());

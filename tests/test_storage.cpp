@@ -1,6 +1,7 @@
 #include "store/business_info.h"
 #include "store/data_path.h"
 #include "store/database.h"
+#include "store/path_text.h"
 #include "store_support.h"
 
 #include <QFile>
@@ -23,8 +24,8 @@ private slots:
     void settings_without_row_one_are_left_alone();
     void stored_texts_come_back_as_they_are();
     void file_at_folder_path_fails_when_opened();
-    void existing_folder_keeps_its_mode();
 #ifdef Q_OS_UNIX
+    void existing_folder_keeps_its_mode();
     void home_comes_from_home_or_the_account_database_data();
     void home_comes_from_home_or_the_account_database();
 #endif
@@ -36,12 +37,14 @@ private slots:
 void TestStorage::first_start_creates_folder_tables_and_default_settings()
 {
     TempHome home;
-    QCOMPARE(QString::fromStdString(DB_PATH.string()),
-             home.path() + QStringLiteral("/.tillvane/business_data.db"));
+    QCOMPARE(path_text(DB_PATH),
+             QDir::toNativeSeparators(home.path() + QStringLiteral("/.tillvane/business_data.db")));
     QVERIFY(QFileInfo(home.path() + QStringLiteral("/.tillvane")).isDir());
-    // Closed to every other account.
+#ifdef Q_OS_UNIX
+    // Closed to every other account, where the system keeps modes.
     QCOMPARE(std::filesystem::status(DB_PATH.parent_path()).permissions(),
              std::filesystem::perms::owner_all);
+#endif
 
     init_db();
 
@@ -141,12 +144,14 @@ void TestStorage::file_at_folder_path_fails_when_opened()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
 
-    QCOMPARE(QString::fromStdString(get_data_path("business_data.db").string()),
-             folder + QStringLiteral("/business_data.db"));
+    QCOMPARE(path_text(get_data_path("business_data.db")),
+             QDir::toNativeSeparators(folder + QStringLiteral("/business_data.db")));
     QVERIFY(QFileInfo(folder).isFile());
     QVERIFY_THROWS_EXCEPTION(SQLite::Exception, init_db());
 }
 
+#ifdef Q_OS_UNIX
+// Windows keeps no modes.
 void TestStorage::existing_folder_keeps_its_mode()
 {
     TempHome home;
@@ -159,7 +164,6 @@ void TestStorage::existing_folder_keeps_its_mode()
     QCOMPARE(std::filesystem::status(folder).permissions(), shared);
 }
 
-#ifdef Q_OS_UNIX
 void TestStorage::home_comes_from_home_or_the_account_database_data()
 {
     QTest::addColumn<QByteArray>("home"); // the value of HOME, or "unset"
