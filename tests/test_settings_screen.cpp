@@ -340,16 +340,16 @@ void TestSettingsScreen::bills_are_copied_to_a_chosen_folder()
                  .arg(QDir::toNativeSeparators(copy),
                       QLocale::c().formattedDataSize(QFileInfo(copy).size(), 1,
                                                      QLocale::DataSizeSIFormat)));
-    SQLite::Database copied(copy.toStdString(), SQLite::OPEN_READONLY);
-    QCOMPARE(copied.execAndGet("SELECT count(*) FROM bills").getInt(), bills);
-    QCOMPARE(copied.execAndGet("PRAGMA integrity_check").getString(), std::string("ok"));
+    {
+        // Read as another program would, and closed again: Windows replaces no file that a
+        // program holds open.
+        SQLite::Database copied(copy.toStdString(), SQLite::OPEN_READONLY);
+        QCOMPARE(copied.execAndGet("SELECT count(*) FROM bills").getInt(), bills);
+        QCOMPARE(copied.execAndGet("PRAGMA integrity_check").getString(), std::string("ok"));
+    }
     // Nothing but the copy on the stick.
     QCOMPARE(QDir(stick).entryList(QDir::Files | QDir::Hidden).size(), 1);
 
-#ifdef Q_OS_WIN
-    // Under Wine, "Replace" brings no answer within five seconds; not yet mended on Windows.
-    QSKIP("replacing a copy on the stick is not yet right on Windows");
-#endif
     // Another till's copy of today under the same name: asked about, and kept unless the
     // shopkeeper chooses to replace it.
     const QByteArray other_till("another till's copy");
