@@ -9,6 +9,10 @@
 #include <optional>
 #include <string>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
 // The icon of the menu entry, in the renderings built into the program.
@@ -24,6 +28,11 @@ QIcon program_icon()
 
 int main(int /*argc*/, char* argv[])
 {
+#ifdef Q_OS_WIN
+    // Seen by the setup program and the uninstaller, which ask for Tillvane to be closed first.
+    // Windows drops it as the process ends, however it ends.
+    CreateMutexW(nullptr, FALSE, L"Tillvane.Running");
+#endif
     // The data folder comes first, before anything that may fail for want of a display.
     const std::optional<std::string> folder_failure = choose_shop_file();
 

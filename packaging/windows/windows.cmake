@@ -47,12 +47,26 @@ install(CODE "
     set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
     set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
     set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND x86_64-w64-mingw32-objdump)
+    set(folders ${TILLVANE_WINDOWS_DLL_FOLDERS})
     file(GET_RUNTIME_DEPENDENCIES
          EXECUTABLES \"\${CMAKE_INSTALL_PREFIX}/Tillvane.exe\"
          MODULES \"\${CMAKE_INSTALL_PREFIX}/platforms/qwindows.dll\"
-         DIRECTORIES ${TILLVANE_WINDOWS_DLL_FOLDERS}
+         DIRECTORIES \${folders}
          RESOLVED_DEPENDENCIES_VAR found
-         UNRESOLVED_DEPENDENCIES_VAR system_dlls)
+         UNRESOLVED_DEPENDENCIES_VAR unresolved)
+    # CMake looks for a DLL under its name in lower case, as Windows ignores case; on Linux's
+    # file system Qt6Core.dll is not qt6core.dll. The names still unfound are Windows' own.
+    foreach(folder IN LISTS folders)
+        file(GLOB present \"\${folder}/*.dll\")
+        foreach(dll IN LISTS present)
+            get_filename_component(name \"\${dll}\" NAME)
+            string(TOLOWER \"\${name}\" lower_name)
+            list(FIND unresolved \"\${lower_name}\" at)
+            if(NOT at EQUAL -1)
+                list(APPEND found \"\${dll}\")
+            endif()
+        endforeach()
+    endforeach()
     file(INSTALL \${found} DESTINATION \"\${CMAKE_INSTALL_PREFIX}\")
 ")
 
@@ -66,3 +80,17 @@ foreach(font IN ITEMS dejavu/DejaVuSans.ttf dejavu/DejaVuSans-Bold.ttf dejavu/De
     get_filename_component(font_name ${font} NAME)
     file(CREATE_LINK /usr/share/fonts/truetype/${font} ${TILLVANE_TEST_FONTS}/${font_name} SYMBOLIC)
 endforeach()
+
+# The setup program (cpack --preset windows): for the current user, without administrator
+# rights, from the project's own NSIS template beside this file.
+set(CPACK_GENERATOR NSIS)
+set(CPACK_PACKAGE_NAME Tillvane)
+set(CPACK_PACKAGE_VENDOR "The Tillvane developers")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Tillvane)
+set(CPACK_PACKAGE_FILE_NAME Tillvane-${PROJECT_VERSION}-win64-setup)
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
+set(CPACK_NSIS_MUI_ICON ${windows_icon})
+set(CPACK_NSIS_MUI_UNIICON ${windows_icon})
+set(CPACK_STRIP_FILES ON)
+list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_SOURCE_DIR}/packaging/windows)
+include(CPack)
