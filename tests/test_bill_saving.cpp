@@ -383,8 +383,8 @@ void TestBillSaving::bill_saved_means_stored_as_rung_up()
 void TestBillSaving::slow_statement_is_given_five_seconds()
 {
 #ifdef Q_OS_WIN
-    // Under Wine, in one run of the whole suite in two, "Bill Saved" came in spite of the
-    // trigger; run alone it is interrupted at five seconds. Not yet understood on Windows.
+    // Under Wine, in 3 of 7 runs of the whole suite, "Bill Saved" came in spite of the trigger;
+    // run alone it was interrupted at five seconds. Not yet understood on Windows.
     QSKIP("the deadline of a slow statement is not yet shown to hold on Windows");
 #endif
     {
