@@ -131,15 +131,14 @@ void TestStartup::profile_folder_named_in_another_script_is_used()
     program.start(QStringLiteral(TILLVANE_BINARY), {});
     QVERIFY(program.waitForStarted());
     const QString database = profile + QStringLiteral("\\.tillvane\\business_data.db");
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(database), 10000);
+    // The shop's file in that folder, its tables written.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(database).size() > 0, 10000);
     end(program);
     QVERIFY(program.waitForFinished(5000));
 
-    // The shop's file is the one in that folder, and nothing was made beside it under another
-    // name.
+    // Nothing was made beside it under another name.
     QCOMPARE(QDir(parent.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("रवि कुमार")});
-    QVERIFY(QFileInfo(database).size() > 0);
 }
 #endif
 
