@@ -79,3 +79,25 @@ bool with_first_page_of(const std::filesystem::path& damaged, const std::filesys
         return fail(repaired);
     return true;
 }
+
+std::int64_t pages_missing(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> header(header_size);
+    if (!in.read(header.data(), static_cast<std::streamsize>(header.size())))
+        return 0;
+    std::uint32_t page_size = read_big_endian(header, page_size_at, 2);
+    if (page_size == 1)
+        page_size = 65536;
+    // The length in pages counts only where it was written with the file's last change.
+    if (page_size < 512 || (page_size & (page_size - 1)) != 0 ||
+        read_big_endian(header, valid_for_at, 4) != read_big_endian(header, change_counter_at, 4))
+        return 0;
+    std::error_code unreadable;
+    const std::uintmax_t size = std::filesystem::file_size(file, unreadable);
+    if (unreadable)
+        return 0;
+    const std::int64_t pages = read_big_endian(header, page_count_at, 4);
+    const auto present = static_cast<std::int64_t>(size / page_size);
+    return pages > present ? pages - present : 0;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 
 // Writes to `repaired` the database file at `damaged` with its first page taken from `copy`, an
@@ -10,3 +11,8 @@
 // copy's page size does not divide the damaged file) or the file cannot be written.
 bool with_first_page_of(const std::filesystem::path& damaged, const std::filesystem::path& copy,
                         const std::filesystem::path& repaired);
+
+// How many pages the end of the database file at `file` lacks, as its header counts them: a file
+// cut short (a copy or a disk that stopped midway) lacks some. 0 where none are missing, or the
+// header cannot tell.
+std::int64_t pages_missing(const std::filesystem::path& file);

@@ -1,8 +1,9 @@
 #include "store/record_rows.h"
 
 #include "store/database.h"
+#include "text/stored_values.h"
 
-#include <cmath>
+#include <optional>
 #include <sqlite3.h>
 
 void RecordRows::append(std::int64_t id, const char* text_utf8, std::size_t text_bytes,
@@ -16,11 +17,12 @@ void RecordRows::append(std::int64_t id, const char* text_utf8, std::size_t text
 {
     shown_values_.emplace(size(), keep(shown.constData(), static_cast<std::size_t>(shown.size())));
     // A text that is a number whole, white space around it aside, adds up as SQLite adds it.
-    bool is_number = false;
-    const double value =
-        stored == RecordRow::Stored::text ? shown.trimmed().toDouble(&is_number) : 0.0;
-    is_number = is_number && std::isfinite(value);
-    add({id, is_number ? value : 0.0, keep(text_utf8, text_bytes), stored, is_number});
+    const std::optional<double> value =
+        stored == RecordRow::Stored::text
+            ? amount_in_text(
+                  std::string_view(shown.constData(), static_cast<std::size_t>(shown.size())))
+            : std::nullopt;
+    add({id, value.value_or(0.0), keep(text_utf8, text_bytes), stored, value.has_value()});
 }
 
 QString RecordRows::shown_value(std::size_t row) const

@@ -5,8 +5,10 @@
 #include "store/data_path.h"
 #include "store/first_page.h"
 #include "store/path_text.h"
+#include "store/read_back_record.h"
+#include "text/stored_values.h"
 
-#include <QFile>
+#include <QCoreApplication>
 #include <QSaveFile>
 #include <QString>
 
@@ -16,6 +18,8 @@
 #include <SQLiteCpp/Transaction.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <set>
 #include <sqlite3.h>
 #include <stdexcept>
@@ -30,11 +34,6 @@ std::filesystem::path with_suffix(std::filesystem::path path, const char* suffix
 {
     path += suffix;
     return path;
-}
-
-std::filesystem::path record_path()
-{
-    return with_suffix(DB_PATH, ".read-back");
 }
 
 void move_if_there(const std::filesystem::path& from, const std::filesystem::path& to)
@@ -56,33 +55,6 @@ std::filesystem::path kept_name(const QDateTime& now)
             !std::filesystem::exists(with_suffix(path, "-journal")))
             return path;
     }
-}
-
-void write_record(const ReadBack& begun)
-{
-    QSaveFile record(path_text(record_path()));
-    if (!record.open(QIODevice::WriteOnly))
-        throw std::runtime_error("cannot record the read-back: " +
-                                 record.errorString().toStdString());
-    const QString text =
-        QStringLiteral("damaged=%1\ncopy_day=%2\nlast_bill=%3\nlast_line=%4\n"
-                       "last_item=%5\n")
-            .arg(path_text(begun.damaged_file.filename()), begun.copy_day.toString(Qt::ISODate))
-            .arg(begun.copy_last_bill)
-            .arg(begun.copy_last_line)
-            .arg(begun.copy_last_item);
-    record.write(text.toUtf8());
-    if (!record.commit())
-        throw std::runtime_error("cannot record the read-back: " +
-                                 record.errorString().toStdString());
-    sync_folder(DB_PATH.parent_path());
-}
-
-void remove_record()
-{
-    std::error_code ignored;
-    std::filesystem::remove(record_path(), ignored);
-    sync_folder(DB_PATH.parent_path());
 }
 
 std::int64_t last_number(SQLite::Database& db, const TableShape& table)
@@ -198,6 +170,120 @@ void count_walk(Recovery& recovery, const RowsWalked& walked)
     recovery.uncounted_loss = recovery.uncounted_loss || walked.end_unreadable;
 }
 
+// A stored number, or a text the takings count as one.
+std::optional<double> amount_of(const SQLite::Column& value)
+{
+    switch (value.getType()) {
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT: {
+        const double number = value.getDouble();
+        return std::isfinite(number) ? std::optional<double>(number) : std::nullopt;
+    }
+    case SQLITE_TEXT:
+        return amount_in_text(
+            std::string_view(value.getText(), static_cast<std::size_t>(value.getBytes())));
+    default:
+        return std::nullopt;
+    }
+}
+
+bool is_text(const SQLite::Column& value, bool (*shape)(std::string_view))
+{
+    return value.getType() == SQLITE_TEXT &&
+           shape(std::string_view(value.getText(), static_cast<std::size_t>(value.getBytes())));
+}
+
+// Whether a bill's row holds what the program writes there: a day, a time and a total. Bytes of
+// a damaged page that SQLite decodes as a row hold something else.
+bool is_written_bill(const SQLite::Statement& bill)
+{
+    return is_text(bill.getColumn(1), is_stored_date) &&
+           is_text(bill.getColumn(2), is_stored_time) && amount_of(bill.getColumn(3));
+}
+
+// The same of a line: an item's name, a price, a quantity and a subtotal.
+bool is_written_line(const SQLite::Statement& line)
+{
+    return line.getColumn(1).getType() == SQLITE_INTEGER &&
+           line.getColumn(2).getType() == SQLITE_TEXT && amount_of(line.getColumn(3)) &&
+           amount_of(line.getColumn(4)) && amount_of(line.getColumn(5));
+}
+
+// The least a bill's row the program writes takes of a page: its pointer, its cell's lengths and
+// number, a header of four columns, a day of 10 bytes and a time of 8.
+constexpr std::int64_t least_bill_row_bytes = 27;
+
+// The highest bill number the damaged file `db` has given: its own count of them where that
+// reads, and otherwise as many above `copy_last` as rows its pages could hold.
+std::int64_t highest_bill_given(SQLite::Database& db, std::int64_t copy_last)
+{
+    try {
+        SQLite::Statement sequence(db, "SELECT seq FROM sqlite_sequence WHERE name = 'bills'");
+        if (sequence.executeStep() && sequence.getColumn(0).getType() == SQLITE_INTEGER &&
+            sequence.getColumn(0).getInt64() >= copy_last)
+            return sequence.getColumn(0).getInt64();
+    } catch (const SQLite::Exception&) {
+    }
+    std::int64_t bytes = 0;
+    try {
+        bytes = db.execAndGet("PRAGMA page_count").getInt64() *
+                db.execAndGet("PRAGMA page_size").getInt64();
+    } catch (const SQLite::Exception&) {
+    }
+    return copy_last + bytes / least_bill_row_bytes;
+}
+
+// A value of a line as the file of lines without their bill gives it.
+QString cell_text(const SQLite::Column& value)
+{
+    QString text;
+    switch (value.getType()) {
+    case SQLITE_INTEGER:
+        text = QString::number(value.getInt64());
+        break;
+    case SQLITE_FLOAT:
+        text = QString::number(value.getDouble(), 'g', 17);
+        break;
+    case SQLITE_TEXT:
+        text = QString::fromUtf8(value.getText(), value.getBytes());
+        break;
+    default:
+        break;
+    }
+    if (text.contains(u',') || text.contains(u'"') || text.contains(u'\n') ||
+        text.contains(u'\r')) {
+        text.replace(u'"', QStringLiteral("\"\""));
+        text = u'"' + text + u'"';
+    }
+    return text;
+}
+
+// The lines whose bill is lost, written beside the damaged file for a spreadsheet to open.
+std::filesystem::path write_lines_without_bill(const std::filesystem::path& damaged,
+                                               const QStringList& rows)
+{
+    auto file = damaged;
+    file.replace_extension();
+    file += "-lines-without-bill.csv";
+    QSaveFile out(path_text(file));
+    if (!out.open(QIODevice::WriteOnly))
+        throw std::runtime_error("cannot write " + file.string() + ": " +
+                                 out.errorString().toStdString());
+    // The heading of a file of bill lines whose bill could not be read back; a spreadsheet shows
+    // it over the columns.
+    const QString heading =
+        QCoreApplication::translate("Store", "line,bill,item,price,quantity,subtotal");
+    // A spreadsheet on Windows reads the file as UTF-8 only after this mark.
+    out.write("\xEF\xBB\xBF");
+    out.write((heading + QStringLiteral("\r\n") + rows.join(QStringLiteral("\r\n")) +
+               QStringLiteral("\r\n"))
+                  .toUtf8());
+    if (!out.commit())
+        throw std::runtime_error("cannot write " + file.string() + ": " +
+                                 out.errorString().toStdString());
+    return file;
+}
+
 class ReadingBack {
 public:
     ReadingBack(const ReadBack& begun, SQLite::Database& damaged, SQLite::Database& into,
@@ -211,29 +297,46 @@ public:
         , stop_(stop)
         , deadline_(deadline)
         , bills_read_(bills_read)
+        , copy_last_bill_(begun.recorded ? begun.copy_last_bill : 0)
+        , highest_bill_(highest_bill_given(damaged, copy_last_bill_))
+        , changed_(begun.recorded ? changed_since(into) : ChangedSince{})
     {
     }
 
     void bills()
     {
-        SQLite::Statement write(into_, "INSERT OR IGNORE INTO bills (bill_id, date, time, total) "
+        SQLite::Statement stored(into_, "SELECT bill_id, date, time, total FROM bills "
+                                        "WHERE bill_id = ?");
+        SQLite::Statement write(into_, "INSERT INTO bills (bill_id, date, time, total) "
                                        "VALUES (?, ?, ?, ?)");
         // Bills whose number a bill sold since holds, numbered after all the others.
         std::vector<std::pair<std::int64_t, std::vector<StoredValue>>> held;
         count_walk(recovery_,
-                   walk(bills_shape, begun_.copy_last_bill + 1, [&](const SQLite::Statement& bill) {
+                   walk(bills_shape, copy_last_bill_ + 1, [&](const SQLite::Statement& bill) {
                        const std::int64_t number = bill.getColumn(0).getInt64();
                        if (bills_read_)
                            ++*bills_read_;
+                       if (number > highest_bill_ || !is_written_bill(bill)) {
+                           ++recovery_.rows_refused;
+                           return;
+                       }
+                       stored.tryReset();
+                       stored.bind(1, number);
+                       if (stored.executeStep()) {
+                           // The walk hands the bills on in the order of their numbers.
+                           if (same_values(bill, stored, 1, 4)) {
+                               already_held_.push_back(number);
+                               ++recovery_.bills_already_held;
+                           } else {
+                               held.emplace_back(number, values_of(bill, 1, 4));
+                           }
+                           return;
+                       }
                        write.reset();
                        write.bind(1, number);
                        for (int column = 1; column < 4; ++column)
                            bind_as_stored(write, column + 1, bill.getColumn(column));
-                       if (write.exec() == 0) {
-                           held.emplace_back(number, values_of(bill, 1, 4));
-                           return;
-                       }
-                       // The walk hands the bills on in the order of their numbers.
+                       write.exec();
                        read_back_.push_back(number);
                        ++recovery_.bills;
                    }));
@@ -256,83 +359,103 @@ public:
         SQLite::Statement write(into_, "INSERT OR IGNORE INTO bill_items "
                                        "(id, bill_id, item_name, price, qty, subtotal) "
                                        "VALUES (?, ?, ?, ?, ?, ?)");
-        count_walk(recovery_,
-                   walk(lines_shape, begun_.copy_last_line + 1, [&](const SQLite::Statement& line) {
-                       const std::int64_t bill = line.getColumn(1).getInt64();
-                       std::int64_t into_bill = bill;
-                       if (const auto renumbered = renumbered_as_.find(bill);
-                           renumbered != renumbered_as_.end()) {
-                           into_bill = renumbered->second;
-                       } else if (!std::binary_search(read_back_.begin(), read_back_.end(), bill)) {
-                           if (bill > begun_.copy_last_bill)
-                               ++recovery_.lines_without_bill;
-                           return;
-                       }
-                       const auto bind_line = [&](bool own_number) {
-                           write.reset();
-                           if (own_number)
-                               write.bind(1, line.getColumn(0).getInt64());
-                           else
-                               write.bind(1);
-                           write.bind(2, into_bill);
-                           for (int column = 2; column < 6; ++column)
-                               bind_as_stored(write, column + 1, line.getColumn(column));
-                       };
-                       // A line sold since may hold its number: it then takes another.
-                       bind_line(true);
-                       if (write.exec() == 0) {
-                           bind_line(false);
-                           write.exec();
-                       }
-                       ++recovery_.lines;
-                   }));
+        const std::int64_t first = begun_.recorded ? begun_.copy_last_line + 1 : 1;
+        count_walk(
+            recovery_, walk(lines_shape, first, [&](const SQLite::Statement& line) {
+                const std::int64_t bill = line.getColumn(1).getInt64();
+                std::int64_t into_bill = bill;
+                if (const auto renumbered = renumbered_as_.find(bill);
+                    renumbered != renumbered_as_.end()) {
+                    into_bill = renumbered->second;
+                } else if (!std::binary_search(read_back_.begin(), read_back_.end(), bill)) {
+                    if (bill > copy_last_bill_ && bill <= highest_bill_ &&
+                        !std::binary_search(already_held_.begin(), already_held_.end(), bill))
+                        keep_without_bill(line);
+                    return;
+                }
+                if (!is_written_line(line)) {
+                    ++recovery_.rows_refused;
+                    return;
+                }
+                const auto bind_line = [&](bool own_number) {
+                    write.reset();
+                    if (own_number)
+                        write.bind(1, line.getColumn(0).getInt64());
+                    else
+                        write.bind(1);
+                    write.bind(2, into_bill);
+                    for (int column = 2; column < 6; ++column)
+                        bind_as_stored(write, column + 1, line.getColumn(column));
+                };
+                // A line sold since may hold its number: it then takes another.
+                bind_line(true);
+                if (write.exec() == 0) {
+                    bind_line(false);
+                    write.exec();
+                }
+                ++recovery_.lines;
+            }));
+        if (!without_bill_.isEmpty())
+            recovery_.lines_without_bill_file =
+                write_lines_without_bill(begun_.damaged_file, without_bill_);
     }
 
-    // Every item as it last stood in the damaged file. One the copy holds and the damaged file
-    // plainly lacks was removed since; where the damaged file's items cannot all be read, every
-    // item stays.
+    // Every item as it last stood in the damaged file, but for one the shopkeeper has changed
+    // since the copy stood in place, which stands as changed. One the copy holds and the
+    // damaged file plainly lacks was removed before the damage; where the damaged file's items
+    // cannot all be read, every item stays.
     void items()
     {
         SQLite::Statement stored(into_, "SELECT id, item_name, price FROM menu WHERE id = ?");
         SQLite::Statement write(into_, "INSERT OR REPLACE INTO menu (id, item_name, price) "
                                        "VALUES (?, ?, ?)");
         SQLite::Statement added(into_, "INSERT INTO menu (item_name, price) VALUES (?, ?)");
+        // Without a record, the copy is not known: every item the shop's file holds is its own.
+        const std::int64_t copy_last_item =
+            begun_.recorded ? begun_.copy_last_item : std::numeric_limits<std::int64_t>::max();
+        const auto changed_since_copy = [&](std::int64_t id) {
+            return !begun_.recorded || changed_.items.count(id) > 0;
+        };
         std::set<std::int64_t> present;
         const RowsWalked walked = walk(menu_shape, 1, [&](const SQLite::Statement& item) {
             const std::int64_t id = item.getColumn(0).getInt64();
             present.insert(id);
             stored.tryReset();
             stored.bind(1, id);
-            if (stored.executeStep()) {
-                if (same_values(item, stored, 1, 3))
-                    return;
-                if (id > begun_.copy_last_item) {
-                    // Added since the copy was put in place, under the same number.
-                    added.reset();
-                    bind_as_stored(added, 1, item.getColumn(1));
-                    bind_as_stored(added, 2, item.getColumn(2));
-                    added.exec();
-                    ++recovery_.items_added;
-                    return;
-                }
-                ++recovery_.items_changed;
-            } else {
+            const bool held = stored.executeStep();
+            if (held && same_values(item, stored, 1, 3))
+                return;
+            if (id > copy_last_item && (held || changed_since_copy(id))) {
+                // Added after the copy, and the shop has given its number to another since.
+                added.reset();
+                bind_as_stored(added, 1, item.getColumn(1));
+                bind_as_stored(added, 2, item.getColumn(2));
+                added.exec();
                 ++recovery_.items_added;
+                return;
             }
+            if (id <= copy_last_item && changed_since_copy(id)) {
+                ++recovery_.items_kept;
+                return;
+            }
+            if (held)
+                ++recovery_.items_changed;
+            else
+                ++recovery_.items_added;
             write.reset();
             for (int column = 0; column < 3; ++column)
                 bind_as_stored(write, column + 1, item.getColumn(column));
             write.exec();
         });
         count_walk(recovery_, walked);
-        if (walked.stretches > 0)
+        if (walked.stretches > 0 || !begun_.recorded)
             return;
         SQLite::Statement copy_items(into_, "SELECT id FROM menu WHERE id <= ?");
-        copy_items.bind(1, begun_.copy_last_item);
+        copy_items.bind(1, copy_last_item);
         std::vector<std::int64_t> gone;
         while (copy_items.executeStep()) {
             const std::int64_t id = copy_items.getColumn(0).getInt64();
-            if (!present.count(id))
+            if (!present.count(id) && !changed_since_copy(id))
                 gone.push_back(id);
         }
         SQLite::Statement remove(into_, "DELETE FROM menu WHERE id = ?");
@@ -346,11 +469,22 @@ public:
 
     void settings()
     {
+        SQLite::Statement stored(into_, "SELECT id, name, phone, gst, currency FROM settings "
+                                        "WHERE id = 1");
         SQLite::Statement write(into_, "INSERT OR REPLACE INTO settings "
                                        "(id, name, phone, gst, currency) VALUES (?, ?, ?, ?, ?)");
         count_walk(recovery_, walk(settings_shape, 1, [&](const SQLite::Statement& row) {
                        if (row.getColumn(0).getInt64() != 1)
                            return;
+                       stored.tryReset();
+                       if (stored.executeStep() && same_values(row, stored, 1, 5)) {
+                           recovery_.settings = true;
+                           return;
+                       }
+                       if (!begun_.recorded || changed_.settings) {
+                           recovery_.settings_kept = true;
+                           return;
+                       }
                        write.reset();
                        for (int column = 0; column < 5; ++column)
                            bind_as_stored(write, column + 1, row.getColumn(column));
@@ -370,6 +504,20 @@ private:
         }
     }
 
+    void keep_without_bill(const SQLite::Statement& line)
+    {
+        if (!is_written_line(line)) {
+            ++recovery_.rows_refused;
+            return;
+        }
+        QStringList cells;
+        for (int column = 0; column < 6; ++column)
+            cells << cell_text(line.getColumn(column));
+        without_bill_ << cells.join(u',');
+        ++recovery_.lines_without_bill;
+        recovery_.lines_without_bill_amount += amount_of(line.getColumn(5)).value_or(0.0);
+    }
+
     const ReadBack& begun_;
     SQLite::Database& damaged_;
     SQLite::Database& into_;
@@ -377,8 +525,13 @@ private:
     const std::atomic<bool>& stop_;
     const std::chrono::steady_clock::time_point deadline_;
     std::atomic<std::int64_t>* bills_read_;
-    std::vector<std::int64_t> read_back_; // bills written under their own numbers, in order
+    const std::int64_t copy_last_bill_;
+    const std::int64_t highest_bill_;
+    const ChangedSince changed_;
+    std::vector<std::int64_t> read_back_;    // bills written under their own numbers, in order
+    std::vector<std::int64_t> already_held_; // bills the shop's file held the same, in order
     std::unordered_map<std::int64_t, std::int64_t> renumbered_as_; // the others' new numbers
+    QStringList without_bill_;                                     // lines whose bill is lost
 };
 
 // The damaged file opened to read, where SQLite can read its list of tables at all.
@@ -401,6 +554,108 @@ std::filesystem::path copy_file_of(const ReadBack& begun)
     return dated_copy_path(copies_folder(), begun.copy_day);
 }
 
+// The copy's highest numbers, where the copy of `begun` still stands as it was put in place:
+// they are what the marker noted of it.
+void numbers_from_copy(ReadBack& begun)
+{
+    try {
+        SQLite::Database copy(copy_file_of(begun), SQLite::OPEN_READONLY);
+        begun.copy_last_bill = last_number(copy, bills_shape);
+        begun.copy_last_line = last_number(copy, lines_shape);
+        begun.copy_last_item = last_number(copy, menu_shape);
+    } catch (const SQLite::Exception&) {
+    }
+}
+
+struct BillFound {};
+
+// Whether the damaged file `file` holds a bill, such as the program writes, numbered above
+// `shop_last`.
+bool holds_bill_above(const std::filesystem::path& file, std::int64_t shop_last)
+{
+    std::optional<SQLite::Database> damaged = open_to_read(file);
+    if (!damaged)
+        return false;
+    const std::int64_t highest = highest_bill_given(*damaged, shop_last);
+    const std::atomic<bool> never_stop = false;
+    try {
+        walk_rows(
+            *damaged, bills_shape, shop_last + 1,
+            [highest](const SQLite::Statement& bill) {
+                if (bill.getColumn(0).getInt64() <= highest && is_written_bill(bill))
+                    throw BillFound{};
+            },
+            never_stop, std::chrono::steady_clock::now() + std::chrono::seconds(10));
+    } catch (const BillFound&) {
+        return true;
+    } catch (const WalkCutShort&) {
+    } catch (const SQLite::Exception&) {
+    }
+    return false;
+}
+
+// The damaged files kept beside the shop's file, by their names, the earliest first.
+std::vector<std::filesystem::path> kept_damaged_files()
+{
+    std::vector<std::filesystem::path> files;
+    std::error_code unreadable;
+    for (std::filesystem::directory_iterator entry(DB_PATH.parent_path(), unreadable), end;
+         !unreadable && entry != end; entry.increment(unreadable)) {
+        std::error_code not_a_file;
+        if (is_kept_damaged_name(path_text(entry->path().filename()).toStdString()) &&
+            entry->is_regular_file(not_a_file))
+            files.push_back(entry->path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Moves the record of `begun` from the marker into the shop's file. Where the shop's file cannot
+// take it now, the marker waits for a start that can.
+void record_in_shop_file(const ReadBack& begun)
+{
+    try {
+        SQLite::Database shop(DB_PATH, SQLite::OPEN_READWRITE);
+        if (!finished_in(shop).count(path_text(begun.damaged_file.filename()).toStdString())) {
+            SQLite::Transaction transaction(shop);
+            record_begun(shop, begun);
+            transaction.commit();
+        }
+        remove_marker();
+    } catch (const SQLite::Exception&) {
+    }
+}
+
+// A start stopped while the copy was put in place: what the marker says is finished, undone or
+// recorded in the shop's file.
+void settle_marker()
+{
+    std::optional<ReadBack> marked = read_marker();
+    if (!marked) {
+        // A marker the program did not write so tells nothing: what a read-back needs is in the
+        // shop's file and the folder.
+        remove_marker();
+        return;
+    }
+    std::error_code missing;
+    if (!std::filesystem::exists(marked->damaged_file, missing)) {
+        // Stopped before the damaged file was moved aside: nothing was begun.
+        remove_marker();
+        return;
+    }
+    if (!std::filesystem::exists(DB_PATH, missing)) {
+        // Stopped before the copy stood in its place: the damaged file goes back, to be found
+        // damaged again.
+        move_if_there(marked->damaged_file, DB_PATH);
+        move_if_there(with_suffix(marked->damaged_file, "-journal"),
+                      with_suffix(DB_PATH, "-journal"));
+        remove_marker();
+        return;
+    }
+    numbers_from_copy(*marked);
+    record_in_shop_file(*marked);
+}
+
 } // namespace
 
 ReadBack put_copy_in_place(const DatedCopy& copy, const QDateTime& now)
@@ -414,13 +669,13 @@ ReadBack put_copy_in_place(const DatedCopy& copy, const QDateTime& now)
         begun.copy_last_item = last_number(good, menu_shape);
     }
     begun.damaged_file = kept_name(now);
-    write_record(begun);
+    write_marker(begun);
     const auto journal = with_suffix(DB_PATH, "-journal");
     const auto kept_journal = with_suffix(begun.damaged_file, "-journal");
     std::error_code cannot_move;
     std::filesystem::rename(DB_PATH, begun.damaged_file, cannot_move);
     if (cannot_move) {
-        remove_record();
+        remove_marker();
         throw std::runtime_error("cannot move the damaged file aside: " + cannot_move.message());
     }
     move_if_there(journal, kept_journal);
@@ -430,63 +685,82 @@ ReadBack put_copy_in_place(const DatedCopy& copy, const QDateTime& now)
     if (placed.result != CheckedCopy::Result::good) {
         move_if_there(begun.damaged_file, DB_PATH);
         move_if_there(kept_journal, journal);
-        remove_record();
+        remove_marker();
         throw std::runtime_error("cannot put the copy " + copy.file.string() +
                                  " in place: " + placed.reason);
     }
+    record_in_shop_file(begun);
     return begun;
 }
 
 ReadBack put_best_copy_in_place(const QDateTime& now)
 {
-    std::string failures;
+    QStringList failures;
     for (const DatedCopy& copy : usable_copies(copies_folder())) {
         try {
             return put_copy_in_place(copy, now);
         } catch (const std::exception& failure) {
-            failures += std::string(failures.empty() ? "" : "; ") + failure.what();
+            failures << QString::fromUtf8(failure.what());
         }
     }
-    throw std::runtime_error(failures.empty() ? "no good copy to go on from" : failures);
+    const QString folder = path_text(copies_folder());
+    throw NoGoodCopy(
+        (failures.isEmpty()
+             ? QCoreApplication::translate("Store", "No copy in %1 holds the shop's bills.")
+                   .arg(folder)
+             : QCoreApplication::translate("Store", "No copy in %1 passes its check (%2).")
+                   .arg(folder, failures.join(QStringLiteral("; "))))
+            .toStdString());
+}
+
+std::vector<ReadBack> unfinished_read_backs()
+{
+    if (marker_stands())
+        settle_marker();
+    std::error_code missing;
+    if (!std::filesystem::exists(DB_PATH, missing))
+        return {};
+    std::vector<ReadBack> unfinished;
+    try {
+        SQLite::Database shop(DB_PATH, SQLite::OPEN_READONLY);
+        std::set<std::string> known = finished_in(shop);
+        for (const ReadBack& begun : begun_in(shop)) {
+            known.insert(path_text(begun.damaged_file.filename()).toStdString());
+            if (std::filesystem::is_regular_file(begun.damaged_file, missing))
+                unfinished.push_back(begun);
+        }
+        // A damaged file kept with no record (one whose record was lost, or put back by hand) is
+        // told while it holds bills the shop's file has not reached.
+        const std::int64_t shop_last = last_number(shop, bills_shape);
+        for (const auto& file : kept_damaged_files()) {
+            if (known.count(path_text(file.filename()).toStdString()) ||
+                !holds_bill_above(file, shop_last))
+                continue;
+            ReadBack found;
+            found.damaged_file = file;
+            found.recorded = false;
+            unfinished.push_back(found);
+        }
+    } catch (const SQLite::Exception&) {
+        // The shop's file cannot be read: the window says why when it opens it.
+    }
+    return unfinished;
 }
 
 std::optional<ReadBack> unfinished_read_back()
 {
-    QFile record(path_text(record_path()));
-    if (!record.open(QIODevice::ReadOnly))
+    auto unfinished = unfinished_read_backs();
+    if (unfinished.empty())
         return std::nullopt;
-    ReadBack begun;
-    for (const QByteArray& line : record.readAll().split('\n')) {
-        const QString text = QString::fromUtf8(line);
-        const QString key = text.section(u'=', 0, 0);
-        const QString value = text.section(u'=', 1);
-        if (key == QStringLiteral("damaged") && !value.contains(u'/'))
-            begun.damaged_file = DB_PATH.parent_path() / value.toStdString();
-        else if (key == QStringLiteral("copy_day"))
-            begun.copy_day = QDate::fromString(value, Qt::ISODate);
-        else if (key == QStringLiteral("last_bill"))
-            begun.copy_last_bill = value.toLongLong();
-        else if (key == QStringLiteral("last_line"))
-            begun.copy_last_line = value.toLongLong();
-        else if (key == QStringLiteral("last_item"))
-            begun.copy_last_item = value.toLongLong();
-    }
-    std::error_code missing;
-    if (begun.damaged_file.empty() || !std::filesystem::exists(begun.damaged_file, missing)) {
-        // Stopped before the damaged file was moved aside: nothing was begun.
-        remove_record();
-        return std::nullopt;
-    }
-    if (!std::filesystem::exists(DB_PATH, missing)) {
-        // Stopped before the copy stood in its place: the damaged file goes back, to be found
-        // damaged again.
-        move_if_there(begun.damaged_file, DB_PATH);
-        move_if_there(with_suffix(begun.damaged_file, "-journal"),
-                      with_suffix(DB_PATH, "-journal"));
-        remove_record();
-        return std::nullopt;
-    }
-    return begun;
+    return unfinished.front();
+}
+
+void leave_damaged_file(const ReadBack& begun)
+{
+    SQLite::Database shop(DB_PATH, SQLite::OPEN_READWRITE);
+    SQLite::Transaction transaction(shop);
+    record_finished(shop, begun);
+    transaction.commit();
 }
 
 Recovery read_back(const ReadBack& begun, const std::atomic<bool>& stop,
@@ -497,51 +771,54 @@ Recovery read_back(const ReadBack& begun, const std::atomic<bool>& stop,
     Recovery recovery;
     recovery.copy_day = begun.copy_day;
     recovery.damaged_file = begun.damaged_file;
+    recovery.pages_missing = pages_missing(begun.damaged_file);
 
     SQLite::Database into(DB_PATH, SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX);
     into.exec("PRAGMA synchronous = EXTRA");
+    const std::string name = path_text(begun.damaged_file.filename()).toStdString();
+    if (finished_in(into).count(name)) {
+        // A read-back whose record outlived it (a power cut just after) is not done twice.
+        recovery.already_read_back = true;
+        SQLite::Transaction transaction(into);
+        record_finished(into, begun);
+        transaction.commit();
+        return recovery;
+    }
     std::optional<SQLite::Database> damaged = open_to_read(begun.damaged_file);
     const auto repaired = with_suffix(begun.damaged_file, ".first-page-from-copy");
-    if (!damaged && with_first_page_of(begun.damaged_file, copy_file_of(begun), repaired)) {
+    if (!damaged && begun.copy_day.isValid() &&
+        with_first_page_of(begun.damaged_file, copy_file_of(begun), repaired)) {
         damaged = open_to_read(repaired);
-        recovery.first_page_from_copy = damaged.has_value();
+        recovery.first_page_from_copy = damaged.has_value() && recovery.pages_missing == 0;
     }
     const auto remove_repaired = [&repaired] {
         std::error_code ignored;
         std::filesystem::remove(repaired, ignored);
         std::filesystem::remove(with_suffix(repaired, "-journal"), ignored);
     };
-    if (damaged) {
-        recovery.damaged_file_readable = true;
-        try {
-            SQLite::Transaction transaction(into);
-            // Which damaged files have been read back into the shop's file, noted with what
-            // was read: a read-back whose record outlived it (a power cut just after) is not
-            // done twice.
-            into.exec("CREATE TABLE IF NOT EXISTS read_backs (damaged_file TEXT PRIMARY KEY)");
-            SQLite::Statement done(into, "INSERT OR IGNORE INTO read_backs VALUES (?)");
-            done.bind(1, begun.damaged_file.filename().string());
-            if (done.exec() == 0) {
-                damaged.reset();
-                remove_repaired();
-                remove_record();
-                return recovery;
-            }
+    try {
+        SQLite::Transaction transaction(into);
+        if (damaged) {
+            recovery.damaged_file_readable = true;
+            const std::int64_t notes_before = last_change_note(into);
             ReadingBack reading(begun, *damaged, into, recovery, stop, deadline, bills_read);
             reading.bills();
             reading.lines();
             reading.items();
             reading.settings();
-            transaction.commit();
-        } catch (...) {
-            damaged.reset();
-            remove_repaired();
-            throw;
+            forget_changes_after(into, notes_before);
         }
+        // Which damaged files have been read back into the shop's file, noted with what was
+        // read.
+        record_finished(into, begun);
+        transaction.commit();
+    } catch (...) {
         damaged.reset();
         remove_repaired();
+        throw;
     }
-    remove_record();
+    damaged.reset();
+    remove_repaired();
     return recovery;
 }
 
