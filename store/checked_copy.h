@@ -20,6 +20,9 @@ struct CheckedCopy {
     FileTrouble trouble = FileTrouble::none;
     // The lock of the folder of copies, when it could not be taken in time and no copy was made.
     std::filesystem::path lock_not_taken;
+    // The folder of copies, when the copy was made there but the folder could not be listed:
+    // no old copy was removed, and none can be found to go on from.
+    std::filesystem::path copies_unlisted;
 };
 
 // What a copy of the shop's file holds, as its owner is told.

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
+#include <mutex>
 #include <set>
 #include <string>
 #include <system_error>
@@ -44,6 +46,40 @@ std::optional<std::int64_t> last_bill_of_copy(const std::filesystem::path& file)
     } catch (const SQLite::Exception&) {
         return std::nullopt;
     }
+}
+
+// Whether the copy `file` passes SQLite's quick check. A copy is checked once as it stands: its
+// time and size tell when it has been written since.
+bool passes_check(const std::filesystem::path& file)
+{
+    struct Checked {
+        std::filesystem::file_time_type made;
+        std::uintmax_t bytes;
+        bool sound;
+    };
+    static std::mutex guard;
+    static std::map<std::filesystem::path, Checked> checked;
+    std::error_code unreadable;
+    const auto made = std::filesystem::last_write_time(file, unreadable);
+    const auto bytes = std::filesystem::file_size(file, unreadable);
+    if (unreadable)
+        return false;
+    {
+        const std::lock_guard<std::mutex> held(guard);
+        const auto found = checked.find(file);
+        if (found != checked.end() && found->second.made == made && found->second.bytes == bytes)
+            return found->second.sound;
+    }
+    bool sound = false;
+    try {
+        SQLite::Database db(file, SQLite::OPEN_READONLY);
+        SQLite::Statement quick(db, "PRAGMA quick_check(1)");
+        sound = quick.executeStep() && quick.getColumn(0).getString() == "ok";
+    } catch (const SQLite::Exception&) {
+    }
+    const std::lock_guard<std::mutex> held(guard);
+    checked[file] = {made, bytes, sound};
+    return sound;
 }
 
 // The stored date of the newest bill in the copy `file`; none where it has no bills.
@@ -166,10 +202,10 @@ std::vector<DatedCopy> usable_copies(const std::filesystem::path& folder)
 
 std::optional<DatedCopy> newest_copy(const std::filesystem::path& folder)
 {
-    auto copies = usable_copies(folder);
-    if (copies.empty())
-        return std::nullopt;
-    return copies.front();
+    for (const DatedCopy& copy : usable_copies(folder))
+        if (passes_check(copy.file))
+            return copy;
+    return std::nullopt;
 }
 
 bool copy_of_day_stands(QDate day)
@@ -192,7 +228,7 @@ bool copy_of_day_stands(QDate day)
     }
 }
 
-std::vector<QDate> days_to_keep(std::vector<QDate> days, QDate today)
+std::vector<QDate> calendar_days_to_keep(std::vector<QDate> days, QDate today)
 {
     std::sort(days.begin(), days.end(), std::greater<>());
     days.erase(std::unique(days.begin(), days.end()), days.end());
@@ -209,19 +245,54 @@ std::vector<QDate> days_to_keep(std::vector<QDate> days, QDate today)
     return kept;
 }
 
-void remove_old_copies(const std::filesystem::path& folder, QDate today)
+std::vector<QDate> days_to_keep(std::vector<QDate> days, QDate today, QDate most_bills)
 {
+    std::sort(days.begin(), days.end(), std::greater<>());
+    days.erase(std::unique(days.begin(), days.end()), days.end());
+    std::vector<QDate> kept = calendar_days_to_keep(days, today);
+    if (std::binary_search(days.begin(), days.end(), most_bills, std::greater<>()) &&
+        std::find(kept.begin(), kept.end(), most_bills) == kept.end())
+        kept.push_back(most_bills);
+    // A steady calendar keeps this many: a wrong clock or a wrong day on a bill never leaves
+    // fewer, the latest of the others kept first.
+    const std::size_t least_kept = std::min(days.size(), std::size_t{days_kept + months_kept});
+    for (const QDate day : days) {
+        if (kept.size() >= least_kept)
+            break;
+        if (std::find(kept.begin(), kept.end(), day) == kept.end())
+            kept.push_back(day);
+    }
+    std::sort(kept.begin(), kept.end(), std::greater<>());
+    return kept;
+}
+
+bool remove_old_copies(const std::filesystem::path& folder, QDate today)
+{
+    std::error_code unlisted;
+    std::filesystem::directory_iterator listing(folder, unlisted);
+    if (unlisted)
+        return false;
     const auto copies = dated_copies(folder);
     std::vector<QDate> days;
-    for (const auto& copy : copies)
+    QDate most_bills;
+    std::int64_t highest_bill = -1;
+    for (const auto& copy : copies) {
         days.push_back(copy.day);
-    const auto kept = days_to_keep(days, today);
+        // The copies come the latest day first: of two alike, the later is kept.
+        const std::optional<std::int64_t> last_bill = last_bill_of_copy(copy.file);
+        if (last_bill && *last_bill > highest_bill) {
+            highest_bill = *last_bill;
+            most_bills = copy.day;
+        }
+    }
+    const auto kept = days_to_keep(days, today, most_bills);
     for (const auto& copy : copies) {
         if (std::find(kept.begin(), kept.end(), copy.day) == kept.end()) {
             std::error_code ignored;
             std::filesystem::remove(copy.file, ignored);
         }
     }
+    return true;
 }
 
 CheckedCopy make_daily_copy(QDate day, const std::atomic<bool>& stop)
@@ -264,6 +335,7 @@ CheckedCopy make_daily_copy(QDate day, const std::atomic<bool>& stop)
     if (made.result != CheckedCopy::Result::good)
         return made;
     const QDate newest_bill = newest_bill_day(made.file);
-    remove_old_copies(folder, newest_bill.isValid() && newest_bill < day ? newest_bill : day);
+    if (!remove_old_copies(folder, newest_bill.isValid() && newest_bill < day ? newest_bill : day))
+        made.copies_unlisted = folder;
     return made;
 }

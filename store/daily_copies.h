@@ -29,6 +29,8 @@ std::vector<DatedCopy> dated_copies(const std::filesystem::path& folder);
 // highest bill number first, of two alike the one made last. A wrong clock can give a copy a
 // wrong day, never more bills.
 std::vector<DatedCopy> usable_copies(const std::filesystem::path& folder);
+// The first of usable_copies() that passes SQLite's check of its pages: the one offered to go on
+// from.
 std::optional<DatedCopy> newest_copy(const std::filesystem::path& folder);
 
 // Whether a good copy of `day` stands in the copies folder. Anything else under its name (a file
@@ -36,12 +38,17 @@ std::optional<DatedCopy> newest_copy(const std::filesystem::path& folder);
 // so that the day's copy can be made.
 bool copy_of_day_stands(QDate day);
 
-// Of the days that have copies, those to keep on `today`: every day of the last 30, the newest
-// of each of the last twelve months, the newest of all, and any later than today (a clock set
-// back must not cost a copy).
-std::vector<QDate> days_to_keep(std::vector<QDate> days, QDate today);
-// Removes the copies in `folder` that days_to_keep does not keep.
-void remove_old_copies(const std::filesystem::path& folder, QDate today);
+// Of the days that have copies, those the calendar keeps on `today`: every day of the last 30,
+// the newest of each of the last twelve months, the newest of all, and any later than today (a
+// clock set back must not cost a copy).
+std::vector<QDate> calendar_days_to_keep(std::vector<QDate> days, QDate today);
+// Those days, and `most_bills` (the day of the copy that holds the most bills); never fewer than
+// a steady calendar keeps, 42, where there are as many, the latest of the others added: a clock
+// set ahead, or a bill's wrong day, must not cost the copies.
+std::vector<QDate> days_to_keep(std::vector<QDate> days, QDate today, QDate most_bills = {});
+// Removes the copies in `folder` that days_to_keep does not keep. False where the folder cannot
+// be listed, and nothing is removed.
+bool remove_old_copies(const std::filesystem::path& folder, QDate today);
 
 // Makes the copy of `day` of the shop's file in copies_folder(), in place of one made earlier
 // that day, and then removes the copies no longer kept, as on `day`, or as on the day of the

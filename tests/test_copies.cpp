@@ -27,9 +27,9 @@ namespace {
 
 const QDate today(2026, 12, 17);
 
-// Which copies to keep, read straight from the rule: the newest; any of the last 30 days or
-// later; the newest of its month, where the month is one of the last twelve.
-std::vector<QDate> reference_days_to_keep(const std::vector<QDate>& days, QDate on)
+// Which copies the calendar keeps, read straight from the rule: the newest; any of the last 30
+// days or later; the newest of its month, where the month is one of the last twelve.
+std::vector<QDate> reference_calendar(const std::vector<QDate>& days, QDate on)
 {
     const std::set<QDate> all(days.begin(), days.end());
     std::vector<QDate> kept;
@@ -45,6 +45,23 @@ std::vector<QDate> reference_days_to_keep(const std::vector<QDate>& days, QDate 
     }
     std::sort(kept.begin(), kept.end(), std::greater<>());
     return kept;
+}
+
+// And which copies stand after pruning: those, the one of most bills, and never fewer than 42,
+// the latest of the rest making up the number.
+std::vector<QDate> reference_days_to_keep(const std::vector<QDate>& days, QDate on,
+                                          QDate most_bills = {})
+{
+    std::set<QDate> kept;
+    for (const QDate day : reference_calendar(days, on))
+        kept.insert(day);
+    const std::set<QDate> all(days.begin(), days.end());
+    if (all.count(most_bills))
+        kept.insert(most_bills);
+    for (auto day = all.rbegin();
+         day != all.rend() && kept.size() < std::min<std::size_t>(42, all.size()); ++day)
+        kept.insert(*day);
+    return std::vector<QDate>(kept.rbegin(), kept.rend());
 }
 
 std::vector<QDate> days_back(std::initializer_list<int> counts)
@@ -146,7 +163,7 @@ void TestCopies::days_kept()
 {
     QFETCH(std::vector<QDate>, days);
     QFETCH(std::vector<QDate>, kept);
-    QCOMPARE(days_to_keep(days, today), kept);
+    QCOMPARE(calendar_days_to_keep(days, today), kept);
 }
 
 void TestCopies::days_kept_read_as_the_rule_says()
@@ -154,11 +171,16 @@ void TestCopies::days_kept_read_as_the_rule_says()
     std::mt19937 random(31);
     for (int round = 0; round < 3000; ++round) {
         const QDate on = QDate(2024, 1, 1).addDays(std::uniform_int_distribution(0, 1000)(random));
-        std::vector<QDate> days(std::uniform_int_distribution(0, 40)(random));
+        std::vector<QDate> days(std::uniform_int_distribution(0, 90)(random));
         const int spread = std::uniform_int_distribution(1, 800)(random);
         for (QDate& day : days)
             day = on.addDays(std::uniform_int_distribution(-spread, 3)(random));
-        QCOMPARE(days_to_keep(days, on), reference_days_to_keep(days, on));
+        QCOMPARE(calendar_days_to_keep(days, on), reference_calendar(days, on));
+        const QDate most_bills =
+            days.empty()
+                ? QDate()
+                : days[std::uniform_int_distribution<std::size_t>(0, days.size() - 1)(random)];
+        QCOMPARE(days_to_keep(days, on, most_bills), reference_days_to_keep(days, on, most_bills));
     }
 }
 
