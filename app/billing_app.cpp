@@ -179,8 +179,11 @@ void BillingApp::show_status(const QString& line)
 
 void BillingApp::show_status_line(const QString& line)
 {
-    // While the settings cannot be read, the line says so whenever nothing else stands there.
-    const QString shown = line.isEmpty() ? settings_unread_words_ : line;
+    // While the shop's file is damaged, or the settings cannot be read, the line says so whenever
+    // nothing else stands there.
+    const QString shown = !line.isEmpty() ? line
+                                          : (damaged_file_words_.isEmpty() ? settings_unread_words_
+                                                                           : damaged_file_words_);
     status_line->setText(shown);
     // A long line is cut at the window's edge; its whole text stays at hand, as plain text:
     // a tooltip would read markup in it.

@@ -148,6 +148,9 @@ private:
     QDate copied_on_;
     bool daily_copy_under_way_ = false;
     bool told_damage_ = false;
+    bool told_copies_unlisted_ = false;
+    // That the shop's file is damaged and the shop goes on in it, while it does.
+    QString damaged_file_words_;
     // Makes `copy` on the copies' thread, and hands what it made to `take` on the window's;
     // "stopped" when the copies were stopped meanwhile.
     void queue_copy(std::function<CheckedCopy(const std::atomic<bool>&)> copy,

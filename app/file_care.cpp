@@ -145,6 +145,14 @@ void BillingApp::take_daily_copy(QDate day, const CheckedCopy& made)
     switch (made.result) {
     case CheckedCopy::Result::good:
         copied_on_ = day;
+        if (!made.copies_unlisted.empty() && !told_copies_unlisted_) {
+            told_copies_unlisted_ = true;
+            write_error_line("cannot list the folder of copies " + made.copies_unlisted.string());
+            show_status(tr("Today's copy is made, but the folder of copies %1 cannot be listed: "
+                           "Tillvane can neither remove old copies nor find one to go on from. "
+                           "Let its owner read the folder.")
+                            .arg(path_words(made.copies_unlisted)));
+        }
         emit day_copied(day);
         return;
     case CheckedCopy::Result::damaged:
@@ -163,8 +171,11 @@ void BillingApp::take_daily_copy(QDate day, const CheckedCopy& made)
 void BillingApp::tell_damaged_file(const QString& words)
 {
     const auto copy = newest_copy(copies_folder());
-    show_status(copy ? words + u' ' + go_on_offer(*copy).section(u'\n', 0, 0)
-                     : words + tr(" There is no good copy of it yet."));
+    // Said again whenever nothing else stands in the status line, for as long as the shop
+    // goes on in the file.
+    damaged_file_words_ = copy ? words + u' ' + go_on_offer(*copy).section(u'\n', 0, 0)
+                               : words + tr(" There is no good copy of it yet.");
+    show_status(damaged_file_words_);
     if (told_damage_)
         return;
     told_damage_ = true;
@@ -192,19 +203,26 @@ void BillingApp::go_on_from_newest_copy()
     stop_copies();
     daily_copy_under_way_ = false;
     ReadBack begun;
-    {
+    try {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const auto restore_cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
         begun = put_best_copy_in_place(QDateTime::currentDateTime());
+    } catch (const NoGoodCopy& none) {
+        write_error_line(none.what());
+        tell_no_good_copy(this, none);
+        show_status(damaged_file_words_);
+        return;
     }
     told_damage_ = false;
+    damaged_file_words_.clear();
     show_status({});
     const std::optional<Recovery> recovery = read_back_with_progress(this, begun);
     reload_from_file();
     if (recovery)
         tell_recovery(*recovery);
     else
-        show_status(read_back_pending_words(begun).section(u'.', 0, 0) + u'.');
+        show_status(tr("The shop now runs on the copy of %1.").arg(day_words(begun.copy_day)) +
+                    u' ' + read_back_pending_line());
 }
 
 void BillingApp::reload_from_file()

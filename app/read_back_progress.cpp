@@ -1,6 +1,8 @@
 #include "app/read_back_progress.h"
 
+#include "store/data_path.h"
 #include "store/file_trouble.h"
+#include "text/amount_text.h"
 #include "widgets/action_runner.h"
 #include "widgets/background_work.h"
 #include "widgets/confirmation.h"
@@ -30,10 +32,14 @@ QString counted(const char* text, std::int64_t count)
 
 QString read_back_pending_words(const ReadBack& begun)
 {
-    return QObject::tr("The shop now runs on the copy of %1. The damaged file is kept, "
-                       "unchanged, as %2; the bills it holds beyond the copy are not yet in "
-                       "the shop's file. Tillvane reads them back when it starts next.")
-        .arg(day_words(begun.copy_day), path_words(begun.damaged_file));
+    const QString runs_on =
+        begun.copy_day.isValid()
+            ? QObject::tr("The shop now runs on the copy of %1. The damaged file is kept, "
+                          "unchanged, as %2.")
+                  .arg(day_words(begun.copy_day), path_words(begun.damaged_file))
+            : QObject::tr("The damaged file is kept, unchanged, as %1.")
+                  .arg(path_words(begun.damaged_file));
+    return runs_on + u' ' + read_back_pending_line();
 }
 
 std::optional<Recovery> read_back_with_progress(QWidget* parent, const ReadBack& begun)
@@ -101,19 +107,31 @@ std::optional<Recovery> read_back_with_progress(QWidget* parent, const ReadBack&
 
 QString recovery_title(const Recovery& recovery)
 {
+    if (!recovery.copy_day.isValid())
+        return QObject::tr("Tillvane has read back the bills of a damaged file.");
     return QObject::tr("Tillvane has gone on from the copy of %1.")
         .arg(day_words(recovery.copy_day));
 }
 
 QString recovery_words(const Recovery& recovery)
 {
-    const QString kept = QObject::tr("The damaged file is kept, unchanged, as %1")
+    const QString kept = QObject::tr("The damaged file is kept, unchanged, as %1.")
                              .arg(path_words(recovery.damaged_file));
-    if (!recovery.damaged_file_readable)
-        return QObject::tr("Nothing could be read from the damaged file: what it held beyond "
-                           "the copy is not in the shop's file.\n\n") +
-               kept;
+    if (recovery.already_read_back)
+        return QObject::tr("Its bills had been read back already, and nothing was read "
+                           "twice.") +
+               QStringLiteral("\n\n") + kept;
     QStringList parts;
+    if (recovery.pages_missing > 0)
+        parts << counted(QT_TRANSLATE_N_NOOP("QObject",
+                                             "The damaged file was cut short: its last %n "
+                                             "page(s) are missing, and what they held is lost."),
+                         recovery.pages_missing);
+    if (!recovery.damaged_file_readable) {
+        parts << QObject::tr("Nothing could be read from the damaged file: what it held beyond "
+                             "the copy is not in the shop's file.");
+        return parts.join(u' ') + QStringLiteral("\n\n") + kept;
+    }
     parts << counted(QT_TRANSLATE_N_NOOP("QObject", "%n later bill(s) read back, with %1."),
                      recovery.bills)
                  .arg(counted(QT_TRANSLATE_N_NOOP("QObject", "%n line(s)"), recovery.lines));
@@ -122,29 +140,105 @@ QString recovery_words(const Recovery& recovery)
                                              "%n of them with a new number, as bills sold since "
                                              "hold theirs."),
                          recovery.renumbered);
+    if (recovery.bills_already_held > 0)
+        parts << counted(QT_TRANSLATE_N_NOOP("QObject", "%n bill(s) the shop's file already held "
+                                                        "were passed over."),
+                         recovery.bills_already_held);
     parts << QObject::tr("Items: %1 added, %2 changed, %3 removed since the copy.")
                  .arg(recovery.items_added)
                  .arg(recovery.items_changed)
                  .arg(recovery.items_removed);
-    parts << (recovery.settings ? QObject::tr("The settings were read back.")
-                                : QObject::tr("The settings could not be read back; those of "
-                                              "the copy stand."));
-    if (recovery.unreadable > 0 || recovery.uncounted_loss || recovery.lines_without_bill > 0) {
+    if (recovery.items_kept > 0)
+        parts << counted(QT_TRANSLATE_N_NOOP("QObject", "%n item(s) changed in the shop since the "
+                                                        "copy stood in place stay as changed."),
+                         recovery.items_kept);
+    if (recovery.settings_kept)
+        parts << QObject::tr("The settings were changed in the shop since the copy stood in "
+                             "place, and stay as changed.");
+    else if (recovery.settings)
+        parts << QObject::tr("The settings were read back.");
+    else
+        parts << QObject::tr("The settings could not be read back; those of the copy stand.");
+    if (recovery.unreadable > 0 || recovery.uncounted_loss) {
         QString lost = recovery.unreadable > 0
                            ? counted(QT_TRANSLATE_N_NOOP("QObject", "%n row(s) could not be read"),
                                      recovery.unreadable)
                            : QObject::tr("Some rows could not be read");
         if (recovery.uncounted_loss && recovery.unreadable > 0)
             lost += QObject::tr(", and more whose number cannot be told");
-        if (recovery.lines_without_bill > 0)
-            lost += counted(QT_TRANSLATE_N_NOOP("QObject", "; %n line(s) read whose bill was not"),
-                            recovery.lines_without_bill);
         parts << lost + u'.';
-    } else {
+    } else if (recovery.pages_missing == 0) {
         parts << QObject::tr("Every row could be read.");
     }
+    if (recovery.rows_refused > 0)
+        parts << counted(QT_TRANSLATE_N_NOOP("QObject",
+                                             "%n row(s) read from damaged pages held no bill or "
+                                             "line as Tillvane writes them, and were left out."),
+                         recovery.rows_refused);
+    if (recovery.lines_without_bill > 0)
+        parts << counted(QT_TRANSLATE_N_NOOP("QObject",
+                                             "%n bill line(s), for %1 in all, were read whose "
+                                             "bill was lost; they are kept in %2."),
+                         recovery.lines_without_bill)
+                     .arg(format_amount(recovery.lines_without_bill_amount),
+                          path_words(recovery.lines_without_bill_file));
     if (recovery.first_page_from_copy)
         parts << QObject::tr("The damaged file's first page could not be read, and the "
                              "copy's was read in its place.");
     return parts.join(u' ') + QStringLiteral("\n\n") + kept;
+}
+
+QString read_back_question(const ReadBack& begun)
+{
+    if (!begun.recorded)
+        return QObject::tr("A damaged file beside the shop's file holds bills the shop's file "
+                           "does not.");
+    return QObject::tr("Tillvane stopped before it had read back the bills from the damaged "
+                       "file.");
+}
+
+QString read_back_question_details(const ReadBack& begun)
+{
+    const QString first =
+        begun.recorded
+            ? QObject::tr("The shop runs on the copy of %1. The damaged file is kept, unchanged, "
+                          "as %2; the bills it holds beyond the copy are not yet in the shop's "
+                          "file.")
+                  .arg(day_words(begun.copy_day), path_words(begun.damaged_file))
+            : QObject::tr("The file is %1. Tillvane reads back every bill in it that the shop's "
+                          "file lacks; the items and the settings stay as they are now.")
+                  .arg(path_words(begun.damaged_file));
+    return first + QStringLiteral("\n\n") + QObject::tr("Tillvane can read them back now.") + u' ' +
+           QObject::tr("Leave them out only when you are done with that file: it stays where it "
+                       "is, and Tillvane asks no more.");
+}
+
+QString read_back_pending_line()
+{
+    return QObject::tr("The bills the damaged file holds beyond the copy are not yet in the "
+                       "shop's file; Tillvane reads them back when it starts next.");
+}
+
+void leave_damaged_file_telling(QWidget* parent, const ReadBack& begun)
+{
+    try {
+        leave_damaged_file(begun);
+    } catch (const std::exception& failure) {
+        write_error_line("cannot record that the damaged file " + begun.damaged_file.string() +
+                         " is left: " + failure.what());
+        tell(parent, Tone::warning,
+             QObject::tr("Tillvane could not note that the damaged file is left."),
+             failure_words(Action::read_back, failure) + QStringLiteral("\n\n") +
+                 QObject::tr("It asks again at the next start."));
+    }
+}
+
+void tell_no_good_copy(QWidget* parent, const NoGoodCopy& none)
+{
+    tell(parent, Tone::warning, QObject::tr("There is no good copy to go on from."),
+         QString::fromUtf8(none.what()) + QStringLiteral("\n\n") +
+             QObject::tr("The shop's file is damaged: what is saved in it may be lost. Copy the "
+                         "data folder %1 to another disk before anything else, and have the "
+                         "file looked at.")
+                 .arg(path_words(DB_PATH.parent_path())));
 }

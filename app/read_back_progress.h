@@ -17,5 +17,17 @@ std::optional<Recovery> read_back_with_progress(QWidget* parent, const ReadBack&
 QString recovery_title(const Recovery& recovery);
 QString recovery_words(const Recovery& recovery);
 
-// What stands while a read-back is still to be done.
+// What stands while a read-back is still to be done, and the last sentence of it alone.
 QString read_back_pending_words(const ReadBack& begun);
+QString read_back_pending_line();
+
+// The question a start asks of a read-back still to be done: its text and its details.
+QString read_back_question(const ReadBack& begun);
+QString read_back_question_details(const ReadBack& begun);
+
+// Notes that the shopkeeper is done with the damaged file of `begun`, telling over `parent` when
+// that cannot be noted.
+void leave_damaged_file_telling(QWidget* parent, const ReadBack& begun);
+
+// Tells over `parent` (none at start-up) that no copy can be gone on from, and what to do.
+void tell_no_good_copy(QWidget* parent, const NoGoodCopy& none);

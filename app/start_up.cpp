@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <exception>
+#include <vector>
 
 namespace {
 
@@ -62,24 +63,27 @@ std::unique_ptr<BillingApp> open_window(const std::optional<std::string>& folder
         tell_folder_failure(QString::fromStdString(*folder_failure));
         return nullptr;
     }
-    std::optional<Recovery> recovered;
+    std::vector<Recovery> recovered;
     bool gone_on = false;
-    // A read-back an earlier start began and did not finish is told, and done now if the
+    // Each read-back an earlier start began and did not finish, and each damaged file kept
+    // beside the shop's file with bills the shop's file lacks, is told, and read back now if the
     // shopkeeper will.
-    if (const auto begun = unfinished_read_back()) {
-        if (ask_after_failure(nullptr,
-                              QObject::tr("Tillvane stopped before it had read back the bills "
-                                          "from the damaged file."),
-                              read_back_pending_words(*begun).section(u'.', 0, 1) +
-                                  QObject::tr(".\n\nTillvane can read them back now."),
-                              QObject::tr("Read them back"), QObject::tr("Later")))
-            recovered = read_back_with_progress(nullptr, *begun);
+    for (const ReadBack& begun : unfinished_read_backs()) {
+        const Answer answer = ask_three_ways(
+            nullptr, read_back_question(begun), read_back_question_details(begun),
+            QObject::tr("Read them back"), QObject::tr("Later"), QObject::tr("Leave them out"));
+        if (answer == Answer::first) {
+            if (auto recovery = read_back_with_progress(nullptr, begun))
+                recovered.push_back(*recovery);
+        } else if (answer == Answer::third) {
+            leave_damaged_file_telling(nullptr, begun);
+        }
     }
     for (;;) {
         try {
             auto window = std::make_unique<BillingApp>();
-            if (recovered)
-                tell_recovery_later(*window, *recovered);
+            for (const Recovery& recovery : recovered)
+                tell_recovery_later(*window, recovery);
             return window;
         } catch (const std::exception& failure) {
             write_error_line("cannot open the database " + DB_PATH.string() + ": " +
@@ -108,6 +112,10 @@ std::unique_ptr<BillingApp> open_window(const std::optional<std::string>& folder
             ReadBack begun;
             try {
                 begun = put_best_copy_in_place(QDateTime::currentDateTime());
+            } catch (const NoGoodCopy& none) {
+                write_error_line(none.what());
+                tell_no_good_copy(nullptr, none);
+                return nullptr;
             } catch (const std::exception& cannot) {
                 write_error_line(cannot.what());
                 tell(nullptr, Tone::warning, QObject::tr("Tillvane could not go on from the copy."),
@@ -117,7 +125,8 @@ std::unique_ptr<BillingApp> open_window(const std::optional<std::string>& folder
             }
             // A read-back that does not finish has told what stands; the shop goes on from the
             // copy meanwhile.
-            recovered = read_back_with_progress(nullptr, begun);
+            if (auto recovery = read_back_with_progress(nullptr, begun))
+                recovered.push_back(*recovery);
             gone_on = true;
         }
     }

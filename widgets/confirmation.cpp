@@ -17,9 +17,10 @@ namespace {
 constexpr int least_width = 240;
 
 // Shows `box` until the user dismisses it, with the keyboard in it, and hands the keyboard and
-// the keys typed after back to the window behind. True when the user chose `yes`.
-bool run_box(std::unique_ptr<QMessageBox> box, QWidget* parent,
-             const QAbstractButton* yes = nullptr)
+// the keys typed after back to the window behind. Returns which of `answers` the user chose, or
+// -1.
+int run_box(std::unique_ptr<QMessageBox> box, QWidget* parent,
+            const QList<const QAbstractButton*>& answers = {})
 {
     QMessageBox* shown = box.get();
     if (parent)
@@ -36,7 +37,7 @@ bool run_box(std::unique_ptr<QMessageBox> box, QWidget* parent,
     // manager's own hand-over is crossed as little as may be.
     if (parent && !parent->window()->isActiveWindow())
         parent->window()->activateWindow();
-    return yes && shown->clickedButton() == yes;
+    return static_cast<int>(answers.indexOf(shown->clickedButton()));
 }
 
 } // namespace
@@ -77,7 +78,7 @@ bool ask_in(std::unique_ptr<QMessageBox> box, QWidget* parent, const QString& ye
     QPushButton* chosen_no = box->addButton(no, QMessageBox::RejectRole);
     box->setDefaultButton(answer == Default::yes ? chosen_yes : chosen_no);
     box->setEscapeButton(chosen_no);
-    return run_box(std::move(box), parent, chosen_yes);
+    return run_box(std::move(box), parent, {chosen_yes}) == 0;
 }
 
 } // namespace
@@ -89,6 +90,27 @@ bool ask_after_failure(QWidget* parent, const QString& text, const QString& deta
                                              QMessageBox::NoButton, parent);
     box->setInformativeText(details);
     return ask_in(std::move(box), parent, yes, no, Default::no);
+}
+
+Answer ask_three_ways(QWidget* parent, const QString& text, const QString& details,
+                      const QString& first, const QString& second, const QString& third)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, QStringLiteral("Tillvane"), text,
+                                             QMessageBox::NoButton, parent);
+    box->setInformativeText(details);
+    QPushButton* chosen_first = box->addButton(first, QMessageBox::AcceptRole);
+    QPushButton* chosen_second = box->addButton(second, QMessageBox::RejectRole);
+    QPushButton* chosen_third = box->addButton(third, QMessageBox::DestructiveRole);
+    box->setDefaultButton(chosen_second);
+    box->setEscapeButton(chosen_second);
+    switch (run_box(std::move(box), parent, {chosen_first, chosen_third})) {
+    case 0:
+        return Answer::first;
+    case 1:
+        return Answer::third;
+    default:
+        return Answer::second;
+    }
 }
 
 bool ask(QWidget* parent, const QString& text, const QString& yes, const QString& no,

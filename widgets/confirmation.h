@@ -19,6 +19,14 @@ void tell(QWidget* parent, Tone tone, const QString& text, const QString& detail
 bool ask_after_failure(QWidget* parent, const QString& text, const QString& details,
                        const QString& yes, const QString& no);
 
+// The answers to a question of three.
+enum class Answer { first, second, third };
+
+// The same with three answers, the buttons `first`, `second` and `third`. Enter, Escape and
+// closing the dialog choose `second`.
+Answer ask_three_ways(QWidget* parent, const QString& text, const QString& details,
+                      const QString& first, const QString& second, const QString& third);
+
 // Which answer Enter gives to a question.
 enum class Default { yes, no };
 
