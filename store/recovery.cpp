@@ -401,22 +401,49 @@ public:
     }
 
     // Every item as it last stood in the damaged file, but for one the shopkeeper has changed
-    // since the copy stood in place, which stands as changed. One the copy holds and the
-    // damaged file plainly lacks was removed before the damage; where the damaged file's items
-    // cannot all be read, every item stays.
+    // since the copy stood in place: a row the shop's file has saved since, of the same number
+    // or the same name, is the newer. An item the copy holds and the damaged file plainly lacks
+    // was removed before the damage; where the damaged file's items cannot all be read, every
+    // item stays.
     void items()
     {
         SQLite::Statement stored(into_, "SELECT id, item_name, price FROM menu WHERE id = ?");
         SQLite::Statement write(into_, "INSERT OR REPLACE INTO menu (id, item_name, price) "
                                        "VALUES (?, ?, ?)");
         SQLite::Statement added(into_, "INSERT INTO menu (item_name, price) VALUES (?, ?)");
-        // Without a record, the copy is not known: every item the shop's file holds is its own.
-        const std::int64_t copy_last_item =
-            begun_.recorded ? begun_.copy_last_item : std::numeric_limits<std::int64_t>::max();
-        const auto changed_since_copy = [&](std::int64_t id) {
-            return !begun_.recorded || changed_.items.count(id) > 0;
-        };
+        SQLite::Statement of_name(into_, "SELECT id FROM menu WHERE item_name = ? AND id > ?");
+        const std::int64_t copy_last_item = begun_.copy_last_item;
         std::set<std::int64_t> present;
+        std::set<std::int64_t> written; // rows this read-back has written
+        // Whether the shop's file holds a row named as `item` that it saved after the copy, or,
+        // without a record of the copy, any row of its own so named.
+        const auto shop_saved_name = [&](const SQLite::Statement& item) {
+            of_name.tryReset();
+            bind_as_stored(of_name, 1, item.getColumn(1));
+            of_name.bind(2, begun_.recorded ? copy_last_item
+                                            : std::numeric_limits<std::int64_t>::min());
+            while (of_name.executeStep()) {
+                const std::int64_t id = of_name.getColumn(0).getInt64();
+                if (begun_.recorded ? changed_.items.count(id) > 0 : written.count(id) == 0)
+                    return true;
+            }
+            return false;
+        };
+        const auto take = [&](const SQLite::Statement& item, bool own_number) {
+            if (own_number) {
+                write.reset();
+                for (int column = 0; column < 3; ++column)
+                    bind_as_stored(write, column + 1, item.getColumn(column));
+                write.exec();
+                written.insert(item.getColumn(0).getInt64());
+            } else {
+                added.reset();
+                bind_as_stored(added, 1, item.getColumn(1));
+                bind_as_stored(added, 2, item.getColumn(2));
+                added.exec();
+                written.insert(into_.getLastInsertRowid());
+            }
+        };
         const RowsWalked walked = walk(menu_shape, 1, [&](const SQLite::Statement& item) {
             const std::int64_t id = item.getColumn(0).getInt64();
             present.insert(id);
@@ -425,27 +452,33 @@ public:
             const bool held = stored.executeStep();
             if (held && same_values(item, stored, 1, 3))
                 return;
-            if (id > copy_last_item && (held || changed_since_copy(id))) {
-                // Added after the copy, and the shop has given its number to another since.
-                added.reset();
-                bind_as_stored(added, 1, item.getColumn(1));
-                bind_as_stored(added, 2, item.getColumn(2));
-                added.exec();
+            if (!begun_.recorded) {
+                // Without a record, whatever the shop's file holds stands.
+                if (held || shop_saved_name(item)) {
+                    ++recovery_.items_kept;
+                    return;
+                }
+                take(item, true);
                 ++recovery_.items_added;
                 return;
             }
-            if (id <= copy_last_item && changed_since_copy(id)) {
+            if (id > copy_last_item) {
+                // Saved in the damaged file after the copy was made.
+                if (shop_saved_name(item)) {
+                    ++recovery_.items_kept;
+                    return;
+                }
+                // The shop may have given its number to another since.
+                take(item, !held && !changed_.items.count(id));
+                ++recovery_.items_added;
+                return;
+            }
+            if (changed_.items.count(id)) {
                 ++recovery_.items_kept;
                 return;
             }
-            if (held)
-                ++recovery_.items_changed;
-            else
-                ++recovery_.items_added;
-            write.reset();
-            for (int column = 0; column < 3; ++column)
-                bind_as_stored(write, column + 1, item.getColumn(column));
-            write.exec();
+            take(item, true);
+            ++(held ? recovery_.items_changed : recovery_.items_added);
         });
         count_walk(recovery_, walked);
         if (walked.stretches > 0 || !begun_.recorded)
@@ -455,7 +488,7 @@ public:
         std::vector<std::int64_t> gone;
         while (copy_items.executeStep()) {
             const std::int64_t id = copy_items.getColumn(0).getInt64();
-            if (!present.count(id) && !changed_since_copy(id))
+            if (!present.count(id) && !changed_.items.count(id))
                 gone.push_back(id);
         }
         SQLite::Statement remove(into_, "DELETE FROM menu WHERE id = ?");

@@ -1,20 +1,26 @@
 #include "store/bill_store.h"
+#include "store/business_info.h"
 #include "store/daily_copies.h"
 #include "store/data_path.h"
+#include "store/menu_store.h"
 #include "store/path_text.h"
 #include "store/recovery.h"
 #include "store_support.h"
 
+#include <QDate>
 #include <QFile>
 #include <QTest>
+#include <QTime>
 
 #include <SQLiteCpp/Statement.h>
 
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <limits>
 #include <random>
 #include <set>
+#include <sqlite3.h>
 #include <tuple>
 
 namespace {
@@ -46,22 +52,43 @@ void write_bytes(const std::filesystem::path& file, const QByteArray& bytes)
         qFatal("cannot write %s", qPrintable(path_text(file)));
 }
 
+// Whether a bill's row, read by SQLite, holds what the program writes: a day and a time as Qt
+// reads them, and a total that is a number or a text of one.
+bool shaped_as_a_bill(SQLite::Statement& bill)
+{
+    const auto text_of = [&bill](int column) {
+        return bill.getColumn(column).getType() == SQLITE_TEXT
+                   ? QString::fromStdString(bill.getColumn(column).getString())
+                   : QString();
+    };
+    bool total_is_number = bill.getColumn(3).getType() == SQLITE_INTEGER ||
+                           bill.getColumn(3).getType() == SQLITE_FLOAT;
+    if (bill.getColumn(3).getType() == SQLITE_TEXT)
+        text_of(3).trimmed().toDouble(&total_is_number);
+    return text_of(1).size() == 10 &&
+           QDate::fromString(text_of(1), QStringLiteral("yyyy-MM-dd")).isValid() &&
+           text_of(2).size() == 8 &&
+           QTime::fromString(text_of(2), QStringLiteral("HH:mm:ss")).isValid() && total_is_number;
+}
+
 // The later bills and their lines that SQLite itself reads from `file`, each looked up by its
-// number: no walk, no stepping over.
+// number: no walk, no stepping over. Only rows shaped as the program writes them count: a damaged
+// page's bytes that SQLite decodes as a row are no bill.
 Rows readable_by_sqlite(const std::filesystem::path& file)
 {
     Rows rows;
     try {
         SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
-        SQLite::Statement bill(db, "SELECT date || ' ' || time || ' ' || total FROM bills "
+        SQLite::Statement bill(db, "SELECT bill_id, date, time, total, "
+                                   "date || ' ' || time || ' ' || total FROM bills "
                                    "WHERE bill_id = ?");
         for (std::int64_t number = bills_in_copy + 1; number <= bills_in_copy + later_bills;
              ++number) {
             try {
                 bill.reset();
                 bill.bind(1, number);
-                if (bill.executeStep())
-                    rows.bills.emplace(number, bill.getColumn(0).getString());
+                if (bill.executeStep() && shaped_as_a_bill(bill))
+                    rows.bills.emplace(number, bill.getColumn(4).getString());
             } catch (const SQLite::Exception&) {
                 bill.tryReset();
             }
@@ -82,13 +109,15 @@ Rows readable_by_sqlite(const std::filesystem::path& file)
             }
         }
         // And what a plain read of the table, in order, gives before it meets the damage.
-        SQLite::Statement all(db, "SELECT bill_id, date || ' ' || time || ' ' || total FROM bills "
+        SQLite::Statement all(db, "SELECT bill_id, date, time, total, "
+                                  "date || ' ' || time || ' ' || total FROM bills "
                                   "WHERE bill_id > ? AND bill_id <= ? ORDER BY bill_id");
         all.bind(1, bills_in_copy);
         all.bind(2, bills_in_copy + later_bills);
         try {
             while (all.executeStep())
-                rows.bills.emplace(all.getColumn(0).getInt64(), all.getColumn(1).getString());
+                if (shaped_as_a_bill(all))
+                    rows.bills.emplace(all.getColumn(0).getInt64(), all.getColumn(4).getString());
         } catch (const SQLite::Exception&) {
         }
     } catch (const SQLite::Exception&) {
@@ -101,15 +130,15 @@ template <typename Row> bool holds_all(const std::set<Row>& rows, const std::set
     return std::includes(rows.begin(), rows.end(), of.begin(), of.end());
 }
 
-// The later bills and their lines as the shop's file holds them.
-Rows in_the_shop_file()
+// The later bills and their lines as the shop's file holds them, up to bill `last`.
+Rows in_the_shop_file(std::int64_t last = bills_in_copy + later_bills)
 {
     Rows rows;
     auto db = fresh_connection();
     SQLite::Statement bills(db, "SELECT bill_id, date || ' ' || time || ' ' || total FROM bills "
                                 "WHERE bill_id > ? AND bill_id <= ?");
     bills.bind(1, bills_in_copy);
-    bills.bind(2, bills_in_copy + later_bills);
+    bills.bind(2, last);
     while (bills.executeStep())
         rows.bills.emplace(bills.getColumn(0).getInt64(), bills.getColumn(1).getString());
     SQLite::Statement lines(db, "SELECT bill_id, item_name FROM bill_items "
@@ -164,13 +193,19 @@ private slots:
     void a_garbled_number_ends_the_walk();
     void a_read_back_cut_short_is_done_at_the_next_start();
     void a_full_disk_leaves_the_read_back_to_do();
+    void an_odd_marker_never_stores_a_bill_twice_data();
+    void an_odd_marker_never_stores_a_bill_twice();
+    void a_finished_read_back_is_not_asked_about_again();
+    void changes_made_after_later_stay();
+    void lines_whose_bill_is_lost_are_kept_and_told();
+    void a_file_cut_short_is_told_so();
 };
 
 void TestReadBack::every_row_sqlite_reads_comes_back_data()
 {
     QTest::addColumn<QString>("damage");
     QTest::addColumn<int>("seed");
-    for (int seed = 1; seed <= 8; ++seed)
+    for (int seed = 1; seed <= 32; ++seed)
         QTest::addRow("300 random bytes in the newest page of bills, seed %d", seed)
             << QStringLiteral("newest bills page") << seed;
     QTest::newRow("random bytes in a middle page of lines") << QStringLiteral("lines page") << 9;
@@ -234,8 +269,9 @@ void TestReadBack::every_row_sqlite_reads_comes_back()
 
     QVERIFY(took < std::chrono::seconds(20));
     // Every row SQLite reads comes back; one it reads only by stepping over the damage is one
-    // that was sold, never garbage.
-    const Rows recovered = in_the_shop_file();
+    // that was sold, never garbage. No bill is stored above the last one sold.
+    const Rows recovered = in_the_shop_file(std::numeric_limits<std::int64_t>::max());
+    QCOMPARE(stored_text("SELECT count(*) FROM bills WHERE bill_id > 500"), QStringLiteral("0"));
     QVERIFY2(
         holds_all(recovered.bills, readable.bills),
         qPrintable(
@@ -330,6 +366,169 @@ void TestReadBack::a_full_disk_leaves_the_read_back_to_do()
     const std::atomic<bool> go_on = false;
     QCOMPARE(read_back(*unfinished_read_back(), go_on, std::chrono::hours(1)).bills,
              std::int64_t{later_bills});
+}
+
+void TestReadBack::an_odd_marker_never_stores_a_bill_twice_data()
+{
+    QTest::addColumn<QByteArray>("marker"); // DAMAGED and COPY stand for the files' names
+    QTest::addColumn<bool>("record_kept");  // else lost with the start stopped before it was made
+    const QByteArray sound = "damaged=DAMAGED\ncopy_day=2026-12-16\nlast_bill=300\n"
+                             "last_line=900\nlast_item=1\n";
+    const std::vector<std::pair<const char*, QByteArray>> markers{
+        {"as written", sound},
+        {"its numbers cut off", "damaged=DAMAGED\ncopy_day=2026-12-16\nlast_bi"},
+        {"a number garbled", QByteArray(sound).replace("=300", "=3x0")},
+        {"a number negative", QByteArray(sound).replace("=300", "=-300")},
+        {"a number too high", QByteArray(sound).replace("=300", "=450")},
+        {"empty", ""},
+        {"binary", QByteArray("\0\xff\x13\0damaged=\xfe\n", 14)},
+        {"a folder", "FOLDER"},
+        {"naming a missing file",
+         QByteArray(sound).replace("DAMAGED", "business_data-damaged-2020-01-01-000000.db")},
+        {"naming the copy", QByteArray(sound).replace("DAMAGED", "COPY")},
+        {"naming the shop's file", QByteArray(sound).replace("DAMAGED", "business_data.db")},
+    };
+    for (const auto& [name, marker] : markers) {
+        QTest::addRow("%s, the record in the shop's file", name) << marker << true;
+        QTest::addRow("%s, no record", name) << marker << false;
+    }
+}
+
+// However the marker beside the shop's file reads, the damaged file's 200 later bills come back
+// once, each under its own number, and are told as 200.
+void TestReadBack::an_odd_marker_never_stores_a_bill_twice()
+{
+    QFETCH(QByteArray, marker);
+    QFETCH(bool, record_kept);
+    TempHome home;
+    const DatedCopy copy = shop_with_later_bills();
+    const Rows sold = in_the_shop_file();
+    damage_page(leaf_pages("bill_items").back().first);
+    const ReadBack begun = put_copy_in_place(copy, QDateTime(today, QTime(9, 30)));
+    if (!record_kept) {
+        auto db = fresh_connection(SQLite::OPEN_READWRITE);
+        db.exec("DELETE FROM read_backs_begun");
+    }
+    const auto marker_path = std::filesystem::path(DB_PATH) += ".read-back";
+    if (marker == "FOLDER") {
+        std::filesystem::create_directory(marker_path);
+    } else {
+        write_bytes(marker_path,
+                    QByteArray(marker)
+                        .replace("DAMAGED", begun.damaged_file.filename().string().c_str())
+                        .replace("COPY", copy.file.filename().string().c_str()));
+    }
+
+    const std::vector<ReadBack> found = unfinished_read_backs();
+    QCOMPARE(found.size(), std::size_t{1});
+    QCOMPARE(found.front().damaged_file, begun.damaged_file);
+    const std::atomic<bool> go_on = false;
+    const Recovery recovery = read_back(found.front(), go_on, std::chrono::hours(1));
+    QCOMPARE(recovery.bills, std::int64_t{later_bills});
+    QCOMPARE(recovery.renumbered, std::int64_t{0});
+    QCOMPARE(count_rows("bills"), bills_in_copy + later_bills);
+    QCOMPARE(in_the_shop_file().bills, sold.bills);
+    // Done, it is asked about no more, and the damaged file is as it was.
+    QVERIFY(unfinished_read_backs().empty());
+    QVERIFY(std::filesystem::exists(begun.damaged_file));
+}
+
+void TestReadBack::a_finished_read_back_is_not_asked_about_again()
+{
+    TempHome home;
+    const DatedCopy copy = shop_with_later_bills();
+    const ReadBack begun = put_copy_in_place(copy, QDateTime(today, QTime(9, 30)));
+    const std::atomic<bool> go_on = false;
+    QCOMPARE(read_back(begun, go_on, std::chrono::hours(1)).bills, std::int64_t{later_bills});
+    // The marker as it stood before the copy was put in place, left by a power cut.
+    write_bytes(std::filesystem::path(DB_PATH) += ".read-back",
+                QByteArray("damaged=") + begun.damaged_file.filename().string().c_str() +
+                    "\ncopy_day=2026-12-16\nlast_bill=300\nlast_line=900\nlast_item=1\n");
+    QVERIFY(unfinished_read_backs().empty());
+    const Recovery again = read_back(begun, go_on, std::chrono::hours(1));
+    QVERIFY(again.already_read_back);
+    QCOMPARE(again.bills, std::int64_t{0});
+    QCOMPARE(count_rows("bills"), bills_in_copy + later_bills);
+
+    // A damaged file the shopkeeper has left is asked about no more either.
+    TempHome other;
+    const ReadBack left =
+        put_copy_in_place(shop_with_later_bills(), QDateTime(today, QTime(9, 30)));
+    QCOMPARE(unfinished_read_backs().size(), std::size_t{1});
+    leave_damaged_file(left);
+    QVERIFY(unfinished_read_backs().empty());
+    QCOMPARE(count_rows("bills"), bills_in_copy);
+}
+
+void TestReadBack::changes_made_after_later_stay()
+{
+    TempHome home;
+    seed_menu({{QStringLiteral("Tea"), 10}, {QStringLiteral("Coffee"), 20}});
+    write_business_settings({QStringLiteral("Ravi Stores"), QStringLiteral("98450"), {}, {}});
+    seed_bills(3, 1, "2026-12-16");
+    const std::atomic<bool> never = false;
+    QVERIFY(make_daily_copy(today.addDays(-1), never).result == CheckedCopy::Result::good);
+    // Before the damage: Tea priced anew, Milk added, the phone changed.
+    insert_menu_item(QStringLiteral("Tea"), 12);
+    insert_menu_item(QStringLiteral("Milk"), 30);
+    write_business_settings({QStringLiteral("Ravi Stores"), QStringLiteral("11111"), {}, {}});
+    seed_bills(2, 1);
+    const ReadBack begun =
+        put_copy_in_place(*newest_copy(copies_folder()), QDateTime(today, QTime(9, 30)));
+    // "Later", and then at the counter: Tea and Coffee priced anew, the shop's name changed.
+    insert_menu_item(QStringLiteral("Tea"), 15);
+    insert_menu_item(QStringLiteral("Coffee"), 25);
+    write_business_settings({QStringLiteral("Ravi & Sons"), QStringLiteral("98450"), {}, {}});
+
+    const std::atomic<bool> go_on = false;
+    const Recovery recovery = read_back(*unfinished_read_back(), go_on, std::chrono::hours(1));
+    QCOMPARE(recovery.bills, std::int64_t{2});
+    QCOMPARE(find_menu_price(QStringLiteral("Tea")), std::optional<double>(15));
+    QCOMPARE(find_menu_price(QStringLiteral("Coffee")), std::optional<double>(25));
+    QCOMPARE(find_menu_price(QStringLiteral("Milk")), std::optional<double>(30));
+    QCOMPARE(get_business_settings().name, QStringLiteral("Ravi & Sons"));
+    QCOMPARE(get_business_settings().phone, QStringLiteral("98450"));
+    QVERIFY(recovery.settings_kept);
+    QCOMPARE(recovery.items_kept, 1);
+    QCOMPARE(recovery.items_added, 1);
+    // Once read back, a change is the shop's as any other: nothing more is noted.
+    QCOMPARE(stored_text("SELECT count(*) FROM sqlite_master WHERE type = 'trigger'"),
+             QStringLiteral("0"));
+}
+
+void TestReadBack::lines_whose_bill_is_lost_are_kept_and_told()
+{
+    TempHome home;
+    const DatedCopy copy = shop_with_later_bills();
+    // The page of the newest bills, overwritten: its bills are lost, their lines are not.
+    const auto lost_page = leaf_pages("bills").back();
+    damage_page(lost_page.first);
+    const Recovery recovery = go_on_from_copy(copy, QDateTime(today, QTime(9, 30)));
+
+    const long long lost_bills = bills_in_copy + later_bills - count_rows("bills");
+    QVERIFY(lost_bills >= lost_page.second);
+    QCOMPARE(recovery.lines_without_bill, std::int64_t{lost_bills * lines_per_bill});
+    QCOMPARE(recovery.lines_without_bill_amount, double(lost_bills * lines_per_bill) * 21.0);
+    // Kept beside the damaged file, one line a row under a heading, for a spreadsheet.
+    const QStringList rows = QString::fromUtf8(bytes_of(recovery.lines_without_bill_file))
+                                 .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(rows.size(), recovery.lines_without_bill + 1);
+    QVERIFY2(rows.at(1).contains(QStringLiteral(",Item 0 of bill ")), qPrintable(rows.at(1)));
+    QCOMPARE(recovery.lines_without_bill_file.parent_path(), recovery.damaged_file.parent_path());
+}
+
+void TestReadBack::a_file_cut_short_is_told_so()
+{
+    TempHome home;
+    const DatedCopy copy = shop_with_later_bills();
+    const auto size = std::filesystem::file_size(DB_PATH);
+    const auto page_size = static_cast<std::uintmax_t>(page_size_of_shop_file());
+    std::filesystem::resize_file(DB_PATH, size / page_size * 3 / 4 * page_size);
+    const Recovery recovery = go_on_from_copy(copy, QDateTime(today, QTime(9, 30)));
+    QVERIFY(recovery.pages_missing > 0);
+    QVERIFY(!recovery.first_page_from_copy);
+    QVERIFY(recovery.damaged_file_readable);
+    QVERIFY(count_rows("bills") >= bills_in_copy);
 }
 
 QTEST_GUILESS_MAIN(TestReadBack)

@@ -1,14 +1,21 @@
-// Feeds arbitrary text to the price and quantity readers. They must never crash, never accept a
-// price that is not a finite number, and agree with a plain reading where one exists.
+// Feeds arbitrary text to the price and quantity readers, and to the readers of a bill's stored
+// values. They must never crash, never accept a price or an amount that is not a finite number,
+// and agree with a plain reading where one exists.
 
 #include "text/price_input.h"
 #include "text/quantity_input.h"
+#include "text/stored_values.h"
 
+#include <QDate>
+#include <QTime>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -42,6 +49,24 @@ void check_readers(const QString& text)
     }
 }
 
+// A stored day or time is what Qt reads in the same format, and an amount is finite.
+void check_stored_values(std::string_view bytes)
+{
+    const QString text = QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    // Qt reads digits of other scripts too; the program writes ASCII alone.
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char sign) {
+        return static_cast<unsigned char>(sign) < 0x80;
+    });
+    const bool date = ascii && bytes.size() == 10 && bytes[0] != '+' && bytes[0] != '-' &&
+                      QDate::fromString(text, QStringLiteral("yyyy-MM-dd")).isValid();
+    check(is_stored_date(bytes) == date);
+    const bool time =
+        ascii && bytes.size() == 8 && QTime::fromString(text, QStringLiteral("HH:mm:ss")).isValid();
+    check(is_stored_time(bytes) == time);
+    if (const auto amount = amount_in_text(bytes))
+        check(std::isfinite(*amount));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -52,5 +77,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QString units(static_cast<qsizetype>(size / 2), Qt::Uninitialized);
     std::memcpy(units.data(), data, size / 2 * 2);
     check_readers(units);
+    check_stored_values(std::string_view(reinterpret_cast<const char*>(data), size));
     return 0;
 }
