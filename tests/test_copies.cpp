@@ -2,6 +2,7 @@
 #include "store/checked_copy.h"
 #include "store/daily_copies.h"
 #include "store/data_path.h"
+#include "store/database.h"
 #include "store/path_text.h"
 #include "store/recovery.h"
 #include "store_support.h"
@@ -22,6 +23,11 @@
 #include <random>
 #include <set>
 #include <thread>
+
+#ifdef Q_OS_LINUX
+#include <sys/fsuid.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -123,7 +129,9 @@ private slots:
     void the_copy_gone_on_from_is_the_one_holding_most();
     void a_copy_that_fails_its_check_is_passed_over();
     void todays_name_taken_by_no_copy_is_set_aside();
-    void a_clock_a_year_ahead_keeps_the_copies();
+    void a_clock_ahead_keeps_the_copies_data();
+    void a_clock_ahead_keeps_the_copies();
+    void a_folder_of_copies_that_cannot_be_listed_is_told();
     void a_copy_the_disk_garbles_blames_the_disk();
     void a_check_that_cannot_be_made_is_no_damage_data();
     void a_check_that_cannot_be_made_is_no_damage();
@@ -549,22 +557,91 @@ void TestCopies::todays_name_taken_by_no_copy_is_set_aside()
     QVERIFY(std::filesystem::is_regular_file(file_aside));
 }
 
-void TestCopies::a_clock_a_year_ahead_keeps_the_copies()
+void TestCopies::a_clock_ahead_keeps_the_copies_data()
 {
+    QTest::addColumn<int>("days_ahead");
+    QTest::addColumn<bool>("sale_that_day");
+    QTest::addColumn<bool>("empty_shop");
+    QTest::newRow("a year ahead, no sale") << 365 << false << false;
+    QTest::newRow("a year ahead, a sale that day") << 365 << true << false;
+    QTest::newRow("40 days ahead, a sale that day") << 40 << true << false;
+    QTest::newRow("an empty shop, a year ahead") << 365 << false << true;
+}
+
+// Thirty days of copies, and then the clock set ahead for the copy made as the window closes.
+void TestCopies::a_clock_ahead_keeps_the_copies()
+{
+    QFETCH(int, days_ahead);
+    QFETCH(bool, sale_that_day);
+    QFETCH(bool, empty_shop);
     TempHome home;
-    seed_bills(3, 1, "2026-12-16");
+    if (empty_shop)
+        init_db();
+    else
+        seed_bills(3, 1, "2026-12-16");
     const std::atomic<bool> never = false;
     for (int back = 30; back >= 1; --back)
         QCOMPARE(int(make_daily_copy(today.addDays(-back), never).result),
                  int(CheckedCopy::Result::good));
     QCOMPARE(dated_copies(copies_folder()).size(), std::size_t{30});
 
-    QCOMPARE(int(make_daily_copy(today.addDays(365), never).result),
-             int(CheckedCopy::Result::good));
-    // Kept as on the day of the newest bill: every copy of the last 30 days, and the new one.
+    const QDate ahead = today.addDays(days_ahead);
+    if (sale_that_day)
+        store_bill({{QStringLiteral("Tea"), 10, 1, 10}}, QDateTime(ahead, QTime(10, 0)));
+    QCOMPARE(int(make_daily_copy(ahead, never).result), int(CheckedCopy::Result::good));
+    // Every copy of the last 30 days stands, and the new one.
     QCOMPARE(dated_copies(copies_folder()).size(), std::size_t{31});
     // And going on starts from a copy that holds the bills, whatever its name says.
-    QCOMPARE(usable_copies(copies_folder()).front().last_bill, std::int64_t{3});
+    QCOMPARE(usable_copies(copies_folder()).front().last_bill, std::int64_t{empty_shop      ? 0
+                                                                            : sale_that_day ? 4
+                                                                                            : 3});
+}
+
+void TestCopies::a_folder_of_copies_that_cannot_be_listed_is_told()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("made here with Linux's folder modes");
+#else
+    TempHome home;
+    seed_bills(3, 1, "2026-12-16");
+    const std::atomic<bool> never = false;
+    for (int back = 60; back >= 1; --back)
+        QCOMPARE(int(make_daily_copy(today.addDays(-back), never).result),
+                 int(CheckedCopy::Result::good));
+    const auto folder = copies_folder();
+    const std::size_t before = dated_copies(folder).size();
+    QCOMPARE(before, std::size_t{42});
+
+    // The folder may be entered and written in, and not listed. Modes do not stop root: as root,
+    // this thread acts as an account of no rights for the copy, and the rest of the home lets it.
+    const bool as_root = geteuid() == 0;
+    const auto home_folder = DB_PATH.parent_path().parent_path();
+    if (as_root) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(home_folder))
+            std::filesystem::permissions(entry.path(), std::filesystem::perms::all);
+        std::filesystem::permissions(home_folder, std::filesystem::perms::all);
+    }
+    using std::filesystem::perms;
+    std::filesystem::permissions(folder, as_root ? perms::owner_all | perms::group_write |
+                                                       perms::group_exec | perms::others_write |
+                                                       perms::others_exec
+                                                 : perms::owner_write | perms::owner_exec);
+    if (as_root)
+        setfsuid(65534);
+    const CheckedCopy made = make_daily_copy(today, never);
+    if (as_root)
+        setfsuid(0);
+    std::filesystem::permissions(folder, perms::owner_all);
+
+    QCOMPARE(int(made.result), int(CheckedCopy::Result::good));
+    QCOMPARE(made.copies_unlisted, folder);
+    // Nothing was removed, and the day's copy stands.
+    QCOMPARE(dated_copies(folder).size(), before + 1);
+    // Listed again, the folder is pruned as ever.
+    QCOMPARE(int(make_daily_copy(today, never).result), int(CheckedCopy::Result::good));
+    QVERIFY(make_daily_copy(today, never).copies_unlisted.empty());
+    QCOMPARE(dated_copies(folder).size(), before);
+#endif
 }
 
 void TestCopies::a_copy_the_disk_garbles_blames_the_disk()
