@@ -262,6 +262,14 @@ void seed_bills(int count, int lines, const char* date)
     transaction.commit();
 }
 
+void damage_middle_of(const std::filesystem::path& file)
+{
+    QFile garbled(path_text(file));
+    if (!garbled.open(QIODevice::ReadWrite) || !garbled.seek(garbled.size() / 4096 / 2 * 4096) ||
+        garbled.write(QByteArray(4096, '\x7f')) != 4096)
+        qFatal("cannot damage %s", qPrintable(path_text(file)));
+}
+
 std::vector<std::pair<long long, int>> leaf_pages(const char* table)
 {
     auto db = fresh_connection();

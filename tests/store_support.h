@@ -138,6 +138,9 @@ std::vector<std::pair<long long, int>> leaf_pages(const char* table);
 // cut power on cheap storage leaves a page.
 void damage_page(long long page);
 
+// Overwrites a page in the middle of the database file `file`, as a failing disk leaves it.
+void damage_middle_of(const std::filesystem::path& file);
+
 // The lock file a copy killed by SIGKILL leaves at `lock`: its holder a process id that runs no
 // more, on this host.
 void leave_stale_lock(const std::filesystem::path& lock);

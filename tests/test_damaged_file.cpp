@@ -52,6 +52,7 @@ private slots:
     void action_on_a_damaged_page_says_so_in_plain_words();
     void a_long_read_back_shows_its_progress_and_the_window_answers();
     void the_close_ends_when_the_shop_goes_on_from_the_copy_meanwhile();
+    void billing_on_in_a_damaged_file_is_never_silent();
 };
 
 void TestDamagedFile::damage_found_by_the_day_copy_is_mended_from_the_copy()
@@ -199,6 +200,31 @@ void TestDamagedFile::the_close_ends_when_the_shop_goes_on_from_the_copy_meanwhi
              qPrintable(dialog.texts.join(u'|')));
     QVERIFY(!app->isVisible());
     QCOMPARE(stored_text("PRAGMA integrity_check"), QStringLiteral("ok"));
+}
+
+void TestDamagedFile::billing_on_in_a_damaged_file_is_never_silent()
+{
+    TempHome home;
+    shop_with_a_damaged_page("bill_items");
+    damage_middle_of(dated_copy_path(copies_folder(), today.addDays(-2)));
+    MessageBoxWatcher dialog;
+
+    auto app = start_on_the_day(true);
+    QTRY_COMPARE_WITH_TIMEOUT(dialog.shown, 1, 20000);
+    QCOMPARE(dialog.text, QStringLiteral("The shop's file is damaged."));
+    QVERIFY2(dialog.details.contains(QStringLiteral("there is no good copy of it yet")),
+             qPrintable(dialog.details));
+    const QString damaged = status_line_text(*app);
+    QVERIFY2(damaged.contains(QStringLiteral("There is no good copy of it yet.")),
+             qPrintable(damaged));
+    // A sale goes on, and once it is saved the line says again what the file is.
+    ring_up(*app, QStringLiteral("Tea"), QStringLiteral("2"));
+    click(app.get(), QStringLiteral("Print & Save"));
+    QCOMPARE(dialog.texts.last(), QStringLiteral("Bill Saved"));
+    QCOMPARE(count_rows("bills"), 401);
+    QCOMPARE(status_line_text(*app), damaged);
+    click(app.get(), QStringLiteral("History"));
+    QCOMPARE(status_line_text(*app), damaged);
 }
 
 QTEST_MAIN(TestDamagedFile)

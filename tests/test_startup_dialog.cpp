@@ -59,6 +59,9 @@ private slots:
     void damaged_file_goes_on_from_the_newest_copy();
     void damaged_file_stays_as_it_is_when_the_shopkeeper_closes();
     void read_back_cut_short_is_told_and_done_at_the_next_start();
+    void a_damaged_file_left_is_asked_about_no_more();
+    void only_a_copy_that_passes_its_check_is_offered_data();
+    void only_a_copy_that_passes_its_check_is_offered();
 };
 
 void TestStartupDialog::failure_is_told_in_a_dialog_data()
@@ -245,6 +248,76 @@ void TestStartupDialog::damaged_file_stays_as_it_is_when_the_shopkeeper_closes()
     QCOMPARE(std::distance(std::filesystem::directory_iterator(DB_PATH.parent_path()),
                            std::filesystem::directory_iterator()),
              2); // the file and the folder of copies
+}
+
+void TestStartupDialog::a_damaged_file_left_is_asked_about_no_more()
+{
+    TempHome home;
+    shop_with_a_copy();
+    damage_page(1);
+    const ReadBack begun = put_copy_in_place(*newest_copy(copies_folder()),
+                                             QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
+    const QByteArray damaged = file_hash(begun.damaged_file);
+
+    MessageBoxWatcher dialog;
+    dialog.answer = QStringLiteral("Leave them out");
+    std::unique_ptr<BillingApp> window = open_window(choose_shop_file());
+    QVERIFY(window);
+    window->makes_daily_copies = false;
+    QCOMPARE(dialog.shown, 1);
+    QVERIFY2(dialog.details.contains(path_text(begun.damaged_file)), qPrintable(dialog.details));
+    window.reset();
+
+    // The next start asks nothing; the damaged file stays where it was, as it was.
+    MessageBoxWatcher next;
+    window = open_window(choose_shop_file());
+    QVERIFY(window);
+    window->makes_daily_copies = false;
+    QCOMPARE(next.shown, 0);
+    QCOMPARE(count_rows("bills"), 10);
+    QCOMPARE(file_hash(begun.damaged_file), damaged);
+}
+
+void TestStartupDialog::only_a_copy_that_passes_its_check_is_offered_data()
+{
+    QTest::addColumn<bool>("every_copy_damaged");
+    QTest::newRow("the newest copy damaged") << false;
+    QTest::newRow("every copy damaged") << true;
+}
+
+void TestStartupDialog::only_a_copy_that_passes_its_check_is_offered()
+{
+    QFETCH(bool, every_copy_damaged);
+    TempHome home;
+    seed_bills(200, 2, "2026-12-15");
+    const std::atomic<bool> never = false;
+    QCOMPARE(int(make_daily_copy(QDate(2026, 12, 15), never).result),
+             int(CheckedCopy::Result::good));
+    shop_with_a_copy();
+    damage_page(1);
+    damage_middle_of(dated_copy_path(copies_folder(), QDate(2026, 12, 16)));
+    if (every_copy_damaged)
+        damage_middle_of(dated_copy_path(copies_folder(), QDate(2026, 12, 15)));
+    const QByteArray before = file_hash(DB_PATH);
+
+    MessageBoxWatcher dialog;
+    dialog.answer = QStringLiteral("Go on from the copy");
+    const std::unique_ptr<BillingApp> window = open_window(choose_shop_file());
+    if (every_copy_damaged) {
+        QVERIFY(!window);
+        QCOMPARE(dialog.shown, 1);
+        QVERIFY2(dialog.details.contains(QStringLiteral("There is no good copy of it to go on "
+                                                        "from.")),
+                 qPrintable(dialog.details));
+        QCOMPARE(file_hash(DB_PATH), before);
+        return;
+    }
+    QVERIFY(window);
+    window->makes_daily_copies = false;
+    QTRY_COMPARE(dialog.shown, 2);
+    QCOMPARE(dialog.texts.last(),
+             QStringLiteral("Tillvane has gone on from the copy of 15 December 2026."));
+    QCOMPARE(count_rows("bills"), 215);
 }
 
 QTEST_MAIN(TestStartupDialog)
