@@ -59,10 +59,38 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>; %n line(s) read whose bill was not</source>
+        <source>The damaged file was cut short: its last %n page(s) are missing, and what they held is lost.</source>
         <translation>
-            <numerusform>; %n line was read whose bill was not</numerusform>
-            <numerusform>; %n lines were read whose bill was not</numerusform>
+            <numerusform>The damaged file was cut short: its last %n page is missing, and what it held is lost.</numerusform>
+            <numerusform>The damaged file was cut short: its last %n pages are missing, and what they held is lost.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bill(s) the shop&apos;s file already held were passed over.</source>
+        <translation>
+            <numerusform>%n bill the shop&apos;s file already held was passed over.</numerusform>
+            <numerusform>%n bills the shop&apos;s file already held were passed over.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) changed in the shop since the copy stood in place stay as changed.</source>
+        <translation>
+            <numerusform>%n item changed in the shop since the copy stood in place stays as changed.</numerusform>
+            <numerusform>%n items changed in the shop since the copy stood in place stay as changed.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) read from damaged pages held no bill or line as Tillvane writes them, and were left out.</source>
+        <translation>
+            <numerusform>%n row read from damaged pages held no bill or line as Tillvane writes them, and was left out.</numerusform>
+            <numerusform>%n rows read from damaged pages held no bill or line as Tillvane writes them, and were left out.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bill line(s), for %1 in all, were read whose bill was lost; they are kept in %2.</source>
+        <translation>
+            <numerusform>%n bill line, for %1 in all, was read whose bill was lost; it is kept in %2.</numerusform>
+            <numerusform>%n bill lines, for %1 in all, were read whose bill was lost; they are kept in %2.</numerusform>
         </translation>
     </message>
 </context>

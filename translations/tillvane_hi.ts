@@ -180,6 +180,14 @@
             <numerusform>%n बिल, %1 तक के, सामान और सेटिंग के साथ।</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Today&apos;s copy is made, but the folder of copies %1 cannot be listed: Tillvane can neither remove old copies nor find one to go on from. Let its owner read the folder.</source>
+        <translation>आज की कॉपी बन गई, पर कॉपियों के फ़ोल्डर %1 की सूची नहीं पढ़ी जा सकती: Tillvane न पुरानी कॉपियाँ हटा सकता है, न आगे चलने के लिए कोई कॉपी ढूँढ सकता है। फ़ोल्डर के मालिक से उसे पढ़ने की अनुमति दिलवाएँ।</translation>
+    </message>
+    <message>
+        <source>The shop now runs on the copy of %1.</source>
+        <translation>दुकान अब %1 की कॉपी पर चल रही है।</translation>
+    </message>
 </context>
 <context>
     <name>BillingScreen</name>
@@ -522,10 +530,6 @@ Tillvane उस कॉपी से आगे चल सकता है। ख�
         <translation>(%1 जिनका कुल पढ़ा नहीं जा सका)</translation>
     </message>
     <message>
-        <source>The shop now runs on the copy of %1. The damaged file is kept, unchanged, as %2; the bills it holds beyond the copy are not yet in the shop&apos;s file. Tillvane reads them back when it starts next.</source>
-        <translation>दुकान अब %1 की कॉपी पर चल रही है। ख़राब फ़ाइल बिना बदले %2 के नाम से रखी है; कॉपी के बाद के उसके बिल अभी दुकान की फ़ाइल में नहीं हैं। अगली बार खुलने पर Tillvane उन्हें वापस पढ़ लेगा।</translation>
-    </message>
-    <message>
         <source>Reading back the bills from the damaged file…</source>
         <translation>ख़राब फ़ाइल से बिल वापस पढ़े जा रहे हैं…</translation>
     </message>
@@ -548,18 +552,6 @@ Tillvane उस कॉपी से आगे चल सकता है। ख�
     <message>
         <source>Tillvane has gone on from the copy of %1.</source>
         <translation>Tillvane %1 की कॉपी से आगे चल रहा है।</translation>
-    </message>
-    <message>
-        <source>The damaged file is kept, unchanged, as %1</source>
-        <translation>ख़राब फ़ाइल बिना बदले %1 के नाम से रखी है</translation>
-    </message>
-    <message>
-        <source>Nothing could be read from the damaged file: what it held beyond the copy is not in the shop&apos;s file.
-
-</source>
-        <translation>ख़राब फ़ाइल से कुछ भी नहीं पढ़ा जा सका: कॉपी के बाद का उसका हिस्सा दुकान की फ़ाइल में नहीं है।
-
-</translation>
     </message>
     <message>
         <source>Items: %1 added, %2 changed, %3 removed since the copy.</source>
@@ -616,14 +608,6 @@ Something else may stand at that path (a file named .tillvane in the home folder
     <message>
         <source>Tillvane stopped before it had read back the bills from the damaged file.</source>
         <translation>ख़राब फ़ाइल से बिल वापस पढ़ने से पहले ही Tillvane बंद हो गया था।</translation>
-    </message>
-    <message>
-        <source>.
-
-Tillvane can read them back now.</source>
-        <translation>।
-
-Tillvane उन्हें अभी वापस पढ़ सकता है।</translation>
     </message>
     <message>
         <source>Read them back</source>
@@ -690,13 +674,6 @@ The damaged file is where it was.</source>
         </translation>
     </message>
     <message numerus="yes">
-        <source>; %n line(s) read whose bill was not</source>
-        <translation>
-            <numerusform>; %n सामान पढ़ा गया जिसका बिल नहीं पढ़ा जा सका</numerusform>
-            <numerusform>; %n सामान पढ़े गए जिनका बिल नहीं पढ़ा जा सका</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n bill(s)</source>
         <translation>
             <numerusform>%n बिल</numerusform>
@@ -710,6 +687,109 @@ The damaged file is where it was.</source>
     <message>
         <source>it failed in a way Tillvane has no words for; the details are written to standard error.</source>
         <translation>ऐसी गड़बड़ हुई जिसे Tillvane शब्दों में नहीं बता सकता; पूरा ब्योरा standard error में लिखा गया है।</translation>
+    </message>
+    <message>
+        <source>The shop now runs on the copy of %1. The damaged file is kept, unchanged, as %2.</source>
+        <translation>दुकान अब %1 की कॉपी पर चल रही है। ख़राब फ़ाइल बिना बदले %2 के रूप में रखी गई है।</translation>
+    </message>
+    <message>
+        <source>The damaged file is kept, unchanged, as %1.</source>
+        <translation>ख़राब फ़ाइल बिना बदले %1 के रूप में रखी गई है।</translation>
+    </message>
+    <message>
+        <source>Tillvane has read back the bills of a damaged file.</source>
+        <translation>Tillvane ने एक ख़राब फ़ाइल के बिल वापस पढ़ लिए हैं।</translation>
+    </message>
+    <message>
+        <source>Its bills had been read back already, and nothing was read twice.</source>
+        <translation>इसके बिल पहले ही वापस पढ़े जा चुके थे, और कुछ भी दोबारा नहीं पढ़ा गया।</translation>
+    </message>
+    <message numerus="yes">
+        <source>The damaged file was cut short: its last %n page(s) are missing, and what they held is lost.</source>
+        <translation>
+            <numerusform>ख़राब फ़ाइल अधूरी है: उसका आख़िरी %n पन्ना नहीं है, और उसमें जो था वह खो गया है।</numerusform>
+            <numerusform>ख़राब फ़ाइल अधूरी है: उसके आख़िरी %n पन्ने नहीं हैं, और उनमें जो था वह खो गया है।</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing could be read from the damaged file: what it held beyond the copy is not in the shop&apos;s file.</source>
+        <translation>ख़राब फ़ाइल से कुछ भी नहीं पढ़ा जा सका: कॉपी के बाद का जो कुछ उसमें था, वह दुकान की फ़ाइल में नहीं है।</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bill(s) the shop&apos;s file already held were passed over.</source>
+        <translation>
+            <numerusform>दुकान की फ़ाइल में पहले से मौजूद %n बिल छोड़ दिया गया।</numerusform>
+            <numerusform>दुकान की फ़ाइल में पहले से मौजूद %n बिल छोड़ दिए गए।</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) changed in the shop since the copy stood in place stay as changed.</source>
+        <translation>
+            <numerusform>कॉपी लगने के बाद दुकान में बदला गया %n सामान वैसा ही बदला हुआ रहेगा।</numerusform>
+            <numerusform>कॉपी लगने के बाद दुकान में बदले गए %n सामान वैसे ही बदले हुए रहेंगे।</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The settings were changed in the shop since the copy stood in place, and stay as changed.</source>
+        <translation>कॉपी लगने के बाद दुकान में सेटिंग बदली गई थी, और वह बदली हुई ही रहेगी।</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) read from damaged pages held no bill or line as Tillvane writes them, and were left out.</source>
+        <translation>
+            <numerusform>ख़राब पन्नों से पढ़ी गई %n पंक्ति में ऐसा कोई बिल या सामान नहीं था जैसा Tillvane लिखता है, इसलिए उसे छोड़ दिया गया।</numerusform>
+            <numerusform>ख़राब पन्नों से पढ़ी गई %n पंक्तियों में ऐसा कोई बिल या सामान नहीं था जैसा Tillvane लिखता है, इसलिए उन्हें छोड़ दिया गया।</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bill line(s), for %1 in all, were read whose bill was lost; they are kept in %2.</source>
+        <translation>
+            <numerusform>%n बिल का सामान, कुल %1 का, पढ़ा गया जिसका बिल खो गया था; वह %2 में रखा गया है।</numerusform>
+            <numerusform>बिलों के %n सामान, कुल %1 के, पढ़े गए जिनका बिल खो गया था; वे %2 में रखे गए हैं।</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A damaged file beside the shop&apos;s file holds bills the shop&apos;s file does not.</source>
+        <translation>दुकान की फ़ाइल के पास रखी एक ख़राब फ़ाइल में ऐसे बिल हैं जो दुकान की फ़ाइल में नहीं हैं।</translation>
+    </message>
+    <message>
+        <source>The shop runs on the copy of %1. The damaged file is kept, unchanged, as %2; the bills it holds beyond the copy are not yet in the shop&apos;s file.</source>
+        <translation>दुकान %1 की कॉपी पर चल रही है। ख़राब फ़ाइल बिना बदले %2 के रूप में रखी गई है; कॉपी के बाद के जो बिल उसमें हैं, वे अभी दुकान की फ़ाइल में नहीं हैं।</translation>
+    </message>
+    <message>
+        <source>The file is %1. Tillvane reads back every bill in it that the shop&apos;s file lacks; the items and the settings stay as they are now.</source>
+        <translation>फ़ाइल %1 है। उसमें जो बिल दुकान की फ़ाइल में नहीं हैं, Tillvane वे सब वापस पढ़ता है; सामान और सेटिंग अभी जैसे हैं वैसे ही रहेंगे।</translation>
+    </message>
+    <message>
+        <source>Tillvane can read them back now.</source>
+        <translation>Tillvane उन्हें अभी वापस पढ़ सकता है।</translation>
+    </message>
+    <message>
+        <source>Leave them out only when you are done with that file: it stays where it is, and Tillvane asks no more.</source>
+        <translation>उन्हें तभी छोड़ें जब उस फ़ाइल से आपका काम पूरा हो गया हो: फ़ाइल जहाँ है वहीं रहेगी, और Tillvane फिर नहीं पूछेगा।</translation>
+    </message>
+    <message>
+        <source>The bills the damaged file holds beyond the copy are not yet in the shop&apos;s file; Tillvane reads them back when it starts next.</source>
+        <translation>कॉपी के बाद के जो बिल ख़राब फ़ाइल में हैं, वे अभी दुकान की फ़ाइल में नहीं हैं; अगली बार खुलने पर Tillvane उन्हें वापस पढ़ेगा।</translation>
+    </message>
+    <message>
+        <source>Tillvane could not note that the damaged file is left.</source>
+        <translation>Tillvane यह दर्ज नहीं कर सका कि ख़राब फ़ाइल छोड़ दी गई है।</translation>
+    </message>
+    <message>
+        <source>It asks again at the next start.</source>
+        <translation>अगली बार खुलने पर यह फिर पूछेगा।</translation>
+    </message>
+    <message>
+        <source>There is no good copy to go on from.</source>
+        <translation>आगे चलने के लिए कोई सही कॉपी नहीं है।</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s file is damaged: what is saved in it may be lost. Copy the data folder %1 to another disk before anything else, and have the file looked at.</source>
+        <translation>दुकान की फ़ाइल ख़राब है: उसमें जो सेव होगा वह खो सकता है। सबसे पहले डेटा फ़ोल्डर %1 की कॉपी किसी दूसरी डिस्क पर रख लें, और फ़ाइल किसी जानकार को दिखाएँ।</translation>
+    </message>
+    <message>
+        <source>Leave them out</source>
+        <translation>छोड़ दें</translation>
     </message>
 </context>
 <context>
@@ -822,6 +902,18 @@ The damaged file is where it was.</source>
     <message>
         <source>the stored price of &quot;%1&quot; is not a number</source>
         <translation>&quot;%1&quot; का सेव किया हुआ दाम अंक नहीं है</translation>
+    </message>
+    <message>
+        <source>line,bill,item,price,quantity,subtotal</source>
+        <translation>पंक्ति,बिल,सामान,दाम,मात्रा,रकम</translation>
+    </message>
+    <message>
+        <source>No copy in %1 holds the shop&apos;s bills.</source>
+        <translation>%1 में किसी कॉपी में दुकान के बिल नहीं हैं।</translation>
+    </message>
+    <message>
+        <source>No copy in %1 passes its check (%2).</source>
+        <translation>%1 की कोई भी कॉपी जाँच में सही नहीं निकली (%2)।</translation>
     </message>
 </context>
 </TS>

@@ -180,6 +180,14 @@
             <numerusform>%n பில்கள், %1 வரை, பொருட்கள் மற்றும் அமைப்புகளுடன்.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Today&apos;s copy is made, but the folder of copies %1 cannot be listed: Tillvane can neither remove old copies nor find one to go on from. Let its owner read the folder.</source>
+        <translation>இன்றைய நகல் எடுக்கப்பட்டது, ஆனால் நகல்களின் கோப்புறை %1 இன் பட்டியலைப் படிக்க முடியவில்லை: Tillvane பழைய நகல்களை நீக்கவும் முடியாது, தொடர ஒரு நகலைக் கண்டுபிடிக்கவும் முடியாது. கோப்புறையைப் படிக்க அதன் உரிமையாளரிடம் அனுமதி பெறவும்.</translation>
+    </message>
+    <message>
+        <source>The shop now runs on the copy of %1.</source>
+        <translation>கடை இப்போது %1 அன்றைய நகலில் இயங்குகிறது.</translation>
+    </message>
 </context>
 <context>
     <name>BillingScreen</name>
@@ -522,10 +530,6 @@ Tillvane அந்த நகலிலிருந்து தொடர மு�
         <translation>(%1 மொத்தம் படிக்க முடியாதவை)</translation>
     </message>
     <message>
-        <source>The shop now runs on the copy of %1. The damaged file is kept, unchanged, as %2; the bills it holds beyond the copy are not yet in the shop&apos;s file. Tillvane reads them back when it starts next.</source>
-        <translation>கடை இப்போது %1 அன்றைய நகலில் இயங்குகிறது. சேதமடைந்த கோப்பு மாற்றமின்றி %2 என வைக்கப்பட்டுள்ளது; நகலுக்குப் பிந்தைய அதன் பில்கள் இன்னும் கடையின் கோப்பில் இல்லை. அடுத்த முறை திறக்கும்போது Tillvane அவற்றை மீண்டும் படிக்கும்.</translation>
-    </message>
-    <message>
         <source>Reading back the bills from the damaged file…</source>
         <translation>சேதமடைந்த கோப்பிலிருந்து பில்கள் மீண்டும் படிக்கப்படுகின்றன…</translation>
     </message>
@@ -548,18 +552,6 @@ Tillvane அந்த நகலிலிருந்து தொடர மு�
     <message>
         <source>Tillvane has gone on from the copy of %1.</source>
         <translation>Tillvane %1 அன்றைய நகலிலிருந்து தொடர்கிறது.</translation>
-    </message>
-    <message>
-        <source>The damaged file is kept, unchanged, as %1</source>
-        <translation>சேதமடைந்த கோப்பு மாற்றமின்றி %1 என வைக்கப்பட்டுள்ளது</translation>
-    </message>
-    <message>
-        <source>Nothing could be read from the damaged file: what it held beyond the copy is not in the shop&apos;s file.
-
-</source>
-        <translation>சேதமடைந்த கோப்பிலிருந்து எதையும் படிக்க முடியவில்லை: நகலுக்குப் பிந்தையது கடையின் கோப்பில் இல்லை.
-
-</translation>
     </message>
     <message>
         <source>Items: %1 added, %2 changed, %3 removed since the copy.</source>
@@ -616,14 +608,6 @@ Something else may stand at that path (a file named .tillvane in the home folder
     <message>
         <source>Tillvane stopped before it had read back the bills from the damaged file.</source>
         <translation>சேதமடைந்த கோப்பிலிருந்து பில்களை மீண்டும் படிப்பதற்குள் Tillvane நின்றுவிட்டது.</translation>
-    </message>
-    <message>
-        <source>.
-
-Tillvane can read them back now.</source>
-        <translation>.
-
-Tillvane அவற்றை இப்போது மீண்டும் படிக்க முடியும்.</translation>
     </message>
     <message>
         <source>Read them back</source>
@@ -690,13 +674,6 @@ The damaged file is where it was.</source>
         </translation>
     </message>
     <message numerus="yes">
-        <source>; %n line(s) read whose bill was not</source>
-        <translation>
-            <numerusform>; %n வரி படிக்கப்பட்டது, அதன் பில் படிக்கப்படவில்லை</numerusform>
-            <numerusform>; %n வரிகள் படிக்கப்பட்டன, அவற்றின் பில் படிக்கப்படவில்லை</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n bill(s)</source>
         <translation>
             <numerusform>%n பில்</numerusform>
@@ -710,6 +687,109 @@ The damaged file is where it was.</source>
     <message>
         <source>it failed in a way Tillvane has no words for; the details are written to standard error.</source>
         <translation>Tillvane ஆல் சொல்ல முடியாத ஒரு பிழை ஏற்பட்டது; விவரங்கள் standard error இல் எழுதப்பட்டுள்ளன.</translation>
+    </message>
+    <message>
+        <source>The shop now runs on the copy of %1. The damaged file is kept, unchanged, as %2.</source>
+        <translation>கடை இப்போது %1 அன்றைய நகலில் இயங்குகிறது. சேதமடைந்த கோப்பு மாற்றமின்றி %2 ஆக வைக்கப்பட்டுள்ளது.</translation>
+    </message>
+    <message>
+        <source>The damaged file is kept, unchanged, as %1.</source>
+        <translation>சேதமடைந்த கோப்பு மாற்றமின்றி %1 ஆக வைக்கப்பட்டுள்ளது.</translation>
+    </message>
+    <message>
+        <source>Tillvane has read back the bills of a damaged file.</source>
+        <translation>Tillvane ஒரு சேதமடைந்த கோப்பின் பில்களை மீண்டும் படித்துவிட்டது.</translation>
+    </message>
+    <message>
+        <source>Its bills had been read back already, and nothing was read twice.</source>
+        <translation>இதன் பில்கள் ஏற்கெனவே மீண்டும் படிக்கப்பட்டிருந்தன, எதுவும் இரண்டு முறை படிக்கப்படவில்லை.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The damaged file was cut short: its last %n page(s) are missing, and what they held is lost.</source>
+        <translation>
+            <numerusform>சேதமடைந்த கோப்பு பாதியில் முடிகிறது: அதன் கடைசி %n பக்கம் இல்லை, அதில் இருந்தது இழக்கப்பட்டது.</numerusform>
+            <numerusform>சேதமடைந்த கோப்பு பாதியில் முடிகிறது: அதன் கடைசி %n பக்கங்கள் இல்லை, அவற்றில் இருந்தது இழக்கப்பட்டது.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing could be read from the damaged file: what it held beyond the copy is not in the shop&apos;s file.</source>
+        <translation>சேதமடைந்த கோப்பிலிருந்து எதையும் படிக்க முடியவில்லை: நகலுக்குப் பின் அதில் இருந்தவை கடையின் கோப்பில் இல்லை.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bill(s) the shop&apos;s file already held were passed over.</source>
+        <translation>
+            <numerusform>கடையின் கோப்பில் ஏற்கெனவே இருந்த %n பில் விடப்பட்டது.</numerusform>
+            <numerusform>கடையின் கோப்பில் ஏற்கெனவே இருந்த %n பில்கள் விடப்பட்டன.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) changed in the shop since the copy stood in place stay as changed.</source>
+        <translation>
+            <numerusform>நகல் வைக்கப்பட்ட பின் கடையில் மாற்றிய %n பொருள் மாற்றியபடியே இருக்கும்.</numerusform>
+            <numerusform>நகல் வைக்கப்பட்ட பின் கடையில் மாற்றிய %n பொருட்கள் மாற்றியபடியே இருக்கும்.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The settings were changed in the shop since the copy stood in place, and stay as changed.</source>
+        <translation>நகல் வைக்கப்பட்ட பின் கடையில் அமைப்புகள் மாற்றப்பட்டன, அவை மாற்றியபடியே இருக்கும்.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) read from damaged pages held no bill or line as Tillvane writes them, and were left out.</source>
+        <translation>
+            <numerusform>சேதமடைந்த பக்கங்களிலிருந்து படித்த %n வரியில் Tillvane எழுதுவது போன்ற பில்லோ பொருள் வரியோ இல்லை, அதனால் அது விடப்பட்டது.</numerusform>
+            <numerusform>சேதமடைந்த பக்கங்களிலிருந்து படித்த %n வரிகளில் Tillvane எழுதுவது போன்ற பில்லோ பொருள் வரியோ இல்லை, அதனால் அவை விடப்பட்டன.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bill line(s), for %1 in all, were read whose bill was lost; they are kept in %2.</source>
+        <translation>
+            <numerusform>பில் இழக்கப்பட்ட %n பில் வரி, மொத்தம் %1, படிக்கப்பட்டது; அது %2 இல் வைக்கப்பட்டுள்ளது.</numerusform>
+            <numerusform>பில் இழக்கப்பட்ட %n பில் வரிகள், மொத்தம் %1, படிக்கப்பட்டன; அவை %2 இல் வைக்கப்பட்டுள்ளன.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A damaged file beside the shop&apos;s file holds bills the shop&apos;s file does not.</source>
+        <translation>கடையின் கோப்பின் அருகில் உள்ள ஒரு சேதமடைந்த கோப்பில், கடையின் கோப்பில் இல்லாத பில்கள் உள்ளன.</translation>
+    </message>
+    <message>
+        <source>The shop runs on the copy of %1. The damaged file is kept, unchanged, as %2; the bills it holds beyond the copy are not yet in the shop&apos;s file.</source>
+        <translation>கடை %1 அன்றைய நகலில் இயங்குகிறது. சேதமடைந்த கோப்பு மாற்றமின்றி %2 ஆக வைக்கப்பட்டுள்ளது; நகலுக்குப் பின் அதில் உள்ள பில்கள் இன்னும் கடையின் கோப்பில் இல்லை.</translation>
+    </message>
+    <message>
+        <source>The file is %1. Tillvane reads back every bill in it that the shop&apos;s file lacks; the items and the settings stay as they are now.</source>
+        <translation>கோப்பு %1. கடையின் கோப்பில் இல்லாத அதன் ஒவ்வொரு பில்லையும் Tillvane மீண்டும் படிக்கும்; பொருட்களும் அமைப்புகளும் இப்போது உள்ளபடியே இருக்கும்.</translation>
+    </message>
+    <message>
+        <source>Tillvane can read them back now.</source>
+        <translation>Tillvane அவற்றை இப்போது மீண்டும் படிக்க முடியும்.</translation>
+    </message>
+    <message>
+        <source>Leave them out only when you are done with that file: it stays where it is, and Tillvane asks no more.</source>
+        <translation>அந்தக் கோப்பு இனி தேவையில்லை என்றால் மட்டுமே அவற்றை விடவும்: கோப்பு இருக்கும் இடத்திலேயே இருக்கும், Tillvane மீண்டும் கேட்காது.</translation>
+    </message>
+    <message>
+        <source>The bills the damaged file holds beyond the copy are not yet in the shop&apos;s file; Tillvane reads them back when it starts next.</source>
+        <translation>நகலுக்குப் பின் சேதமடைந்த கோப்பில் உள்ள பில்கள் இன்னும் கடையின் கோப்பில் இல்லை; அடுத்த முறை தொடங்கும்போது Tillvane அவற்றை மீண்டும் படிக்கும்.</translation>
+    </message>
+    <message>
+        <source>Tillvane could not note that the damaged file is left.</source>
+        <translation>சேதமடைந்த கோப்பு விடப்பட்டது என்பதை Tillvane பதிவு செய்ய முடியவில்லை.</translation>
+    </message>
+    <message>
+        <source>It asks again at the next start.</source>
+        <translation>அடுத்த முறை தொடங்கும்போது அது மீண்டும் கேட்கும்.</translation>
+    </message>
+    <message>
+        <source>There is no good copy to go on from.</source>
+        <translation>தொடர நல்ல நகல் எதுவும் இல்லை.</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s file is damaged: what is saved in it may be lost. Copy the data folder %1 to another disk before anything else, and have the file looked at.</source>
+        <translation>கடையின் கோப்பு சேதமடைந்துள்ளது: அதில் சேமிப்பவை இழக்கப்படலாம். முதலில் தரவுக் கோப்புறை %1 ஐ வேறு வட்டுக்கு நகலெடுக்கவும், பின் கோப்பைத் தெரிந்தவரிடம் காட்டவும்.</translation>
+    </message>
+    <message>
+        <source>Leave them out</source>
+        <translation>விட்டுவிடு</translation>
     </message>
 </context>
 <context>
@@ -822,6 +902,18 @@ The damaged file is where it was.</source>
     <message>
         <source>the stored price of &quot;%1&quot; is not a number</source>
         <translation>&quot;%1&quot; இன் சேமித்த விலை ஒரு எண் அல்ல</translation>
+    </message>
+    <message>
+        <source>line,bill,item,price,quantity,subtotal</source>
+        <translation>வரி,பில்,பொருள்,விலை,அளவு,தொகை</translation>
+    </message>
+    <message>
+        <source>No copy in %1 holds the shop&apos;s bills.</source>
+        <translation>%1 இல் உள்ள எந்த நகலிலும் கடையின் பில்கள் இல்லை.</translation>
+    </message>
+    <message>
+        <source>No copy in %1 passes its check (%2).</source>
+        <translation>%1 இல் உள்ள எந்த நகலும் சோதனையில் தேறவில்லை (%2).</translation>
     </message>
 </context>
 </TS>
