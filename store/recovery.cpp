@@ -307,7 +307,7 @@ public:
     {
         SQLite::Statement stored(into_, "SELECT bill_id, date, time, total FROM bills "
                                         "WHERE bill_id = ?");
-        SQLite::Statement write(into_, "INSERT INTO bills (bill_id, date, time, total) "
+        SQLite::Statement write(into_, "INSERT OR IGNORE INTO bills (bill_id, date, time, total) "
                                        "VALUES (?, ?, ?, ?)");
         // Bills whose number a bill sold since holds, numbered after all the others.
         std::vector<std::pair<std::int64_t, std::vector<StoredValue>>> held;
@@ -320,11 +320,15 @@ public:
                            ++recovery_.rows_refused;
                            return;
                        }
-                       stored.tryReset();
-                       stored.bind(1, number);
-                       if (stored.executeStep()) {
-                           // The walk hands the bills on in the order of their numbers.
-                           if (same_values(bill, stored, 1, 4)) {
+                       write.reset();
+                       write.bind(1, number);
+                       for (int column = 1; column < 4; ++column)
+                           bind_as_stored(write, column + 1, bill.getColumn(column));
+                       if (write.exec() == 0) {
+                           // The number is held: by the same bill, or by one sold since.
+                           stored.tryReset();
+                           stored.bind(1, number);
+                           if (stored.executeStep() && same_values(bill, stored, 1, 4)) {
                                already_held_.push_back(number);
                                ++recovery_.bills_already_held;
                            } else {
@@ -332,11 +336,7 @@ public:
                            }
                            return;
                        }
-                       write.reset();
-                       write.bind(1, number);
-                       for (int column = 1; column < 4; ++column)
-                           bind_as_stored(write, column + 1, bill.getColumn(column));
-                       write.exec();
+                       // The walk hands the bills on in the order of their numbers.
                        read_back_.push_back(number);
                        ++recovery_.bills;
                    }));
