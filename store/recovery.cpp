@@ -193,20 +193,55 @@ bool is_text(const SQLite::Column& value, bool (*shape)(std::string_view))
            shape(std::string_view(value.getText(), static_cast<std::size_t>(value.getBytes())));
 }
 
-// Whether a bill's row holds what the program writes there: a day, a time and a total. Bytes of
+// Whether a bill's values are what the program writes there: a day, a time and a total. Bytes of
 // a damaged page that SQLite decodes as a row hold something else.
-bool is_written_bill(const SQLite::Statement& bill)
+bool is_written_bill(const SQLite::Column& date, const SQLite::Column& time,
+                     const SQLite::Column& total)
 {
-    return is_text(bill.getColumn(1), is_stored_date) &&
-           is_text(bill.getColumn(2), is_stored_time) && amount_of(bill.getColumn(3));
+    return is_text(date, is_stored_date) && is_text(time, is_stored_time) && amount_of(total);
 }
 
-// The same of a line: an item's name, a price, a quantity and a subtotal.
-bool is_written_line(const SQLite::Statement& line)
+// The same of a line: its bill's number, an item's name, a price, a quantity and a subtotal.
+bool is_written_line(const SQLite::Column& bill, const SQLite::Column& name,
+                     const SQLite::Column& price, const SQLite::Column& quantity,
+                     const SQLite::Column& subtotal)
 {
-    return line.getColumn(1).getType() == SQLITE_INTEGER &&
-           line.getColumn(2).getType() == SQLITE_TEXT && amount_of(line.getColumn(3)) &&
-           amount_of(line.getColumn(4)) && amount_of(line.getColumn(5));
+    return bill.getType() == SQLITE_INTEGER && name.getType() == SQLITE_TEXT && amount_of(price) &&
+           amount_of(quantity) && amount_of(subtotal);
+}
+
+// Binds `value` at `index` as it is stored where it is an amount (a number, or a text of one),
+// reading it once; false where it is not.
+bool bind_amount(SQLite::Statement& statement, int index, const SQLite::Column& value)
+{
+    switch (value.getType()) {
+    case SQLITE_INTEGER:
+        statement.bind(index, value.getInt64());
+        return true;
+    case SQLITE_FLOAT: {
+        const double number = value.getDouble();
+        statement.bind(index, number);
+        return std::isfinite(number);
+    }
+    case SQLITE_TEXT: {
+        const std::string_view text(value.getText(), static_cast<std::size_t>(value.getBytes()));
+        statement.bind(index, std::string(text));
+        return amount_in_text(text).has_value();
+    }
+    default:
+        return false;
+    }
+}
+
+// The same of a text, where `shape` (if any) takes it.
+bool bind_text(SQLite::Statement& statement, int index, const SQLite::Column& value,
+               bool (*shape)(std::string_view) = nullptr)
+{
+    if (value.getType() != SQLITE_TEXT)
+        return false;
+    const std::string_view text(value.getText(), static_cast<std::size_t>(value.getBytes()));
+    statement.bind(index, std::string(text));
+    return !shape || shape(text);
 }
 
 // The least a bill's row the program writes takes of a page: its pointer, its cell's lengths and
@@ -316,14 +351,16 @@ public:
                        const std::int64_t number = bill.getColumn(0).getInt64();
                        if (bills_read_)
                            ++*bills_read_;
-                       if (number > highest_bill_ || !is_written_bill(bill)) {
+                       // Each value is read once, checked as it is bound.
+                       write.reset();
+                       write.bind(1, number);
+                       if (number > highest_bill_ ||
+                           !bind_text(write, 2, bill.getColumn(1), is_stored_date) ||
+                           !bind_text(write, 3, bill.getColumn(2), is_stored_time) ||
+                           !bind_amount(write, 4, bill.getColumn(3))) {
                            ++recovery_.rows_refused;
                            return;
                        }
-                       write.reset();
-                       write.bind(1, number);
-                       for (int column = 1; column < 4; ++column)
-                           bind_as_stored(write, column + 1, bill.getColumn(column));
                        if (write.exec() == 0) {
                            // The number is held: by the same bill, or by one sold since.
                            stored.tryReset();
@@ -362,7 +399,8 @@ public:
         const std::int64_t first = begun_.recorded ? begun_.copy_last_line + 1 : 1;
         count_walk(
             recovery_, walk(lines_shape, first, [&](const SQLite::Statement& line) {
-                const std::int64_t bill = line.getColumn(1).getInt64();
+                const SQLite::Column bill_number = line.getColumn(1);
+                const std::int64_t bill = bill_number.getInt64();
                 std::int64_t into_bill = bill;
                 if (const auto renumbered = renumbered_as_.find(bill);
                     renumbered != renumbered_as_.end()) {
@@ -373,24 +411,22 @@ public:
                         keep_without_bill(line);
                     return;
                 }
-                if (!is_written_line(line)) {
+                // Each value is read once, checked as it is bound.
+                write.reset();
+                write.bind(1, line.getColumn(0).getInt64());
+                write.bind(2, into_bill);
+                if (bill_number.getType() != SQLITE_INTEGER ||
+                    !bind_text(write, 3, line.getColumn(2)) ||
+                    !bind_amount(write, 4, line.getColumn(3)) ||
+                    !bind_amount(write, 5, line.getColumn(4)) ||
+                    !bind_amount(write, 6, line.getColumn(5))) {
                     ++recovery_.rows_refused;
                     return;
                 }
-                const auto bind_line = [&](bool own_number) {
-                    write.reset();
-                    if (own_number)
-                        write.bind(1, line.getColumn(0).getInt64());
-                    else
-                        write.bind(1);
-                    write.bind(2, into_bill);
-                    for (int column = 2; column < 6; ++column)
-                        bind_as_stored(write, column + 1, line.getColumn(column));
-                };
                 // A line sold since may hold its number: it then takes another.
-                bind_line(true);
                 if (write.exec() == 0) {
-                    bind_line(false);
+                    write.reset();
+                    write.bind(1);
                     write.exec();
                 }
                 ++recovery_.lines;
@@ -539,7 +575,8 @@ private:
 
     void keep_without_bill(const SQLite::Statement& line)
     {
-        if (!is_written_line(line)) {
+        if (!is_written_line(line.getColumn(1), line.getColumn(2), line.getColumn(3),
+                             line.getColumn(4), line.getColumn(5))) {
             ++recovery_.rows_refused;
             return;
         }
@@ -615,7 +652,8 @@ bool holds_bill_above(const std::filesystem::path& file, std::int64_t shop_last)
         walk_rows(
             *damaged, bills_shape, shop_last + 1,
             [highest](const SQLite::Statement& bill) {
-                if (bill.getColumn(0).getInt64() <= highest && is_written_bill(bill))
+                if (bill.getColumn(0).getInt64() <= highest &&
+                    is_written_bill(bill.getColumn(1), bill.getColumn(2), bill.getColumn(3)))
                     throw BillFound{};
             },
             never_stop, std::chrono::steady_clock::now() + std::chrono::seconds(10));
