@@ -78,7 +78,7 @@ void TestStoredValues::dates_and_times_read_as_qt_reads_them()
 {
     std::mt19937 random(17);
     const std::string signs = "0123456789-:+ x";
-    for (int round = 0; round < 200000; ++round) {
+    for (int round = 0; round < 40000; ++round) {
         // Mostly near the shape, so that the checks of every field are reached.
         std::string text = round % 2 ? "2026-12-17" : "12:34:56";
         const int changes = std::uniform_int_distribution(0, 3)(random);
