@@ -208,7 +208,7 @@ void BillingApp::go_on_from_newest_copy()
         const auto restore_cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
         begun = put_best_copy_in_place(QDateTime::currentDateTime());
     } catch (const NoGoodCopy& none) {
-        write_error_line(none.what());
+        write_error_line(std::string(none.what()) + " " + none.failures);
         tell_no_good_copy(this, none);
         show_status(damaged_file_words_);
         return;

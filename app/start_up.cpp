@@ -113,7 +113,7 @@ std::unique_ptr<BillingApp> open_window(const std::optional<std::string>& folder
             try {
                 begun = put_best_copy_in_place(QDateTime::currentDateTime());
             } catch (const NoGoodCopy& none) {
-                write_error_line(none.what());
+                write_error_line(std::string(none.what()) + " " + none.failures);
                 tell_no_good_copy(nullptr, none);
                 return nullptr;
             } catch (const std::exception& cannot) {

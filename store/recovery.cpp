@@ -778,10 +778,10 @@ ReadBack put_best_copy_in_place(const QDateTime& now)
     throw NoGoodCopy(
         (failures.isEmpty()
              ? QCoreApplication::translate("Store", "No copy in %1 holds the shop's bills.")
-                   .arg(folder)
-             : QCoreApplication::translate("Store", "No copy in %1 passes its check (%2).")
-                   .arg(folder, failures.join(QStringLiteral("; "))))
-            .toStdString());
+             : QCoreApplication::translate("Store", "No copy in %1 passes its check."))
+            .arg(folder)
+            .toStdString(),
+        failures.join(QStringLiteral("; ")).toStdString());
 }
 
 std::vector<ReadBack> unfinished_read_backs()

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 // Going on from a good copy of the shop's damaged file takes two steps. The first puts the copy
@@ -67,9 +68,14 @@ struct Recovery {
 struct ReadBackCutShort {};
 
 // Thrown where no copy of the shop's file passes its check; what() says so in the shopkeeper's
-// words, with what each copy failed.
+// words, and `failures` what each copy failed, as SQLite and the system say it.
 struct NoGoodCopy : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    NoGoodCopy(const std::string& words, std::string failed)
+        : std::runtime_error(words)
+        , failures(std::move(failed))
+    {
+    }
+    std::string failures;
 };
 
 // Puts the good copy `copy` in the place of the shop's damaged file, which is kept beside,

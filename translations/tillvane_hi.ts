@@ -912,8 +912,8 @@ The damaged file is where it was.</source>
         <translation>%1 में किसी कॉपी में दुकान के बिल नहीं हैं।</translation>
     </message>
     <message>
-        <source>No copy in %1 passes its check (%2).</source>
-        <translation>%1 की कोई भी कॉपी जाँच में सही नहीं निकली (%2)।</translation>
+        <source>No copy in %1 passes its check.</source>
+        <translation>%1 की कोई भी कॉपी जाँच में सही नहीं निकली।</translation>
     </message>
 </context>
 </TS>

@@ -912,8 +912,8 @@ The damaged file is where it was.</source>
         <translation>%1 இல் உள்ள எந்த நகலிலும் கடையின் பில்கள் இல்லை.</translation>
     </message>
     <message>
-        <source>No copy in %1 passes its check (%2).</source>
-        <translation>%1 இல் உள்ள எந்த நகலும் சோதனையில் தேறவில்லை (%2).</translation>
+        <source>No copy in %1 passes its check.</source>
+        <translation>%1 இல் உள்ள எந்த நகலும் சோதனையில் தேறவில்லை.</translation>
     </message>
 </context>
 </TS>
