@@ -795,11 +795,17 @@ std::vector<ReadBack> unfinished_read_backs()
     try {
         SQLite::Database shop(DB_PATH, SQLite::OPEN_READONLY);
         std::set<std::string> known = finished_in(shop);
+        std::vector<ReadBack> gone;
         for (const ReadBack& begun : begun_in(shop)) {
             known.insert(path_text(begun.damaged_file.filename()).toStdString());
             if (std::filesystem::is_regular_file(begun.damaged_file, missing))
                 unfinished.push_back(begun);
+            else
+                gone.push_back(begun);
         }
+        // A damaged file taken away by hand leaves nothing to read back.
+        for (const ReadBack& begun : gone)
+            leave_damaged_file(begun);
         // A damaged file kept with no record (one whose record was lost, or put back by hand) is
         // told while it holds bills the shop's file has not reached.
         const std::int64_t shop_last = last_number(shop, bills_shape);

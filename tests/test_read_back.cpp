@@ -458,6 +458,17 @@ void TestReadBack::a_finished_read_back_is_not_asked_about_again()
     leave_damaged_file(left);
     QVERIFY(unfinished_read_backs().empty());
     QCOMPARE(count_rows("bills"), bills_in_copy);
+
+    // Nor one taken away by hand; and the notes of changes go with the last read-back begun.
+    TempHome third;
+    const ReadBack taken =
+        put_copy_in_place(shop_with_later_bills(), QDateTime(today, QTime(9, 30)));
+    QCOMPARE(stored_text("SELECT count(*) FROM sqlite_master WHERE type = 'trigger'"),
+             QStringLiteral("6"));
+    std::filesystem::remove(taken.damaged_file);
+    QVERIFY(unfinished_read_backs().empty());
+    QCOMPARE(stored_text("SELECT count(*) FROM sqlite_master WHERE type = 'trigger'"),
+             QStringLiteral("0"));
 }
 
 void TestReadBack::changes_made_after_later_stay()
