@@ -60,6 +60,7 @@ private slots:
     void damaged_file_stays_as_it_is_when_the_shopkeeper_closes();
     void read_back_cut_short_is_told_and_done_at_the_next_start();
     void a_damaged_file_left_is_asked_about_no_more();
+    void a_damaged_file_kept_without_a_record_is_asked_about();
     void only_a_copy_that_passes_its_check_is_offered_data();
     void only_a_copy_that_passes_its_check_is_offered();
 };
@@ -276,6 +277,39 @@ void TestStartupDialog::a_damaged_file_left_is_asked_about_no_more()
     QCOMPARE(next.shown, 0);
     QCOMPARE(count_rows("bills"), 10);
     QCOMPARE(file_hash(begun.damaged_file), damaged);
+}
+
+void TestStartupDialog::a_damaged_file_kept_without_a_record_is_asked_about()
+{
+    TempHome home;
+    shop_with_a_copy();
+    // The file set aside as damaged (what damaged it does not matter here), its record in the
+    // shop's file lost, and a bill sold since on the copy.
+    put_copy_in_place(*newest_copy(copies_folder()), QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
+    {
+        auto db = fresh_connection(SQLite::OPEN_READWRITE);
+        db.exec("DELETE FROM read_backs_begun");
+    }
+    seed_bills(1, 1);
+
+    MessageBoxWatcher dialog;
+    dialog.answer = QStringLiteral("Read them back");
+    const std::unique_ptr<BillingApp> window = open_window(choose_shop_file());
+    QVERIFY(window);
+    window->makes_daily_copies = false;
+    QTRY_COMPARE(dialog.shown, 2);
+    QCOMPARE(dialog.texts.first(), QStringLiteral("A damaged file beside the shop's file holds "
+                                                  "bills the shop's file does not."));
+    QCOMPARE(dialog.texts.last(),
+             QStringLiteral("Tillvane has read back the bills of a damaged file."));
+    QVERIFY2(dialog.details.startsWith(QStringLiteral("5 later bills were read back, with 10 "
+                                                      "lines. 1 of them has a new number")),
+             qPrintable(dialog.details));
+    QVERIFY2(dialog.details.contains(QStringLiteral("10 bills the shop's file already held were "
+                                                    "passed over.")),
+             qPrintable(dialog.details));
+    QCOMPARE(count_rows("bills"), 16);
+    QVERIFY(unfinished_read_backs().empty());
 }
 
 void TestStartupDialog::only_a_copy_that_passes_its_check_is_offered_data()
