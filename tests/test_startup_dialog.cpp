@@ -58,9 +58,9 @@ private slots:
     void damaged_file_goes_on_from_the_newest_copy_data();
     void damaged_file_goes_on_from_the_newest_copy();
     void damaged_file_stays_as_it_is_when_the_shopkeeper_closes();
-    void read_back_cut_short_is_told_and_done_at_the_next_start();
+    void read_back_left_to_do_is_asked_about_at_start_data();
+    void read_back_left_to_do_is_asked_about_at_start();
     void a_damaged_file_left_is_asked_about_no_more();
-    void a_damaged_file_kept_without_a_record_is_asked_about();
     void only_a_copy_that_passes_its_check_is_offered_data();
     void only_a_copy_that_passes_its_check_is_offered();
 };
@@ -200,11 +200,44 @@ void TestStartupDialog::damaged_file_goes_on_from_the_newest_copy()
     QCOMPARE(kept, 1);
 }
 
-void TestStartupDialog::read_back_cut_short_is_told_and_done_at_the_next_start()
+void TestStartupDialog::read_back_left_to_do_is_asked_about_at_start_data()
 {
+    QTest::addColumn<bool>("record_lost"); // else the read-back was cut short
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QStringList>("details");
+    QTest::addColumn<int>("bills");
+    QTest::newRow("a read-back cut short")
+        << false
+        << QStringLiteral("Tillvane stopped before it had read back the bills from the damaged "
+                          "file.")
+        << QStringLiteral("Tillvane has gone on from the copy of 16 December 2026.")
+        << QStringList{QStringLiteral("5 later bills were read back, with 10 lines.")} << 15;
+    // What is read back is what the shop's file lacks: its own bills are passed over, and one
+    // sold since keeps its number.
+    QTest::newRow("a damaged file kept with its record lost, a bill sold since")
+        << true
+        << QStringLiteral("A damaged file beside the shop's file holds bills the shop's file "
+                          "does not.")
+        << QStringLiteral("Tillvane has read back the bills of a damaged file.")
+        << QStringList{QStringLiteral("5 later bills were read back, with 10 lines. 1 of them "
+                                      "has a new number"),
+                       QStringLiteral("10 bills the shop's file already held were passed over.")}
+        << 16;
+}
+
+void TestStartupDialog::read_back_left_to_do_is_asked_about_at_start()
+{
+    QFETCH(bool, record_lost);
+    QFETCH(QString, question);
+    QFETCH(QString, told);
+    QFETCH(QStringList, details);
+    QFETCH(int, bills);
     TempHome home;
     shop_with_a_copy();
-    damage_page(1);
+    // A damaged file found with no record must read from its own first page.
+    if (!record_lost)
+        damage_page(1);
     // The copy stood in place, and the program was ended before it had read anything back.
     {
         const ReadBack begun = put_copy_in_place(*newest_copy(copies_folder()),
@@ -213,6 +246,11 @@ void TestStartupDialog::read_back_cut_short_is_told_and_done_at_the_next_start()
         QVERIFY_THROWS_EXCEPTION(ReadBackCutShort, read_back(begun, stop, std::chrono::hours(1)));
     }
     QCOMPARE(count_rows("bills"), 10);
+    if (record_lost) {
+        auto db = fresh_connection(SQLite::OPEN_READWRITE);
+        db.exec("DELETE FROM read_backs_begun");
+        db.exec("INSERT INTO bills (date, time, total) VALUES ('2026-12-17', '09:10:00', 5)");
+    }
 
     MessageBoxWatcher dialog;
     dialog.answer = QStringLiteral("Read them back");
@@ -221,12 +259,13 @@ void TestStartupDialog::read_back_cut_short_is_told_and_done_at_the_next_start()
     QVERIFY(window);
     window->makes_daily_copies = false;
     QTRY_COMPARE(dialog.shown, 2);
-    QCOMPARE(dialog.texts.first(), QStringLiteral("Tillvane stopped before it had read back the "
-                                                  "bills from the damaged file."));
-    QCOMPARE(dialog.texts.last(),
-             QStringLiteral("Tillvane has gone on from the copy of 16 December 2026."));
-    QCOMPARE(count_rows("bills"), 15);
-    QVERIFY(!unfinished_read_back());
+    QCOMPARE(dialog.texts.first(), question);
+    QCOMPARE(dialog.texts.last(), told);
+    QVERIFY2(dialog.details.startsWith(details.first()), qPrintable(dialog.details));
+    for (const QString& words : details)
+        QVERIFY2(dialog.details.contains(words), qPrintable(dialog.details));
+    QCOMPARE(count_rows("bills"), bills);
+    QVERIFY(unfinished_read_backs().empty());
 }
 
 void TestStartupDialog::damaged_file_stays_as_it_is_when_the_shopkeeper_closes()
@@ -277,39 +316,6 @@ void TestStartupDialog::a_damaged_file_left_is_asked_about_no_more()
     QCOMPARE(next.shown, 0);
     QCOMPARE(count_rows("bills"), 10);
     QCOMPARE(file_hash(begun.damaged_file), damaged);
-}
-
-void TestStartupDialog::a_damaged_file_kept_without_a_record_is_asked_about()
-{
-    TempHome home;
-    shop_with_a_copy();
-    // The file set aside as damaged (what damaged it does not matter here), its record in the
-    // shop's file lost, and a bill sold since on the copy.
-    put_copy_in_place(*newest_copy(copies_folder()), QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
-    {
-        auto db = fresh_connection(SQLite::OPEN_READWRITE);
-        db.exec("DELETE FROM read_backs_begun");
-    }
-    seed_bills(1, 1);
-
-    MessageBoxWatcher dialog;
-    dialog.answer = QStringLiteral("Read them back");
-    const std::unique_ptr<BillingApp> window = open_window(choose_shop_file());
-    QVERIFY(window);
-    window->makes_daily_copies = false;
-    QTRY_COMPARE(dialog.shown, 2);
-    QCOMPARE(dialog.texts.first(), QStringLiteral("A damaged file beside the shop's file holds "
-                                                  "bills the shop's file does not."));
-    QCOMPARE(dialog.texts.last(),
-             QStringLiteral("Tillvane has read back the bills of a damaged file."));
-    QVERIFY2(dialog.details.startsWith(QStringLiteral("5 later bills were read back, with 10 "
-                                                      "lines. 1 of them has a new number")),
-             qPrintable(dialog.details));
-    QVERIFY2(dialog.details.contains(QStringLiteral("10 bills the shop's file already held were "
-                                                    "passed over.")),
-             qPrintable(dialog.details));
-    QCOMPARE(count_rows("bills"), 16);
-    QVERIFY(unfinished_read_backs().empty());
 }
 
 void TestStartupDialog::only_a_copy_that_passes_its_check_is_offered_data()
