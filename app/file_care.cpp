@@ -173,7 +173,7 @@ void BillingApp::tell_damaged_file(const QString& words)
     const auto copy = newest_copy(copies_folder());
     // Said again whenever nothing else stands in the status line, for as long as the shop
     // goes on in the file.
-    damaged_file_words_ = copy ? words + u' ' + go_on_offer(*copy).section(u'\n', 0, 0)
+    damaged_file_words_ = copy ? words + u' ' + newest_copy_words(*copy)
                                : words + tr(" There is no good copy of it yet.");
     show_status(damaged_file_words_);
     if (told_damage_)

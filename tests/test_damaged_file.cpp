@@ -67,7 +67,7 @@ void TestDamagedFile::damage_found_by_the_day_copy_is_mended_from_the_copy()
 
     QCOMPARE(dialog.texts.first(), QStringLiteral("The shop's file is damaged."));
     QCOMPARE(dialog.texts.last(),
-             QStringLiteral("Tillvane has gone on from the copy of 15 December 2026."));
+             QStringLiteral("Tillvane has gone on from the copy of 15-12-2026."));
     QCOMPARE(dialog.details.section(u'\n', 0, 0),
              QStringLiteral("100 later bills were read back, with %1 lines. Items: 0 added, 0 "
                             "changed, 0 removed since the copy. The settings were read back. %2 "
@@ -106,8 +106,8 @@ void TestDamagedFile::action_on_a_damaged_page_says_so_in_plain_words()
         QString::fromStdString(dated_copy_path(copies_folder(), today.addDays(-2)).string());
     QCOMPARE(status_line_text(*app),
              QStringLiteral("The bills could not be read: the shop's file is damaged, and nothing "
-                            "more can be saved in it safely. The newest good copy is from 15 "
-                            "December 2026: ") +
+                            "more can be saved in it safely. The newest good copy is from "
+                            "15-12-2026: ") +
                  copy);
     QCOMPARE(dialog.shown, 1);
     QCOMPARE(dialog.text, QStringLiteral("The shop's file is damaged."));
@@ -157,7 +157,7 @@ void TestDamagedFile::a_long_read_back_shows_its_progress_and_the_window_answers
     looking.stop();
 
     QCOMPARE(dialog.texts.last(),
-             QStringLiteral("Tillvane has gone on from the copy of 15 December 2026."));
+             QStringLiteral("Tillvane has gone on from the copy of 15-12-2026."));
     QVERIFY2(turns_while_shown >= 3, qPrintable(QString::number(turns_while_shown)));
     QVERIFY2(progress_words.startsWith(QStringLiteral("Reading back the bills from the damaged "
                                                       "file\u2026")) &&

@@ -286,10 +286,9 @@ void TestSettingsScreen::bills_are_copied_to_a_chosen_folder_data()
     QTest::addColumn<int>("bills");
     QTest::addColumn<QString>("held");
     QTest::newRow("a new shop") << 0 << "No bills yet: the items and the settings.";
-    QTest::newRow("one bill") << 1
-                              << "1 bill, of 16 December 2026, with the items and the settings.";
-    QTest::newRow("two bills")
-        << 2 << "2 bills, up to 16 December 2026, with the items and the settings.";
+    QTest::newRow("one bill") << 1 << "1 bill, of 16-12-2026, with the items and the settings.";
+    QTest::newRow("two bills") << 2
+                               << "2 bills, up to 16-12-2026, with the items and the settings.";
 }
 
 void TestSettingsScreen::bills_are_copied_to_a_chosen_folder()

@@ -184,7 +184,7 @@ void TestStartupDialog::damaged_file_goes_on_from_the_newest_copy()
     QCOMPARE(dialog.texts.first(),
              QStringLiteral("The shop's file is damaged, and Tillvane cannot open it."));
     QCOMPARE(dialog.texts.last(),
-             QStringLiteral("Tillvane has gone on from the copy of 16 December 2026."));
+             QStringLiteral("Tillvane has gone on from the copy of 16-12-2026."));
     QVERIFY2(dialog.details.startsWith(told.first()), qPrintable(dialog.details));
     for (const QString& words : told)
         QVERIFY2(dialog.details.contains(words), qPrintable(dialog.details));
@@ -211,7 +211,7 @@ void TestStartupDialog::read_back_left_to_do_is_asked_about_at_start_data()
         << false
         << QStringLiteral("Tillvane stopped before it had read back the bills from the damaged "
                           "file.")
-        << QStringLiteral("Tillvane has gone on from the copy of 16 December 2026.")
+        << QStringLiteral("Tillvane has gone on from the copy of 16-12-2026.")
         << QStringList{QStringLiteral("5 later bills were read back, with 10 lines.")} << 15;
     // What is read back is what the shop's file lacks: its own bills are passed over, and one
     // sold since keeps its number.
@@ -281,8 +281,7 @@ void TestStartupDialog::damaged_file_stays_as_it_is_when_the_shopkeeper_closes()
 
     QVERIFY(!window);
     QCOMPARE(dialog.shown, 1);
-    QVERIFY2(dialog.details.contains(QStringLiteral("The newest good copy is from 16 December "
-                                                    "2026")),
+    QVERIFY2(dialog.details.contains(QStringLiteral("The newest good copy is from 16-12-2026")),
              qPrintable(dialog.details));
     QCOMPARE(file_hash(DB_PATH), damaged);
     QCOMPARE(std::distance(std::filesystem::directory_iterator(DB_PATH.parent_path()),
@@ -356,7 +355,7 @@ void TestStartupDialog::only_a_copy_that_passes_its_check_is_offered()
     window->makes_daily_copies = false;
     QTRY_COMPARE(dialog.shown, 2);
     QCOMPARE(dialog.texts.last(),
-             QStringLiteral("Tillvane has gone on from the copy of 15 December 2026."));
+             QStringLiteral("Tillvane has gone on from the copy of 15-12-2026."));
     QCOMPARE(count_rows("bills"), 215);
 }
 

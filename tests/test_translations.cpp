@@ -5,6 +5,7 @@
 #include "screens/day_takings.h"
 #include "store/recovery.h"
 #include "test_support.h"
+#include "widgets/failure_words.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -216,6 +217,31 @@ void TestTranslations::a_count_takes_the_languages_form_for_it_data()
         << in_language("2 later bills were read back, with 5 lines.",
                        "बाद के 2 बिल वापस पढ़े गए, साथ में 5 सामान।",
                        "பிந்தைய 2 பில்கள் மீண்டும் படிக்கப்பட்டன, 5 வரிகள் உடன்.");
+    // A day in a sentence as the takings write it, and a path whole, in every language.
+    Recovery gone_on;
+    gone_on.copy_day = QDate(2027, 1, 2);
+    QTest::newRow("the day gone on from")
+        << recovery_title(gone_on)
+        << in_language("Tillvane has gone on from the copy of 02-01-2027.",
+                       "Tillvane 02-01-2027 की कॉपी से आगे चल रहा है।",
+                       "Tillvane 02-01-2027 அன்றைய நகலிலிருந்து தொடர்கிறது.");
+    ReadBack begun;
+    begun.copy_day = QDate(2027, 1, 2);
+    begun.damaged_file = "/home/ravi/.tillvane/business_data-damaged-2027-01-02-093000.db";
+    QTest::newRow("the read-back left to do")
+        << read_back_question_details(begun)
+        << in_language("The shop runs on the copy of 02-01-2027. The damaged file is kept, "
+                       "unchanged, as %1; the "
+                       "bills it holds beyond the copy are not yet in the shop's file.",
+                       "दुकान 02-01-2027 की कॉपी पर चल रही है। ख़राब फ़ाइल बिना बदले "
+                       "%1 के रूप "
+                       "में रखी गई है; कॉपी के बाद के जो बिल उसमें हैं, वे अभी दुकान की फ़ाइल "
+                       "में नहीं हैं।",
+                       "கடை 02-01-2027 அன்றைய நகலில் இயங்குகிறது. சேதமடைந்த கோப்பு மாற்றமின்றி "
+                       "%1 ஆக "
+                       "வைக்கப்பட்டுள்ளது; நகலுக்குப் பின் அதில் உள்ள பில்கள் இன்னும் கடையின் "
+                       "கோப்பில் இல்லை.")
+               .arg(path_words(begun.damaged_file));
 }
 
 void TestTranslations::a_count_takes_the_languages_form_for_it()
@@ -223,7 +249,8 @@ void TestTranslations::a_count_takes_the_languages_form_for_it()
     QFETCH(QString, said);
     QFETCH(QString, expected);
     // The read-back's words go on past the counts' sentence.
-    QVERIFY2(said == expected || said.startsWith(expected + u' '), qPrintable(said));
+    QVERIFY2(said == expected || (said.startsWith(expected) && said.at(expected.size()).isSpace()),
+             qPrintable(said));
 }
 
 void TestTranslations::names_in_devanagari_and_tamil_draw_as_letters_data()

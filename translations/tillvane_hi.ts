@@ -791,6 +791,10 @@ The damaged file is where it was.</source>
         <source>Leave them out</source>
         <translation>छोड़ दें</translation>
     </message>
+    <message>
+        <source>The newest good copy is from %1: %2</source>
+        <translation>सबसे नई सही कॉपी %1 की है: %2</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>

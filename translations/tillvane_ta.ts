@@ -791,6 +791,10 @@ The damaged file is where it was.</source>
         <source>Leave them out</source>
         <translation>விட்டுவிடு</translation>
     </message>
+    <message>
+        <source>The newest good copy is from %1: %2</source>
+        <translation>மிகப் புதிய நல்ல நகல் %1 அன்று எடுத்தது: %2</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>

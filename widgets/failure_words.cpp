@@ -187,12 +187,18 @@ QString trouble_sentence(FileTrouble trouble)
 
 QString day_words(QDate day)
 {
-    return day.toString(QStringLiteral("d MMMM yyyy"));
+    return day.toString(QStringLiteral("dd-MM-yyyy"));
 }
 
 QString path_words(const std::filesystem::path& path)
 {
     return path_text(path);
+}
+
+QString newest_copy_words(const DatedCopy& copy)
+{
+    return QObject::tr("The newest good copy is from %1: %2")
+        .arg(day_words(copy.day), path_words(copy.file));
 }
 
 QString go_on_offer(const DatedCopy& copy)

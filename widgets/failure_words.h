@@ -40,8 +40,11 @@ FileTrouble trouble_in(const std::exception& failure);
 // The reason for standard error, with the cause of a nested failure.
 std::string reason_in(const std::exception& failure);
 
-// A day and a path as the dialogs and the status line show them: "16 December 2026".
+// A day and a path as the dialogs and the status line show them: "16-12-2026", as the takings
+// write a day, in every language.
 QString day_words(QDate day);
 QString path_words(const std::filesystem::path& path);
-// Where the newest good copy is, and what going on from it does, as the dialogs offer it.
+// Where the newest good copy is, and what going on from it does, as the dialogs offer it; and
+// the first sentence alone, as the status line says it.
 QString go_on_offer(const DatedCopy& copy);
+QString newest_copy_words(const DatedCopy& copy);

@@ -55,7 +55,7 @@ void TestCopyAway::bills_go_to_the_folder_chosen()
     QTRY_VERIFY_WITH_TIMEOUT(answered, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(told.shown, 1, 10000);
     QCOMPARE(told.text, QStringLiteral("The bills are copied."));
-    QVERIFY2(told.details.startsWith(QStringLiteral("25 bills, up to 17 December 2026")),
+    QVERIFY2(told.details.startsWith(QStringLiteral("25 bills, up to 17-12-2026")),
              qPrintable(told.details));
     QTRY_VERIFY(!QApplication::activeModalWidget());
 
