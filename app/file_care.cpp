@@ -1,3 +1,4 @@
+#include "app/app_tr.h"
 #include "app/billing_app.h"
 #include "app/read_back_progress.h"
 #include "billing/billing_screen.h"
@@ -108,8 +109,8 @@ void BillingApp::copy_the_day_before_closing()
                [&made](const CheckedCopy& copy) { made = copy; });
     // Shown only when the copy takes longer than half a second; it cannot be cancelled, as the
     // bills are what it keeps.
-    QProgressDialog progress(tr("Copying today's bills before Tillvane closes\u2026"), QString(), 0,
-                             0, this);
+    QProgressDialog progress(app::Tr::tr("Copying today's bills before Tillvane closes\u2026"),
+                             QString(), 0, 0, this);
     progress.setObjectName(QStringLiteral("closing_copy_progress"));
     progress.setWindowTitle(QStringLiteral("Tillvane"));
     progress.setWindowModality(Qt::WindowModal);
@@ -131,9 +132,9 @@ void BillingApp::copy_the_day_before_closing()
     if (made->result == CheckedCopy::Result::stopped)
         return;
     report_failure(Action::copy_the_day_before_closing, made->reason);
-    tell(this, Tone::warning, tr("Today's bills could not be copied before closing."),
+    tell(this, Tone::warning, app::Tr::tr("Today's bills could not be copied before closing."),
          daily_copy_failure_words(*made) + QStringLiteral("\n\n") +
-             tr("They are in the shop's file; the next start copies them again."));
+             app::Tr::tr("They are in the shop's file; the next start copies them again."));
 }
 
 void BillingApp::take_daily_copy(QDate day, const CheckedCopy& made)
@@ -148,10 +149,11 @@ void BillingApp::take_daily_copy(QDate day, const CheckedCopy& made)
         if (!made.copies_unlisted.empty() && !told_copies_unlisted_) {
             told_copies_unlisted_ = true;
             write_error_line("cannot list the folder of copies " + made.copies_unlisted.string());
-            show_status(tr("Today's copy is made, but the folder of copies %1 cannot be listed: "
-                           "Tillvane can neither remove old copies nor find one to go on from. "
-                           "Let its owner read the folder.")
-                            .arg(path_words(made.copies_unlisted)));
+            show_status(
+                app::Tr::tr("Today's copy is made, but the folder of copies %1 cannot be listed: "
+                            "Tillvane can neither remove old copies nor find one to go on from. "
+                            "Let its owner read the folder.")
+                    .arg(path_words(made.copies_unlisted)));
         }
         emit day_copied(day);
         return;
@@ -174,23 +176,23 @@ void BillingApp::tell_damaged_file(const QString& words)
     // Said again whenever nothing else stands in the status line, for as long as the shop
     // goes on in the file.
     damaged_file_words_ = copy ? words + u' ' + newest_copy_words(*copy)
-                               : words + tr(" There is no good copy of it yet.");
+                               : words + app::Tr::tr(" There is no good copy of it yet.");
     show_status(damaged_file_words_);
     if (told_damage_)
         return;
     told_damage_ = true;
-    const QString file = tr("File: %1\n\n").arg(path_words(DB_PATH));
+    const QString file = app::Tr::tr("File: %1\n\n").arg(path_words(DB_PATH));
     if (!copy) {
-        tell(this, Tone::warning, tr("The shop's file is damaged."),
-             file + tr("Nothing more can be saved in it safely, and there is no good "
-                       "copy of it yet. Copy the data folder to another disk before "
-                       "anything else."));
+        tell(this, Tone::warning, app::Tr::tr("The shop's file is damaged."),
+             file + app::Tr::tr("Nothing more can be saved in it safely, and there is no good "
+                                "copy of it yet. Copy the data folder to another disk before "
+                                "anything else."));
         return;
     }
-    const QString offer = tr("Nothing more can be saved in it safely. ") + go_on_offer(*copy) +
-                          tr(" The bill on screen stays.");
-    if (ask_after_failure(this, tr("The shop's file is damaged."), file + offer,
-                          tr("Go on from the copy"), tr("Not now")))
+    const QString offer = app::Tr::tr("Nothing more can be saved in it safely. ") +
+                          go_on_offer(*copy) + app::Tr::tr(" The bill on screen stays.");
+    if (ask_after_failure(this, app::Tr::tr("The shop's file is damaged."), file + offer,
+                          app::Tr::tr("Go on from the copy"), app::Tr::tr("Not now")))
         run_action(Action::go_on_from_newest_copy, [this] { go_on_from_newest_copy(); });
 }
 
@@ -221,8 +223,9 @@ void BillingApp::go_on_from_newest_copy()
     if (recovery)
         tell_recovery(*recovery);
     else
-        show_status(tr("The shop now runs on the copy of %1.").arg(day_words(begun.copy_day)) +
-                    u' ' + read_back_pending_line());
+        show_status(
+            app::Tr::tr("The shop now runs on the copy of %1.").arg(day_words(begun.copy_day)) +
+            u' ' + read_back_pending_line());
 }
 
 void BillingApp::reload_from_file()
@@ -268,24 +271,24 @@ void BillingApp::take_copy_to(const CheckedCopy& made, const BillsHeld& held)
     if (made.result == CheckedCopy::Result::good) {
         const QString size = QLocale::c().formattedDataSize(static_cast<qint64>(made.bytes), 1,
                                                             QLocale::DataSizeSIFormat);
-        show_status(tr("Copied the bills to %1 (%2).").arg(path_words(made.file), size));
+        show_status(app::Tr::tr("Copied the bills to %1 (%2).").arg(path_words(made.file), size));
         QString what;
         if (held.bills > 0) {
             const QString newest =
                 day_words(QDate::fromString(QString::fromStdString(held.newest_date), Qt::ISODate));
             what = held.bills == 1
-                       ? tr("1 bill, of %1, with the items and the settings.").arg(newest)
-                       : tr("%n bill(s), up to %1, with the items and the settings.", nullptr,
-                            plural_count(held.bills))
+                       ? app::Tr::tr("1 bill, of %1, with the items and the settings.").arg(newest)
+                       : app::Tr::tr("%n bill(s), up to %1, with the items and the settings.",
+                                     nullptr, plural_count(held.bills))
                              .arg(newest);
         } else if (held.bills == 0) {
-            what = tr("No bills yet: the items and the settings.");
+            what = app::Tr::tr("No bills yet: the items and the settings.");
         } else {
-            what = tr("The whole shop: its bills, items and settings.");
+            what = app::Tr::tr("The whole shop: its bills, items and settings.");
         }
-        tell(this, Tone::information, tr("The bills are copied."),
+        tell(this, Tone::information, app::Tr::tr("The bills are copied."),
              what + QStringLiteral("\n\n") +
-                 tr("The copy is %1 (%2).").arg(path_words(made.file), size));
+                 app::Tr::tr("The copy is %1 (%2).").arg(path_words(made.file), size));
         return;
     }
     report_failure(Action::copy_bills_to, made.reason);

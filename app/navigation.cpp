@@ -1,3 +1,4 @@
+#include "app/app_tr.h"
 #include "app/billing_app.h"
 #include "billing/billing_screen.h"
 #include "screens/history_screen.h"
@@ -30,10 +31,10 @@ struct Screen {
 };
 
 constexpr std::array<Screen, 4> screens{{
-    {QT_TRANSLATE_NOOP("BillingApp", "Billing"), "billing", Qt::Key_1},
-    {QT_TRANSLATE_NOOP("BillingApp", "Items"), "menu", Qt::Key_2},
-    {QT_TRANSLATE_NOOP("BillingApp", "History"), "history", Qt::Key_3},
-    {QT_TRANSLATE_NOOP("BillingApp", "Settings"), "settings", Qt::Key_4},
+    {QT_TRANSLATE_NOOP("Window", "Billing"), "billing", Qt::Key_1},
+    {QT_TRANSLATE_NOOP("Window", "Items"), "menu", Qt::Key_2},
+    {QT_TRANSLATE_NOOP("Window", "History"), "history", Qt::Key_3},
+    {QT_TRANSLATE_NOOP("Window", "Settings"), "settings", Qt::Key_4},
 }};
 
 } // namespace
@@ -67,12 +68,12 @@ void BillingApp::setup_layout()
     // and screen reader can tell which screen is open.
     auto* tabs = new ScreenTabList(sidebar_frame);
     tabs->setObjectName(QStringLiteral("screen_tabs"));
-    tabs->setAccessibleName(tr("Screens"));
+    tabs->setAccessibleName(app::Tr::tr("Screens"));
     auto* tab_layout = new QVBoxLayout(tabs);
     tab_layout->setContentsMargins(20, 10, 20, 10);
     tab_layout->setSpacing(20);
     for (const Screen& screen : screens) {
-        const QString text = tr(screen.button_text);
+        const QString text = app::Tr::tr(screen.button_text);
         const QString name = QString::fromLatin1(screen.name);
         auto* tab = new ScreenTab(text, tabs);
         tab->setObjectName(QStringLiteral("nav_") + name);

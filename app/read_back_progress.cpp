@@ -1,5 +1,6 @@
 #include "app/read_back_progress.h"
 
+#include "app/app_tr.h"
 #include "store/data_path.h"
 #include "store/file_trouble.h"
 #include "text/amount_text.h"
@@ -25,7 +26,7 @@ constexpr auto time_allowed = std::chrono::minutes(30);
 // A counted text, marked for translation with QT_TRANSLATE_N_NOOP, in the form for the count.
 QString counted(const char* text, std::int64_t count)
 {
-    return QCoreApplication::translate("QObject", text, nullptr, plural_count(count));
+    return QCoreApplication::translate("Window", text, nullptr, plural_count(count));
 }
 
 } // namespace
@@ -34,10 +35,10 @@ QString read_back_pending_words(const ReadBack& begun)
 {
     const QString runs_on =
         begun.copy_day.isValid()
-            ? QObject::tr("The shop now runs on the copy of %1. The damaged file is kept, "
+            ? app::Tr::tr("The shop now runs on the copy of %1. The damaged file is kept, "
                           "unchanged, as %2.")
                   .arg(day_words(begun.copy_day), path_words(begun.damaged_file))
-            : QObject::tr("The damaged file is kept, unchanged, as %1.")
+            : app::Tr::tr("The damaged file is kept, unchanged, as %1.")
                   .arg(path_words(begun.damaged_file));
     return runs_on + u' ' + read_back_pending_line();
 }
@@ -65,8 +66,8 @@ std::optional<Recovery> read_back_with_progress(QWidget* parent, const ReadBack&
             waiting.quit();
         });
 
-    QProgressDialog progress(QObject::tr("Reading back the bills from the damaged file…"),
-                             QObject::tr("Stop"), 0, 0, parent);
+    QProgressDialog progress(app::Tr::tr("Reading back the bills from the damaged file…"),
+                             app::Tr::tr("Stop"), 0, 0, parent);
     progress.setObjectName(QStringLiteral("read_back_progress"));
     progress.setWindowTitle(QStringLiteral("Tillvane"));
     progress.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
@@ -78,7 +79,7 @@ std::optional<Recovery> read_back_with_progress(QWidget* parent, const ReadBack&
     QTimer counting;
     QObject::connect(&counting, &QTimer::timeout, &progress, [&progress, bills_read] {
         progress.setLabelText(
-            QObject::tr("Reading back the bills from the damaged file… %1 read so far.")
+            app::Tr::tr("Reading back the bills from the damaged file… %1 read so far.")
                 .arg(bills_read->load()));
     });
     counting.start(200);
@@ -92,13 +93,13 @@ std::optional<Recovery> read_back_with_progress(QWidget* parent, const ReadBack&
             std::rethrow_exception(failure);
         return recovery;
     } catch (const ReadBackCutShort&) {
-        tell(parent, Tone::warning, QObject::tr("The read-back from the damaged file was stopped."),
+        tell(parent, Tone::warning, app::Tr::tr("The read-back from the damaged file was stopped."),
              read_back_pending_words(begun));
     } catch (const std::exception& failure) {
         write_error_line("the read-back from " + begun.damaged_file.string() +
                          " failed: " + failure.what());
         tell(parent, Tone::warning,
-             QObject::tr("The bills could not be read back from the damaged file."),
+             app::Tr::tr("The bills could not be read back from the damaged file."),
              failure_words(Action::read_back, failure) + QStringLiteral("\n\n") +
                  read_back_pending_words(begun));
     }
@@ -108,82 +109,82 @@ std::optional<Recovery> read_back_with_progress(QWidget* parent, const ReadBack&
 QString recovery_title(const Recovery& recovery)
 {
     if (!recovery.copy_day.isValid())
-        return QObject::tr("Tillvane has read back the bills of a damaged file.");
-    return QObject::tr("Tillvane has gone on from the copy of %1.")
+        return app::Tr::tr("Tillvane has read back the bills of a damaged file.");
+    return app::Tr::tr("Tillvane has gone on from the copy of %1.")
         .arg(day_words(recovery.copy_day));
 }
 
 QString recovery_words(const Recovery& recovery)
 {
-    const QString kept = QObject::tr("The damaged file is kept, unchanged, as %1.")
+    const QString kept = app::Tr::tr("The damaged file is kept, unchanged, as %1.")
                              .arg(path_words(recovery.damaged_file));
     if (recovery.already_read_back)
-        return QObject::tr("Its bills had been read back already, and nothing was read "
+        return app::Tr::tr("Its bills had been read back already, and nothing was read "
                            "twice.") +
                QStringLiteral("\n\n") + kept;
     QStringList parts;
     if (recovery.pages_missing > 0)
-        parts << counted(QT_TRANSLATE_N_NOOP("QObject",
+        parts << counted(QT_TRANSLATE_N_NOOP("Window",
                                              "The damaged file was cut short: its last %n "
                                              "page(s) are missing, and what they held is lost."),
                          recovery.pages_missing);
     if (!recovery.damaged_file_readable) {
-        parts << QObject::tr("Nothing could be read from the damaged file: what it held beyond "
+        parts << app::Tr::tr("Nothing could be read from the damaged file: what it held beyond "
                              "the copy is not in the shop's file.");
         return parts.join(u' ') + QStringLiteral("\n\n") + kept;
     }
-    parts << counted(QT_TRANSLATE_N_NOOP("QObject", "%n later bill(s) read back, with %1."),
+    parts << counted(QT_TRANSLATE_N_NOOP("Window", "%n later bill(s) read back, with %1."),
                      recovery.bills)
-                 .arg(counted(QT_TRANSLATE_N_NOOP("QObject", "%n line(s)"), recovery.lines));
+                 .arg(counted(QT_TRANSLATE_N_NOOP("Window", "%n line(s)"), recovery.lines));
     if (recovery.renumbered > 0)
-        parts << counted(QT_TRANSLATE_N_NOOP("QObject",
+        parts << counted(QT_TRANSLATE_N_NOOP("Window",
                                              "%n of them with a new number, as bills sold since "
                                              "hold theirs."),
                          recovery.renumbered);
     if (recovery.bills_already_held > 0)
-        parts << counted(QT_TRANSLATE_N_NOOP("QObject", "%n bill(s) the shop's file already held "
-                                                        "were passed over."),
+        parts << counted(QT_TRANSLATE_N_NOOP("Window", "%n bill(s) the shop's file already held "
+                                                       "were passed over."),
                          recovery.bills_already_held);
-    parts << QObject::tr("Items: %1 added, %2 changed, %3 removed since the copy.")
+    parts << app::Tr::tr("Items: %1 added, %2 changed, %3 removed since the copy.")
                  .arg(recovery.items_added)
                  .arg(recovery.items_changed)
                  .arg(recovery.items_removed);
     if (recovery.items_kept > 0)
-        parts << counted(QT_TRANSLATE_N_NOOP("QObject", "%n item(s) changed in the shop since the "
-                                                        "copy stood in place stay as changed."),
+        parts << counted(QT_TRANSLATE_N_NOOP("Window", "%n item(s) changed in the shop since the "
+                                                       "copy stood in place stay as changed."),
                          recovery.items_kept);
     if (recovery.settings_kept)
-        parts << QObject::tr("The settings were changed in the shop since the copy stood in "
+        parts << app::Tr::tr("The settings were changed in the shop since the copy stood in "
                              "place, and stay as changed.");
     else if (recovery.settings)
-        parts << QObject::tr("The settings were read back.");
+        parts << app::Tr::tr("The settings were read back.");
     else
-        parts << QObject::tr("The settings could not be read back; those of the copy stand.");
+        parts << app::Tr::tr("The settings could not be read back; those of the copy stand.");
     if (recovery.unreadable > 0 || recovery.uncounted_loss) {
         QString lost = recovery.unreadable > 0
-                           ? counted(QT_TRANSLATE_N_NOOP("QObject", "%n row(s) could not be read"),
+                           ? counted(QT_TRANSLATE_N_NOOP("Window", "%n row(s) could not be read"),
                                      recovery.unreadable)
-                           : QObject::tr("Some rows could not be read");
+                           : app::Tr::tr("Some rows could not be read");
         if (recovery.uncounted_loss && recovery.unreadable > 0)
-            lost += QObject::tr(", and more whose number cannot be told");
+            lost += app::Tr::tr(", and more whose number cannot be told");
         parts << lost + u'.';
     } else if (recovery.pages_missing == 0) {
-        parts << QObject::tr("Every row could be read.");
+        parts << app::Tr::tr("Every row could be read.");
     }
     if (recovery.rows_refused > 0)
-        parts << counted(QT_TRANSLATE_N_NOOP("QObject",
+        parts << counted(QT_TRANSLATE_N_NOOP("Window",
                                              "%n row(s) read from damaged pages held no bill or "
                                              "line as Tillvane writes them, and were left out."),
                          recovery.rows_refused);
     if (recovery.lines_without_bill > 0)
-        parts << counted(QT_TRANSLATE_N_NOOP("QObject",
+        parts << counted(QT_TRANSLATE_N_NOOP("Window",
                                              "%n bill line(s), for %1 in all, were read whose "
                                              "bill was lost; they are kept in %2."),
                          recovery.lines_without_bill)
                      .arg(format_amount(recovery.lines_without_bill_amount),
                           path_words(recovery.lines_without_bill_file));
     if (recovery.first_page_from_copy)
-        parts << QObject::tr("The damaged file's first page could not be read, and the "
+        parts << app::Tr::tr("The damaged file's first page could not be read, and the "
                              "copy's was read in its place.");
     return parts.join(u' ') + QStringLiteral("\n\n") + kept;
 }
@@ -191,9 +192,9 @@ QString recovery_words(const Recovery& recovery)
 QString read_back_question(const ReadBack& begun)
 {
     if (!begun.recorded)
-        return QObject::tr("A damaged file beside the shop's file holds bills the shop's file "
+        return app::Tr::tr("A damaged file beside the shop's file holds bills the shop's file "
                            "does not.");
-    return QObject::tr("Tillvane stopped before it had read back the bills from the damaged "
+    return app::Tr::tr("Tillvane stopped before it had read back the bills from the damaged "
                        "file.");
 }
 
@@ -201,21 +202,21 @@ QString read_back_question_details(const ReadBack& begun)
 {
     const QString first =
         begun.recorded
-            ? QObject::tr("The shop runs on the copy of %1. The damaged file is kept, unchanged, "
+            ? app::Tr::tr("The shop runs on the copy of %1. The damaged file is kept, unchanged, "
                           "as %2; the bills it holds beyond the copy are not yet in the shop's "
                           "file.")
                   .arg(day_words(begun.copy_day), path_words(begun.damaged_file))
-            : QObject::tr("The file is %1. Tillvane reads back every bill in it that the shop's "
+            : app::Tr::tr("The file is %1. Tillvane reads back every bill in it that the shop's "
                           "file lacks; the items and the settings stay as they are now.")
                   .arg(path_words(begun.damaged_file));
-    return first + QStringLiteral("\n\n") + QObject::tr("Tillvane can read them back now.") + u' ' +
-           QObject::tr("Leave them out only when you are done with that file: it stays where it "
+    return first + QStringLiteral("\n\n") + app::Tr::tr("Tillvane can read them back now.") + u' ' +
+           app::Tr::tr("Leave them out only when you are done with that file: it stays where it "
                        "is, and Tillvane asks no more.");
 }
 
 QString read_back_pending_line()
 {
-    return QObject::tr("The bills the damaged file holds beyond the copy are not yet in the "
+    return app::Tr::tr("The bills the damaged file holds beyond the copy are not yet in the "
                        "shop's file; Tillvane reads them back when it starts next.");
 }
 
@@ -227,17 +228,17 @@ void leave_damaged_file_telling(QWidget* parent, const ReadBack& begun)
         write_error_line("cannot record that the damaged file " + begun.damaged_file.string() +
                          " is left: " + failure.what());
         tell(parent, Tone::warning,
-             QObject::tr("Tillvane could not note that the damaged file is left."),
+             app::Tr::tr("Tillvane could not note that the damaged file is left."),
              failure_words(Action::read_back, failure) + QStringLiteral("\n\n") +
-                 QObject::tr("It asks again at the next start."));
+                 app::Tr::tr("It asks again at the next start."));
     }
 }
 
 void tell_no_good_copy(QWidget* parent, const NoGoodCopy& none)
 {
-    tell(parent, Tone::warning, QObject::tr("There is no good copy to go on from."),
+    tell(parent, Tone::warning, app::Tr::tr("There is no good copy to go on from."),
          QString::fromUtf8(none.what()) + QStringLiteral("\n\n") +
-             QObject::tr("The shop's file is damaged: what is saved in it may be lost. Copy the "
+             app::Tr::tr("The shop's file is damaged: what is saved in it may be lost. Copy the "
                          "data folder %1 to another disk before anything else, and have the "
                          "file looked at.")
                  .arg(path_words(DB_PATH.parent_path())));

@@ -1,5 +1,6 @@
 #include "app/start_up.h"
 
+#include "app/app_tr.h"
 #include "app/billing_app.h"
 #include "app/read_back_progress.h"
 #include "store/daily_copies.h"
@@ -22,14 +23,14 @@ namespace {
 QString details(const std::filesystem::path& file, const std::exception& failure,
                 const QString& what_to_do)
 {
-    return QObject::tr("File: %1\nReason: %2\n\n%3")
+    return app::Tr::tr("File: %1\nReason: %2\n\n%3")
         .arg(path_words(file), QString::fromUtf8(failure.what()), what_to_do);
 }
 
 void tell_folder_failure(const QString& reason)
 {
-    tell(nullptr, Tone::warning, QObject::tr("Tillvane cannot make its data folder."),
-         QObject::tr("Folder: %1\nReason: %2\n\nSomething else may stand at that path (a "
+    tell(nullptr, Tone::warning, app::Tr::tr("Tillvane cannot make its data folder."),
+         app::Tr::tr("Folder: %1\nReason: %2\n\nSomething else may stand at that path (a "
                      "file named .tillvane in the home folder), or the home folder may not be "
                      "writable or the disk full. Move it aside or make room, and start "
                      "Tillvane again.")
@@ -71,7 +72,7 @@ std::unique_ptr<BillingApp> open_window(const std::optional<std::string>& folder
     for (const ReadBack& begun : unfinished_read_backs()) {
         const Answer answer = ask_three_ways(
             nullptr, read_back_question(begun), read_back_question_details(begun),
-            QObject::tr("Read them back"), QObject::tr("Later"), QObject::tr("Leave them out"));
+            app::Tr::tr("Read them back"), app::Tr::tr("Later"), app::Tr::tr("Leave them out"));
         if (answer == Answer::first) {
             if (auto recovery = read_back_with_progress(nullptr, begun))
                 recovered.push_back(*recovery);
@@ -101,13 +102,13 @@ std::unique_ptr<BillingApp> open_window(const std::optional<std::string>& folder
                 tell(nullptr, Tone::warning, text,
                      details(DB_PATH, failure,
                              trouble == FileTrouble::damaged && !copy
-                                 ? what_to_do + QObject::tr(" There is no good copy of it "
+                                 ? what_to_do + app::Tr::tr(" There is no good copy of it "
                                                             "to go on from.")
                                  : what_to_do));
                 return nullptr;
             }
             if (!ask_after_failure(nullptr, text, details(DB_PATH, failure, go_on_offer(*copy)),
-                                   QObject::tr("Go on from the copy"), QObject::tr("Close")))
+                                   app::Tr::tr("Go on from the copy"), app::Tr::tr("Close")))
                 return nullptr;
             ReadBack begun;
             try {
@@ -118,8 +119,8 @@ std::unique_ptr<BillingApp> open_window(const std::optional<std::string>& folder
                 return nullptr;
             } catch (const std::exception& cannot) {
                 write_error_line(cannot.what());
-                tell(nullptr, Tone::warning, QObject::tr("Tillvane could not go on from the copy."),
-                     QObject::tr("Reason: %1\n\nThe damaged file is where it was.")
+                tell(nullptr, Tone::warning, app::Tr::tr("Tillvane could not go on from the copy."),
+                     app::Tr::tr("Reason: %1\n\nThe damaged file is where it was.")
                          .arg(QString::fromUtf8(cannot.what())));
                 return nullptr;
             }

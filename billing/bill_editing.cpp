@@ -1,5 +1,6 @@
 #include "billing/bill_lines_model.h"
 #include "billing/billing_screen.h"
+#include "billing/billing_tr.h"
 #include "billing/receipt_preview.h"
 #include "billing/receipt_text.h"
 #include "billing/suggestions_model.h"
@@ -29,7 +30,8 @@ namespace {
 
 QString not_a_whole_number(const QString& qty_text)
 {
-    return QObject::tr("Not added: the quantity %1 is not a whole number.").arg(quoted(qty_text));
+    return billing::Tr::tr("Not added: the quantity %1 is not a whole number.")
+        .arg(quoted(qty_text));
 }
 
 } // namespace
@@ -56,9 +58,9 @@ bool BillingScreen::add_line()
     const QString name = bill_item_var();
     const QString qty_text = bill_qty_entry->text();
     if (name.isEmpty())
-        return refuse_at(item_dropdown, tr("Not added: no item name typed."));
+        return refuse_at(item_dropdown, billing::Tr::tr("Not added: no item name typed."));
     if (qty_text.isEmpty())
-        return refuse_at(bill_qty_entry, tr("Not added: no quantity typed."));
+        return refuse_at(bill_qty_entry, billing::Tr::tr("Not added: no quantity typed."));
     if (!is_quantity_text(qty_text))
         return refuse_at(bill_qty_entry, not_a_whole_number(qty_text));
 
@@ -70,9 +72,9 @@ bool BillingScreen::add_line()
         throw;
     }
     if (!price) {
-        QString reason = tr("Not added: no item is named %1.").arg(quoted(name));
+        QString reason = billing::Tr::tr("Not added: no item is named %1.").arg(quoted(name));
         if (const std::optional<QString> alike = suggestions->alike(name))
-            reason += u' ' + tr("Did you mean %1?").arg(quoted(*alike));
+            reason += u' ' + billing::Tr::tr("Did you mean %1?").arg(quoted(*alike));
         return refuse_at(item_dropdown, reason);
     }
 
@@ -80,14 +82,16 @@ bool BillingScreen::add_line()
     if (qty.kind == QuantityValue::Kind::not_decimal)
         return refuse_at(bill_qty_entry, not_a_whole_number(qty_text));
     if (qty.kind == QuantityValue::Kind::out_of_range) {
-        return refuse_at(bill_qty_entry,
-                         tr("Not added: the quantity %1 is too large.").arg(quoted(qty_text)));
+        return refuse_at(
+            bill_qty_entry,
+            billing::Tr::tr("Not added: the quantity %1 is too large.").arg(quoted(qty_text)));
     }
     // A line whose subtotal or the bill's new total would be no number is not added. The total
     // adds the new line last, as the bill will.
     const double subtotal = *price * static_cast<double>(qty.value);
     if (!std::isfinite(subtotal) || !std::isfinite(bill_total(current_bill_items()) + subtotal)) {
-        return refuse_at(bill_qty_entry, tr("Not added: the amount would be too large."));
+        return refuse_at(bill_qty_entry,
+                         billing::Tr::tr("Not added: the amount would be too large."));
     }
 
     bill_model->append_line({name, *price, qty.value, subtotal});
@@ -96,7 +100,7 @@ bool BillingScreen::add_line()
     update_bill_preview();
     show_bill_message({});
     // Heard without leaving the item box.
-    announcer_.announce(tr("%1, quantity %2, %3%4.")
+    announcer_.announce(billing::Tr::tr("%1, quantity %2, %3%4.")
                             .arg(isolated(with_visible_formatting(name)),
                                  QString::number(qty.value),
                                  isolated(with_visible_formatting(settings_->info.currency)),
@@ -161,14 +165,14 @@ void BillingScreen::select_item_text()
 void BillingScreen::save_and_print()
 {
     if (current_bill_items().empty()) {
-        refuse_at(item_dropdown, tr("Not saved: the bill has no lines."));
+        refuse_at(item_dropdown, billing::Tr::tr("Not saved: the bill has no lines."));
         return;
     }
     store_bill(current_bill_items(), QDateTime::currentDateTime());
     suggestions->count_sales(current_bill_items());
     emit bill_saved();
     // The bill stays on screen until the cashier has seen the confirmation.
-    confirm(window(), tr("Bill Saved"));
+    confirm(window(), billing::Tr::tr("Bill Saved"));
     clear_bill();
 }
 

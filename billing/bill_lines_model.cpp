@@ -1,10 +1,13 @@
 #include "billing/bill_lines_model.h"
 
+#include "billing/billing_tr.h"
 #include "text/amount_text.h"
 #include "text/shown_text.h"
 
 BillLinesModel::BillLinesModel(QObject* parent)
-    : ReadOnlyTableModel({tr("Name"), tr("Price"), tr("Qty"), tr("Subtotal")}, 0, parent)
+    : ReadOnlyTableModel({billing::Tr::tr("Name"), billing::Tr::tr("Price"), billing::Tr::tr("Qty"),
+                          billing::Tr::tr("Subtotal")},
+                         0, parent)
 {
 }
 

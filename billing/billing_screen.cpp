@@ -1,6 +1,7 @@
 #include "billing/billing_screen.h"
 
 #include "billing/bill_lines_model.h"
+#include "billing/billing_tr.h"
 #include "billing/catalogue_names_model.h"
 #include "billing/item_suggestions.h"
 #include "billing/receipt_preview.h"
@@ -30,7 +31,7 @@
 
 BillingScreen::BillingScreen(ActionRunner& actions, Announcer& announcer,
                              std::shared_ptr<const ShopSettings> settings, QWidget* parent)
-    : ScreenPanel("billing_frame", tr("Billing"), parent)
+    : ScreenPanel("billing_frame", billing::Tr::tr("Billing"), parent)
     , actions_(actions)
     , announcer_(announcer)
     , settings_(std::move(settings))
@@ -64,7 +65,7 @@ QWidget* BillingScreen::build_bill_side(QWidget* parent)
     layout->addWidget(padded(side, bill_message, {15, 0, 15, 0}));
 
     bill_tree = new RowTable(0, side);
-    name_widget(bill_tree, "bill_tree", tr("Bill lines"));
+    name_widget(bill_tree, "bill_tree", billing::Tr::tr("Bill lines"));
     bill_model = new BillLinesModel(bill_tree);
     bill_tree->setModel(bill_model);
     keep_at_end(bill_tree);
@@ -82,12 +83,12 @@ QWidget* BillingScreen::build_item_row(QWidget* parent)
     build_item_box(row);
     layout->addWidget(item_dropdown, 100);
 
-    bill_qty_entry = new_entry(row, "bill_qty_entry", tr("Qty"));
+    bill_qty_entry = new_entry(row, "bill_qty_entry", billing::Tr::tr("Qty"));
     bill_qty_entry->setText(QStringLiteral("1"));
     bill_qty_entry->setFixedWidth(70);
     layout->addWidget(bill_qty_entry);
 
-    auto* add_button = actions_.new_button(tr("Add"), row, Action::add_item_to_bill,
+    auto* add_button = actions_.new_button(billing::Tr::tr("Add"), row, Action::add_item_to_bill,
                                            [this] { add_item_to_bill(); });
     add_button->setObjectName(QStringLiteral("add_button"));
     add_button->setFixedWidth(80);
@@ -130,7 +131,7 @@ QWidget* BillingScreen::build_item_row(QWidget* parent)
 void BillingScreen::build_item_box(QWidget* parent)
 {
     item_dropdown = new QComboBox(parent);
-    name_widget(item_dropdown, "item_dropdown", tr("Item"));
+    name_widget(item_dropdown, "item_dropdown", billing::Tr::tr("Item"));
     item_dropdown->setEditable(true);
     keep_text_exact(item_dropdown);
     select_text_when_focused_by_program(item_dropdown);
@@ -160,7 +161,7 @@ QWidget* BillingScreen::build_receipt_side(QWidget* parent)
     layout->setSpacing(0);
 
     preview_box = new ReceiptPreview(side);
-    name_widget(preview_box, "preview_box", tr("Receipt preview"));
+    name_widget(preview_box, "preview_box", billing::Tr::tr("Receipt preview"));
     keep_at_end(preview_box);
     layout->addWidget(padded(side, preview_box, {10, 10, 10, 10}), 1);
 
@@ -176,17 +177,17 @@ QWidget* BillingScreen::build_receipt_side(QWidget* parent)
     total_label->setAlignment(Qt::AlignCenter);
     layout->addWidget(padded(side, total_label, {0, 10, 0, 10}));
 
-    auto* save_button = actions_.new_button(tr("Print & Save"), side, Action::save_and_print,
-                                            [this] { save_and_print(); });
+    auto* save_button = actions_.new_button(billing::Tr::tr("Print & Save"), side,
+                                            Action::save_and_print, [this] { save_and_print(); });
     fill_with(save_button, "#2ECC71");
-    give_shortcut(save_button, tr("Print & Save"), QKeySequence::Save);
+    give_shortcut(save_button, billing::Tr::tr("Print & Save"), QKeySequence::Save);
     save_button->setObjectName(QStringLiteral("print_save_button"));
     keep_keyboard_on_click(save_button);
     layout->addWidget(padded(side, save_button, {20, 5, 20, 5}));
 
     // No shortcut: it throws the bill away unasked, and a stray key must not do that.
-    auto* clear_button =
-        actions_.new_button(tr("Clear"), side, Action::clear_bill, [this] { clear_bill(); });
+    auto* clear_button = actions_.new_button(billing::Tr::tr("Clear"), side, Action::clear_bill,
+                                             [this] { clear_bill(); });
     fill_with(clear_button, "#E74C3C");
     clear_button->setObjectName(QStringLiteral("clear_button"));
     keep_keyboard_on_click(clear_button);

@@ -1,4 +1,5 @@
 #include "billing/billing_screen.h"
+#include "billing/billing_tr.h"
 #include "billing/catalogue_names_model.h"
 #include "billing/suggestions_model.h"
 #include "store/bill_store.h"
@@ -108,7 +109,7 @@ void BillingScreen::show_catalogue_hint()
 {
     // Known only once the catalogue has been read.
     const bool empty = catalogue_known_ && catalogue_names->rowCount() == 0;
-    const QString hint = tr("No items yet: add them on the Items screen, Ctrl+2");
+    const QString hint = billing::Tr::tr("No items yet: add them on the Items screen, Ctrl+2");
     // Said inside the empty bill, and to a screen reader with the item box.
     bill_tree->set_empty_text(empty ? hint : QString());
     item_dropdown->setAccessibleDescription(empty ? hint : QString());

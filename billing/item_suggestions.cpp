@@ -1,5 +1,6 @@
 #include "billing/item_suggestions.h"
 
+#include "billing/billing_tr.h"
 #include "billing/suggestions_model.h"
 #include "text/shown_text.h"
 #include "widgets/announcer.h"
@@ -87,7 +88,7 @@ ItemSuggestions::ItemSuggestions(QComboBox* box, SuggestionsModel* suggestions,
     , announcer_(announcer)
 {
     list_->setObjectName(QStringLiteral("item_suggestions"));
-    list_->setAccessibleName(tr("Item suggestions"));
+    list_->setAccessibleName(billing::Tr::tr("Item suggestions"));
     list_->setModel(suggestions_);
     list_->setItemDelegate(new PricedNameDelegate(list_));
     list_->hide();
@@ -168,9 +169,9 @@ void ItemSuggestions::show_offered(Change change)
     const bool news = typed_anew || !was_open ? best != previous_best_ || count() != previous_count_
                                               : best != previous_best_;
     if (news) {
-        announcer_->announce(best + (count() == 1
-                                         ? tr(", 1 suggestion")
-                                         : tr(", 1 of %n suggestion(s)", nullptr, count())));
+        announcer_->announce(
+            best + (count() == 1 ? billing::Tr::tr(", 1 suggestion")
+                                 : billing::Tr::tr(", 1 of %n suggestion(s)", nullptr, count())));
     }
     previous_best_ = best;
     previous_count_ = count();
@@ -237,12 +238,14 @@ void ItemSuggestions::move_highlight(int rows)
     if (wanted < 0) {
         list_->setCurrentIndex({});
         list_->clearSelection();
-        announcer_->announce(with_visible_formatting(box_text_->text()) + tr(", as typed"));
+        announcer_->announce(with_visible_formatting(box_text_->text()) +
+                             billing::Tr::tr(", as typed"));
         return;
     }
     suggestions_->show_rows(static_cast<std::size_t>(wanted) + 1);
     list_->setCurrentIndex(suggestions_->index(wanted));
-    announcer_->announce(heard_at(wanted) + tr(", %1 of %2").arg(wanted + 1).arg(count()));
+    announcer_->announce(heard_at(wanted) +
+                         billing::Tr::tr(", %1 of %2").arg(wanted + 1).arg(count()));
 }
 
 bool ItemSuggestions::handle_key(int key)

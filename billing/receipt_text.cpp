@@ -1,5 +1,6 @@
 #include "billing/receipt_text.h"
 
+#include "billing/billing_tr.h"
 #include "text/amount_text.h"
 #include "text/shown_text.h"
 #include "text/unicode_text.h"
@@ -71,6 +72,6 @@ QString receipt_text(const BusinessInfo& business, const BillLines& lines, const
 QString total_label_text(const BusinessInfo& business, const BillLines& lines)
 {
     // The screen's words, unlike the receipt's, are in the desktop's language.
-    return QObject::tr("Total: %1%2")
+    return billing::Tr::tr("Total: %1%2")
         .arg(currency_text(business), format_amount(bill_total(lines)));
 }

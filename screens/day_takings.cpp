@@ -1,5 +1,6 @@
 #include "screens/day_takings.h"
 
+#include "screens/screens_tr.h"
 #include "text/amount_text.h"
 #include "widgets/translations.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 QString bills_text(std::int64_t count)
 {
-    return QObject::tr("%n bill(s)", nullptr, plural_count(count));
+    return screens::Tr::tr("%n bill(s)", nullptr, plural_count(count));
 }
 
 } // namespace
@@ -53,16 +54,15 @@ QString takings_line(const QString& heading, const DayTakings& takings,
                      const QString& shown_currency)
 {
     if (takings.bills == 0)
-        return QObject::tr("%1: no bills yet").arg(heading);
+        return screens::Tr::tr("%1: no bills yet").arg(heading);
     QString line =
-        QObject::tr("%1: %2, %3")
+        screens::Tr::tr("%1: %2, %3")
             .arg(heading, bills_text(takings.bills),
                  std::isfinite(takings.total) ? shown_currency + format_amount(takings.total)
-                                              : QObject::tr("a total too large to add up"));
+                                              : screens::Tr::tr("a total too large to add up"));
     if (takings.unreadable_totals > 0) {
-        line +=
-            u' ' +
-            QObject::tr("(%1 without a readable total)").arg(bills_text(takings.unreadable_totals));
+        line += u' ' + screens::Tr::tr("(%1 without a readable total)")
+                           .arg(bills_text(takings.unreadable_totals));
     }
     return line;
 }

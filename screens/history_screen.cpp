@@ -1,6 +1,7 @@
 #include "screens/history_screen.h"
 
 #include "screens/record_table_model.h"
+#include "screens/screens_tr.h"
 #include "store/bill_store.h"
 #include "store/business_info.h"
 #include "text/shown_text.h"
@@ -35,7 +36,7 @@ QLabel* new_takings_label(QWidget* parent, const char* name)
 HistoryScreen::HistoryScreen(ActionRunner& actions, Announcer& announcer,
                              std::shared_ptr<const ShopSettings> settings,
                              std::function<QDate()> today, QWidget* parent)
-    : ScreenPanel("history_frame", tr("History"), parent)
+    : ScreenPanel("history_frame", screens::Tr::tr("History"), parent)
     , announcer_(announcer)
     , settings_(std::move(settings))
     , today_(std::move(today))
@@ -51,9 +52,11 @@ HistoryScreen::HistoryScreen(ActionRunner& actions, Announcer& announcer,
     layout->addWidget(day_takings);
 
     history_tree = new RowTable(-1, this);
-    name_widget(history_tree, "history_tree", tr("Bills"));
+    name_widget(history_tree, "history_tree", screens::Tr::tr("Bills"));
     setFocusProxy(history_tree);
-    history_model = new RecordTableModel({tr("Bill #"), tr("Date"), tr("Total")}, history_tree);
+    history_model = new RecordTableModel(
+        {screens::Tr::tr("Bill #"), screens::Tr::tr("Date"), screens::Tr::tr("Total")},
+        history_tree);
     history_tree->setModel(history_model);
     layout->addWidget(history_tree, 1);
     connect(history_tree->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -86,7 +89,7 @@ void HistoryScreen::refresh_history_table()
 void HistoryScreen::show_todays_takings()
 {
     const QString stored_date = today_().toString(u"yyyy-MM-dd");
-    today_takings->setText(takings_line(tr("Today, %1").arg(shown_day(stored_date)),
+    today_takings->setText(takings_line(screens::Tr::tr("Today, %1").arg(shown_day(stored_date)),
                                         takings_by_day.of(stored_date.toStdString()),
                                         isolated(with_visible_controls(settings_->info.currency))));
     // Told with the screen's name: the name's own announcement, a moment before, would be cut

@@ -1,6 +1,7 @@
 #include "screens/items_screen.h"
 
 #include "screens/record_table_model.h"
+#include "screens/screens_tr.h"
 #include "store/menu_store.h"
 #include "text/amount_text.h"
 #include "text/price_input.h"
@@ -27,7 +28,7 @@
 #include <utility>
 
 ItemsScreen::ItemsScreen(ActionRunner& actions, NameAlike name_alike, QWidget* parent)
-    : ScreenPanel("menu_frame", tr("Items"), parent)
+    : ScreenPanel("menu_frame", screens::Tr::tr("Items"), parent)
     , actions_(actions)
     , name_alike_(std::move(name_alike))
 {
@@ -41,19 +42,19 @@ ItemsScreen::ItemsScreen(ActionRunner& actions, NameAlike name_alike, QWidget* p
     form_layout->setContentsMargins(5, 10, 5, 0);
     form_layout->setSpacing(10);
 
-    m_name = new_entry(form, "m_name", tr("Item Name"));
+    m_name = new_entry(form, "m_name", screens::Tr::tr("Item Name"));
     setFocusProxy(m_name);
-    m_name->setPlaceholderText(tr("Item Name"));
+    m_name->setPlaceholderText(screens::Tr::tr("Item Name"));
     form_layout->addWidget(m_name);
 
-    m_price = new_entry(form, "m_price", tr("Price"));
-    m_price->setPlaceholderText(tr("Price"));
+    m_price = new_entry(form, "m_price", screens::Tr::tr("Price"));
+    m_price->setPlaceholderText(screens::Tr::tr("Price"));
     form_layout->addWidget(m_price);
 
-    auto* save_button =
-        actions_.new_button(tr("Save"), form, Action::save_menu_item, [this] { save_menu_item(); });
+    auto* save_button = actions_.new_button(screens::Tr::tr("Save"), form, Action::save_menu_item,
+                                            [this] { save_menu_item(); });
     save_button->setObjectName(QStringLiteral("menu_save_button"));
-    give_shortcut(save_button, tr("Save"), QKeySequence::Save);
+    give_shortcut(save_button, screens::Tr::tr("Save"), QKeySequence::Save);
     form_layout->addWidget(save_button);
     form_layout->addStretch(1);
     layout->addWidget(form);
@@ -71,8 +72,9 @@ ItemsScreen::ItemsScreen(ActionRunner& actions, NameAlike name_alike, QWidget* p
     }
 
     menu_tree = new RowTable(1, this);
-    name_widget(menu_tree, "menu_tree", tr("Items"));
-    menu_model = new RecordTableModel({tr("ID"), tr("Name"), tr("Price")}, menu_tree);
+    name_widget(menu_tree, "menu_tree", screens::Tr::tr("Items"));
+    menu_model = new RecordTableModel(
+        {screens::Tr::tr("ID"), screens::Tr::tr("Name"), screens::Tr::tr("Price")}, menu_tree);
     menu_tree->setModel(menu_model);
     layout->addWidget(menu_tree, 1);
 }
@@ -96,12 +98,12 @@ namespace {
 QString not_a_price(const QString& price_text)
 {
     QString reason =
-        QObject::tr("Not saved: the price %1 is not a number.").arg(quoted(price_text));
+        screens::Tr::tr("Not saved: the price %1 is not a number.").arg(quoted(price_text));
     // The decimals are written after a point: "12,50" is 12.50.
     QString with_point = price_text;
     with_point.replace(u',', u'.');
     if (price_text.count(u',') == 1 && read_price(with_point))
-        reason += u' ' + QObject::tr("Write it with a point: %1.").arg(with_point.trimmed());
+        reason += u' ' + screens::Tr::tr("Write it with a point: %1.").arg(with_point.trimmed());
     return reason;
 }
 
@@ -112,11 +114,11 @@ void ItemsScreen::save_menu_item()
     const QString name = m_name->text();
     const QString price_text = m_price->text();
     if (name.isEmpty()) {
-        actions_.refuse(menu_message, m_name, tr("Not saved: no item name typed."));
+        actions_.refuse(menu_message, m_name, screens::Tr::tr("Not saved: no item name typed."));
         return;
     }
     if (price_text.isEmpty()) {
-        actions_.refuse(menu_message, m_price, tr("Not saved: no price typed."));
+        actions_.refuse(menu_message, m_price, screens::Tr::tr("Not saved: no price typed."));
         return;
     }
     const std::optional<double> price = read_price(price_text);
@@ -139,8 +141,9 @@ void ItemsScreen::save_menu_item()
         refresh_menu_table();
     } catch (const std::exception&) {
         // The failure's words say that the item was saved.
-        std::throw_with_nested(FailureInWords(
-            tr("Item saved; the list of items could not be read again").toStdString()));
+        std::throw_with_nested(
+            FailureInWords(screens::Tr::tr("Item saved; the list of items could not be read again")
+                               .toStdString()));
     }
     // The new row, the newest, is the last: in view and selected, as the sign that it is stored.
     const int stored_row = menu_model->rowCount() - 1;
@@ -159,15 +162,15 @@ bool ItemsScreen::may_store_item(const QString& name, double price)
             return billed ? format_amount(*billed) : QString();
         } catch (const PriceNotANumber&) {
             // Any other failure (a lock, a damaged page) fails the save, as what it is.
-            return tr("a price that is no number");
+            return screens::Tr::tr("a price that is no number");
         }
     };
     if (menu_has_name(name)) {
         const QString shown = isolated(with_visible_formatting(name));
         if (ask(window(),
-                tr("%1 is in the catalogue at %2. Bill %1 at %3 from now on?")
+                screens::Tr::tr("%1 is in the catalogue at %2. Bill %1 at %3 from now on?")
                     .arg(shown, price_of(name), format_amount(price)),
-                tr("Yes"), tr("No"), Default::yes))
+                screens::Tr::tr("Yes"), screens::Tr::tr("No"), Default::yes))
             return true;
         m_price->setFocus(Qt::OtherFocusReason);
         m_price->selectAll();
@@ -175,10 +178,11 @@ bool ItemsScreen::may_store_item(const QString& name, double price)
     }
     if (const std::optional<QString> alike = name_alike_(name)) {
         if (ask(window(),
-                tr("%1 looks like %2, which is in the catalogue at %3. Save %1 as an item of its "
-                   "own?")
+                screens::Tr::tr(
+                    "%1 looks like %2, which is in the catalogue at %3. Save %1 as an item of its "
+                    "own?")
                     .arg(quoted(name), quoted(*alike), price_of(*alike)),
-                tr("Save as a new item"), tr("Don't save"), Default::no))
+                screens::Tr::tr("Save as a new item"), screens::Tr::tr("Don't save"), Default::no))
             return true;
         m_name->setFocus(Qt::OtherFocusReason);
         m_name->selectAll();

@@ -1,5 +1,6 @@
 #include "screens/record_table_model.h"
 
+#include "screens/screens_tr.h"
 #include "text/amount_text.h"
 #include "text/shown_text.h"
 
@@ -30,7 +31,9 @@ QString RecordTableModel::cell_text(std::size_t row, int column) const
         const QString value = rows_[row].stored == RecordRow::Stored::number
                                   ? format_real(rows_[row].value)
                                   : with_visible_controls(rows_.shown_value(row));
-        return row < replaced_.size() && replaced_[row] ? tr("%1 (replaced)").arg(value) : value;
+        return row < replaced_.size() && replaced_[row]
+                   ? screens::Tr::tr("%1 (replaced)").arg(value)
+                   : value;
     }
     }
 }

@@ -1,5 +1,6 @@
 #include "screens/settings_screen.h"
 
+#include "screens/screens_tr.h"
 #include "store/business_info.h"
 #include "store/daily_copies.h"
 #include "store/data_path.h"
@@ -24,7 +25,7 @@
 
 SettingsScreen::SettingsScreen(ActionRunner& actions, std::shared_ptr<const ShopSettings> settings,
                                std::function<QDate()> today, QWidget* parent)
-    : ScreenPanel("settings_frame", tr("Settings"), parent)
+    : ScreenPanel("settings_frame", screens::Tr::tr("Settings"), parent)
     , actions_(actions)
     , settings_(std::move(settings))
     , today_(std::move(today))
@@ -56,32 +57,32 @@ SettingsScreen::SettingsScreen(ActionRunner& actions, std::shared_ptr<const Shop
         select_text_when_focused_by_program(entry);
         add_row(entry, hint);
     };
-    add_entry(s_name, "s_name", tr("Business Name"));
+    add_entry(s_name, "s_name", screens::Tr::tr("Business Name"));
     setFocusProxy(s_name);
-    add_entry(s_phone, "s_phone", tr("Phone"));
-    add_entry(s_gst, "s_gst", tr("GST"));
+    add_entry(s_phone, "s_phone", screens::Tr::tr("Phone"));
+    add_entry(s_gst, "s_gst", screens::Tr::tr("GST"));
 
     s_curr = new QComboBox(form);
-    name_widget(s_curr, "s_curr", tr("Currency"));
+    name_widget(s_curr, "s_curr", screens::Tr::tr("Currency"));
     s_curr->setEditable(true);
     keep_text_exact(s_curr);
     s_curr->addItems({QStringLiteral("\u20B9"), QStringLiteral("$"), QStringLiteral("\u20AC"),
                       QStringLiteral("\u00A3")});
-    add_row(s_curr, tr("Currency"));
+    add_row(s_curr, screens::Tr::tr("Currency"));
     layout->addSpacing(10);
     layout->addWidget(form, 0, Qt::AlignHCenter);
     layout->addSpacing(10);
     show_stored_settings();
 
-    auto* save_button = actions.new_button(tr("Save Settings"), this, Action::update_settings,
-                                           [this] { update_settings(); });
+    auto* save_button = actions.new_button(screens::Tr::tr("Save Settings"), this,
+                                           Action::update_settings, [this] { update_settings(); });
     save_button->setObjectName(QStringLiteral("settings_save_button"));
-    give_shortcut(save_button, tr("Save Settings"), QKeySequence::Save);
+    give_shortcut(save_button, screens::Tr::tr("Save Settings"), QKeySequence::Save);
     layout->addSpacing(20);
     layout->addWidget(save_button, 0, Qt::AlignHCenter);
     layout->addSpacing(20);
-    auto* copy_button = actions.new_button(tr("Copy the bills to…"), this, Action::copy_bills_to,
-                                           [this] { copy_bills_to(); });
+    auto* copy_button = actions.new_button(screens::Tr::tr("Copy the bills to…"), this,
+                                           Action::copy_bills_to, [this] { copy_bills_to(); });
     copy_button->setObjectName(QStringLiteral("settings_copy_button"));
     layout->addWidget(copy_button, 0, Qt::AlignHCenter);
     layout->addSpacing(20);
@@ -100,8 +101,9 @@ SettingsScreen::SettingsScreen(ActionRunner& actions, std::shared_ptr<const Shop
 void SettingsScreen::update_settings()
 {
     if (!settings_->read) {
-        actions_.say(tr("Settings not saved: the stored settings could not be read, and the form "
-                        "would be written over them."));
+        actions_.say(screens::Tr::tr(
+            "Settings not saved: the stored settings could not be read, and the form "
+            "would be written over them."));
         return;
     }
     // The stored row is read back within the write, so that the preview shows what was stored
@@ -109,7 +111,7 @@ void SettingsScreen::update_settings()
     emit settings_saved(write_business_settings(
         {s_name->text(), s_phone->text(), s_gst->text(), s_curr->currentText()}));
     show_stored_settings();
-    confirm(window(), tr("Settings Saved"));
+    confirm(window(), screens::Tr::tr("Settings Saved"));
     setFocus(Qt::OtherFocusReason);
 }
 
@@ -125,23 +127,25 @@ void SettingsScreen::show_stored_settings()
 
 void SettingsScreen::copy_bills_to()
 {
-    const QString folder = QFileDialog::getExistingDirectory(window(), tr("Copy the bills to"),
-                                                             path_text(home_directory()));
+    const QString folder = QFileDialog::getExistingDirectory(
+        window(), screens::Tr::tr("Copy the bills to"), path_text(home_directory()));
     if (folder.isEmpty())
         return;
     const auto copy = dated_copy_path(path_from_text(folder), today_());
     std::error_code unreadable;
     if (std::filesystem::is_directory(copy, unreadable)) {
-        tell(window(), Tone::warning,
-             tr("A folder named %1 is in that folder.").arg(path_text(copy.filename())),
-             tr("Nothing was copied. Choose another folder, or move that one aside."));
+        tell(
+            window(), Tone::warning,
+            screens::Tr::tr("A folder named %1 is in that folder.").arg(path_text(copy.filename())),
+            screens::Tr::tr("Nothing was copied. Choose another folder, or move that one aside."));
         return;
     }
     if (std::filesystem::exists(std::filesystem::symlink_status(copy, unreadable)) &&
         !ask(window(),
-             tr("%1 is already in that folder. Replace it with the bills as they are now?")
+             screens::Tr::tr(
+                 "%1 is already in that folder. Replace it with the bills as they are now?")
                  .arg(path_text(copy.filename())),
-             tr("Replace"), tr("Keep it"), Default::no))
+             screens::Tr::tr("Replace"), screens::Tr::tr("Keep it"), Default::no))
         return;
     emit copy_wanted(path_from_text(folder));
 }

@@ -2,17 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>BillingApp</name>
-    <message numerus="yes">
-        <source>%n bill(s), up to %1, with the items and the settings.</source>
-        <translation>
-            <numerusform>%n bill, up to %1, with the items and the settings.</numerusform>
-            <numerusform>%n bills, up to %1, with the items and the settings.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>ItemSuggestions</name>
+    <name>Billing</name>
     <message numerus="yes">
         <source>, 1 of %n suggestion(s)</source>
         <translation>
@@ -22,12 +12,29 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>Screens</name>
     <message numerus="yes">
         <source>%n bill(s)</source>
         <translation>
             <numerusform>%n bill</numerusform>
             <numerusform>%n bills</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message numerus="yes">
+        <source>%n bill(s), up to %1, with the items and the settings.</source>
+        <translation>
+            <numerusform>%n bill, up to %1, with the items and the settings.</numerusform>
+            <numerusform>%n bills, up to %1, with the items and the settings.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The damaged file was cut short: its last %n page(s) are missing, and what they held is lost.</source>
+        <translation>
+            <numerusform>The damaged file was cut short: its last %n page is missing, and what it held is lost.</numerusform>
+            <numerusform>The damaged file was cut short: its last %n pages are missing, and what they held is lost.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -52,20 +59,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n row(s) could not be read</source>
-        <translation>
-            <numerusform>%n row could not be read</numerusform>
-            <numerusform>%n rows could not be read</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>The damaged file was cut short: its last %n page(s) are missing, and what they held is lost.</source>
-        <translation>
-            <numerusform>The damaged file was cut short: its last %n page is missing, and what it held is lost.</numerusform>
-            <numerusform>The damaged file was cut short: its last %n pages are missing, and what they held is lost.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n bill(s) the shop&apos;s file already held were passed over.</source>
         <translation>
             <numerusform>%n bill the shop&apos;s file already held was passed over.</numerusform>
@@ -77,6 +70,13 @@
         <translation>
             <numerusform>%n item changed in the shop since the copy stood in place stays as changed.</numerusform>
             <numerusform>%n items changed in the shop since the copy stood in place stay as changed.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) could not be read</source>
+        <translation>
+            <numerusform>%n row could not be read</numerusform>
+            <numerusform>%n rows could not be read</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -2,7 +2,369 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hi_IN">
 <context>
-    <name>Action</name>
+    <name>Billing</name>
+    <message>
+        <source>Total: %1%2</source>
+        <translation>कुल: %1%2</translation>
+    </message>
+    <message>
+        <source>Not added: the quantity %1 is not a whole number.</source>
+        <translation>नहीं जुड़ा: मात्रा %1 पूरी संख्या नहीं है।</translation>
+    </message>
+    <message>
+        <source>Not added: no item name typed.</source>
+        <translation>नहीं जुड़ा: सामान का नाम नहीं लिखा।</translation>
+    </message>
+    <message>
+        <source>Not added: no quantity typed.</source>
+        <translation>नहीं जुड़ा: मात्रा नहीं लिखी।</translation>
+    </message>
+    <message>
+        <source>Not added: no item is named %1.</source>
+        <translation>नहीं जुड़ा: %1 नाम का कोई सामान नहीं है।</translation>
+    </message>
+    <message>
+        <source>Did you mean %1?</source>
+        <translation>क्या आपका मतलब %1 था?</translation>
+    </message>
+    <message>
+        <source>Not added: the quantity %1 is too large.</source>
+        <translation>नहीं जुड़ा: मात्रा %1 बहुत बड़ी है।</translation>
+    </message>
+    <message>
+        <source>Not added: the amount would be too large.</source>
+        <translation>नहीं जुड़ा: रकम बहुत बड़ी हो जाएगी।</translation>
+    </message>
+    <message>
+        <source>%1, quantity %2, %3%4.</source>
+        <translation>%1, मात्रा %2, %3%4।</translation>
+    </message>
+    <message>
+        <source>Not saved: the bill has no lines.</source>
+        <translation>सेव नहीं हुआ: बिल में कोई सामान नहीं है।</translation>
+    </message>
+    <message>
+        <source>Bill Saved</source>
+        <translation>बिल सेव हो गया</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>नाम</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>दाम</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>मात्रा</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>रकम</translation>
+    </message>
+    <message>
+        <source>Billing</source>
+        <translation>बिलिंग</translation>
+    </message>
+    <message>
+        <source>Bill lines</source>
+        <translation>बिल का सामान</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>जोड़ें</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>सामान</translation>
+    </message>
+    <message>
+        <source>Receipt preview</source>
+        <translation>रसीद की झलक</translation>
+    </message>
+    <message>
+        <source>Print &amp; Save</source>
+        <translation>प्रिंट और सेव</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>साफ़ करें</translation>
+    </message>
+    <message>
+        <source>No items yet: add them on the Items screen, Ctrl+2</source>
+        <translation>अभी कोई सामान नहीं: सामान वाली स्क्रीन पर जोड़ें, Ctrl+2</translation>
+    </message>
+    <message>
+        <source>Item suggestions</source>
+        <translation>सामान के सुझाव</translation>
+    </message>
+    <message>
+        <source>, 1 suggestion</source>
+        <translation>, 1 सुझाव</translation>
+    </message>
+    <message numerus="yes">
+        <source>, 1 of %n suggestion(s)</source>
+        <translation>
+            <numerusform>, %n सुझाव में से 1</numerusform>
+            <numerusform>, %n सुझावों में से 1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, as typed</source>
+        <translation>, जैसा लिखा</translation>
+    </message>
+    <message>
+        <source>, %1 of %2</source>
+        <translation>, %2 में से %1</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
+</context>
+<context>
+    <name>Screens</name>
+    <message numerus="yes">
+        <source>%n bill(s)</source>
+        <translation>
+            <numerusform>%n बिल</numerusform>
+            <numerusform>%n बिल</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: no bills yet</source>
+        <translation>%1: अभी कोई बिल नहीं</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>a total too large to add up</source>
+        <translation>इतना बड़ा जोड़ कि गिना नहीं जा सकता</translation>
+    </message>
+    <message>
+        <source>(%1 without a readable total)</source>
+        <translation>(%1 जिनका कुल पढ़ा नहीं जा सका)</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>पुराने बिल</translation>
+    </message>
+    <message>
+        <source>Bills</source>
+        <translation>बिल</translation>
+    </message>
+    <message>
+        <source>Bill #</source>
+        <translation>बिल नं.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>तारीख़</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>कुल</translation>
+    </message>
+    <message>
+        <source>Today, %1</source>
+        <translation>आज, %1</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>सामान</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>सामान का नाम</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>दाम</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>सेव करें</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>क्रम</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>नाम</translation>
+    </message>
+    <message>
+        <source>Not saved: the price %1 is not a number.</source>
+        <translation>सेव नहीं हुआ: दाम %1 अंक नहीं है।</translation>
+    </message>
+    <message>
+        <source>Write it with a point: %1.</source>
+        <translation>दशमलव बिंदु से लिखें: %1।</translation>
+    </message>
+    <message>
+        <source>Not saved: no item name typed.</source>
+        <translation>सेव नहीं हुआ: सामान का नाम नहीं लिखा।</translation>
+    </message>
+    <message>
+        <source>Not saved: no price typed.</source>
+        <translation>सेव नहीं हुआ: दाम नहीं लिखा।</translation>
+    </message>
+    <message>
+        <source>Item saved; the list of items could not be read again</source>
+        <translation>सामान सेव हो गया; सामान की सूची दोबारा नहीं पढ़ी जा सकी</translation>
+    </message>
+    <message>
+        <source>a price that is no number</source>
+        <translation>ऐसा दाम जो अंक नहीं है</translation>
+    </message>
+    <message>
+        <source>%1 is in the catalogue at %2. Bill %1 at %3 from now on?</source>
+        <translation>%1 सूची में %2 पर है। अब से %1 का बिल %3 पर बनाएँ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>हाँ</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>नहीं</translation>
+    </message>
+    <message>
+        <source>%1 looks like %2, which is in the catalogue at %3. Save %1 as an item of its own?</source>
+        <translation>%1 देखने में %2 जैसा है, जो सूची में %3 पर है। क्या %1 को अलग सामान की तरह सेव करें?</translation>
+    </message>
+    <message>
+        <source>Save as a new item</source>
+        <translation>नए सामान की तरह सेव करें</translation>
+    </message>
+    <message>
+        <source>Don&apos;t save</source>
+        <translation>सेव न करें</translation>
+    </message>
+    <message>
+        <source>%1 (replaced)</source>
+        <translation>%1 (बदला गया)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>सेटिंग</translation>
+    </message>
+    <message>
+        <source>Business Name</source>
+        <translation>दुकान का नाम</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>फ़ोन</translation>
+    </message>
+    <message>
+        <source>GST</source>
+        <translation>GST</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>मुद्रा</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>सेटिंग सेव करें</translation>
+    </message>
+    <message>
+        <source>Copy the bills to…</source>
+        <translation>बिलों की कॉपी यहाँ रखें…</translation>
+    </message>
+    <message>
+        <source>Settings not saved: the stored settings could not be read, and the form would be written over them.</source>
+        <translation>सेटिंग सेव नहीं हुई: सेव की हुई सेटिंग पढ़ी नहीं जा सकी, और यह फ़ॉर्म उनके ऊपर लिख दिया जाता।</translation>
+    </message>
+    <message>
+        <source>Settings Saved</source>
+        <translation>सेटिंग सेव हो गई</translation>
+    </message>
+    <message>
+        <source>Copy the bills to</source>
+        <translation>बिलों की कॉपी यहाँ रखें</translation>
+    </message>
+    <message>
+        <source>A folder named %1 is in that folder.</source>
+        <translation>उस फ़ोल्डर में %1 नाम का एक फ़ोल्डर है।</translation>
+    </message>
+    <message>
+        <source>Nothing was copied. Choose another folder, or move that one aside.</source>
+        <translation>कुछ भी कॉपी नहीं हुआ। कोई दूसरा फ़ोल्डर चुनें, या उस फ़ोल्डर को कहीं और रख दें।</translation>
+    </message>
+    <message>
+        <source>%1 is already in that folder. Replace it with the bills as they are now?</source>
+        <translation>%1 उस फ़ोल्डर में पहले से है। क्या उसकी जगह अभी के बिल रख दें?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>बदलें</translation>
+    </message>
+    <message>
+        <source>Keep it</source>
+        <translation>रहने दें</translation>
+    </message>
+</context>
+<context>
+    <name>Store</name>
+    <message>
+        <source>the database did not keep the bill as it was written (a trigger or a view of another program&apos;s?), so it was not saved</source>
+        <translation>डेटाबेस ने बिल वैसा नहीं रखा जैसा लिखा गया था (किसी दूसरे प्रोग्राम का ट्रिगर या व्यू?), इसलिए वह सेव नहीं हुआ</translation>
+    </message>
+    <message>
+        <source>a folder named %1 stands in %2, where the copy goes</source>
+        <translation>%2 में, जहाँ कॉपी रखी जानी है, %1 नाम का एक फ़ोल्डर है</translation>
+    </message>
+    <message>
+        <source>the disk or stick holding %1 is full</source>
+        <translation>%1 वाली डिस्क या पेन ड्राइव भर गई है</translation>
+    </message>
+    <message>
+        <source>the folder %1 may not be written (it or its disk is read-only)</source>
+        <translation>फ़ोल्डर %1 में लिखा नहीं जा सकता (वह या उसकी डिस्क केवल पढ़ने के लिए है)</translation>
+    </message>
+    <message>
+        <source>the disk or stick holding %1 failed to write</source>
+        <translation>%1 वाली डिस्क या पेन ड्राइव पर लिखा नहीं जा सका</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot take the copy (it may be missing, a file, or a link to nothing)</source>
+        <translation>फ़ोल्डर %1 में कॉपी नहीं रखी जा सकती (शायद वह है ही नहीं, या फ़ाइल है, या किसी ऐसी जगह का लिंक है जो नहीं है)</translation>
+    </message>
+    <message>
+        <source>the copy written to %1 did not read back as it was written, so the disk or stick there may be failing; the shop&apos;s file checks sound, and nothing was kept there</source>
+        <translation>%1 में लिखी कॉपी वापस पढ़ने पर वैसी नहीं निकली जैसी लिखी गई थी, इसलिए वहाँ की डिस्क या पेन ड्राइव ख़राब हो सकती है; दुकान की फ़ाइल ठीक है, और वहाँ कुछ नहीं रखा गया</translation>
+    </message>
+    <message>
+        <source>the stored price of &quot;%1&quot; is not a number</source>
+        <translation>&quot;%1&quot; का सेव किया हुआ दाम अंक नहीं है</translation>
+    </message>
+    <message>
+        <source>line,bill,item,price,quantity,subtotal</source>
+        <translation>पंक्ति,बिल,सामान,दाम,मात्रा,रकम</translation>
+    </message>
+    <message>
+        <source>No copy in %1 holds the shop&apos;s bills.</source>
+        <translation>%1 में किसी कॉपी में दुकान के बिल नहीं हैं।</translation>
+    </message>
+    <message>
+        <source>No copy in %1 passes its check.</source>
+        <translation>%1 की कोई भी कॉपी जाँच में सही नहीं निकली।</translation>
+    </message>
+</context>
+<context>
+    <name>Widgets</name>
+    <message>
+        <source>Not done: an unknown failure.</source>
+        <translation>नहीं हुआ: कोई अनजानी गड़बड़ी।</translation>
+    </message>
     <message>
         <source>Not added</source>
         <translation>नहीं जुड़ा</translation>
@@ -59,213 +421,18 @@
         <source>The bills could not be read</source>
         <translation>बिल पढ़े नहीं जा सके</translation>
     </message>
-</context>
-<context>
-    <name>BillLinesModel</name>
     <message>
-        <source>Name</source>
-        <translation>नाम</translation>
+        <source>current screen</source>
+        <translation>खुली स्क्रीन</translation>
     </message>
     <message>
-        <source>Price</source>
-        <translation>दाम</translation>
+        <source>current screen, </source>
+        <translation>खुली स्क्रीन, </translation>
     </message>
     <message>
-        <source>Qty</source>
-        <translation>मात्रा</translation>
+        <source>Success</source>
+        <translation>हो गया</translation>
     </message>
-    <message>
-        <source>Subtotal</source>
-        <translation>रकम</translation>
-    </message>
-</context>
-<context>
-    <name>BillingApp</name>
-    <message>
-        <source>Copying today&apos;s bills before Tillvane closes…</source>
-        <translation>Tillvane बंद होने से पहले आज के बिलों की कॉपी बन रही है…</translation>
-    </message>
-    <message>
-        <source>Today&apos;s bills could not be copied before closing.</source>
-        <translation>बंद करने से पहले आज के बिलों की कॉपी नहीं बन सकी।</translation>
-    </message>
-    <message>
-        <source>They are in the shop&apos;s file; the next start copies them again.</source>
-        <translation>बिल दुकान की फ़ाइल में हैं; अगली बार खोलने पर उनकी कॉपी फिर बनेगी।</translation>
-    </message>
-    <message>
-        <source>Copied the bills to %1 (%2).</source>
-        <translation>बिलों की कॉपी %1 में बन गई (%2)।</translation>
-    </message>
-    <message>
-        <source>1 bill, of %1, with the items and the settings.</source>
-        <translation>1 बिल, %1 का, सामान और सेटिंग के साथ।</translation>
-    </message>
-    <message>
-        <source>No bills yet: the items and the settings.</source>
-        <translation>अभी कोई बिल नहीं: सामान और सेटिंग।</translation>
-    </message>
-    <message>
-        <source>The whole shop: its bills, items and settings.</source>
-        <translation>पूरी दुकान: उसके बिल, सामान और सेटिंग।</translation>
-    </message>
-    <message>
-        <source>The bills are copied.</source>
-        <translation>बिलों की कॉपी बन गई।</translation>
-    </message>
-    <message>
-        <source>The copy is %1 (%2).</source>
-        <translation>कॉपी यहाँ है: %1 (%2)।</translation>
-    </message>
-    <message>
-        <source> There is no good copy of it yet.</source>
-        <translation> इसकी कोई सही कॉपी अभी नहीं है।</translation>
-    </message>
-    <message>
-        <source>File: %1
-
-</source>
-        <translation>फ़ाइल: %1
-
-</translation>
-    </message>
-    <message>
-        <source>The shop&apos;s file is damaged.</source>
-        <translation>दुकान की फ़ाइल ख़राब हो गई है।</translation>
-    </message>
-    <message>
-        <source>Nothing more can be saved in it safely, and there is no good copy of it yet. Copy the data folder to another disk before anything else.</source>
-        <translation>इसमें अब कुछ भी सुरक्षित सेव नहीं हो सकता, और इसकी कोई सही कॉपी अभी नहीं है। सबसे पहले डेटा फ़ोल्डर की कॉपी किसी दूसरी डिस्क पर रख लें।</translation>
-    </message>
-    <message>
-        <source>Nothing more can be saved in it safely. </source>
-        <translation>इसमें अब कुछ भी सुरक्षित सेव नहीं हो सकता। </translation>
-    </message>
-    <message>
-        <source> The bill on screen stays.</source>
-        <translation> स्क्रीन पर जो बिल है, वह बना रहेगा।</translation>
-    </message>
-    <message>
-        <source>Go on from the copy</source>
-        <translation>कॉपी से आगे चलें</translation>
-    </message>
-    <message>
-        <source>Not now</source>
-        <translation>अभी नहीं</translation>
-    </message>
-    <message>
-        <source>Billing</source>
-        <translation>बिलिंग</translation>
-    </message>
-    <message>
-        <source>Items</source>
-        <translation>सामान</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>पुराने बिल</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>सेटिंग</translation>
-    </message>
-    <message>
-        <source>Screens</source>
-        <translation>स्क्रीन</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n bill(s), up to %1, with the items and the settings.</source>
-        <translation>
-            <numerusform>%n बिल, %1 तक का, सामान और सेटिंग के साथ।</numerusform>
-            <numerusform>%n बिल, %1 तक के, सामान और सेटिंग के साथ।</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Today&apos;s copy is made, but the folder of copies %1 cannot be listed: Tillvane can neither remove old copies nor find one to go on from. Let its owner read the folder.</source>
-        <translation>आज की कॉपी बन गई, पर कॉपियों के फ़ोल्डर %1 की सूची नहीं पढ़ी जा सकती: Tillvane न पुरानी कॉपियाँ हटा सकता है, न आगे चलने के लिए कोई कॉपी ढूँढ सकता है। फ़ोल्डर के मालिक से उसे पढ़ने की अनुमति दिलवाएँ।</translation>
-    </message>
-    <message>
-        <source>The shop now runs on the copy of %1.</source>
-        <translation>दुकान अब %1 की कॉपी पर चल रही है।</translation>
-    </message>
-</context>
-<context>
-    <name>BillingScreen</name>
-    <message>
-        <source>No items yet: add them on the Items screen, Ctrl+2</source>
-        <translation>अभी कोई सामान नहीं: सामान वाली स्क्रीन पर जोड़ें, Ctrl+2</translation>
-    </message>
-    <message>
-        <source>Not added: no item name typed.</source>
-        <translation>नहीं जुड़ा: सामान का नाम नहीं लिखा।</translation>
-    </message>
-    <message>
-        <source>Not added: no quantity typed.</source>
-        <translation>नहीं जुड़ा: मात्रा नहीं लिखी।</translation>
-    </message>
-    <message>
-        <source>Not added: no item is named %1.</source>
-        <translation>नहीं जुड़ा: %1 नाम का कोई सामान नहीं है।</translation>
-    </message>
-    <message>
-        <source>Did you mean %1?</source>
-        <translation>क्या आपका मतलब %1 था?</translation>
-    </message>
-    <message>
-        <source>Not added: the quantity %1 is too large.</source>
-        <translation>नहीं जुड़ा: मात्रा %1 बहुत बड़ी है।</translation>
-    </message>
-    <message>
-        <source>Not added: the amount would be too large.</source>
-        <translation>नहीं जुड़ा: रकम बहुत बड़ी हो जाएगी।</translation>
-    </message>
-    <message>
-        <source>%1, quantity %2, %3%4.</source>
-        <translation>%1, मात्रा %2, %3%4।</translation>
-    </message>
-    <message>
-        <source>Not saved: the bill has no lines.</source>
-        <translation>सेव नहीं हुआ: बिल में कोई सामान नहीं है।</translation>
-    </message>
-    <message>
-        <source>Bill Saved</source>
-        <translation>बिल सेव हो गया</translation>
-    </message>
-    <message>
-        <source>Billing</source>
-        <translation>बिलिंग</translation>
-    </message>
-    <message>
-        <source>Bill lines</source>
-        <translation>बिल का सामान</translation>
-    </message>
-    <message>
-        <source>Qty</source>
-        <translation>मात्रा</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>जोड़ें</translation>
-    </message>
-    <message>
-        <source>Item</source>
-        <translation>सामान</translation>
-    </message>
-    <message>
-        <source>Receipt preview</source>
-        <translation>रसीद की झलक</translation>
-    </message>
-    <message>
-        <source>Print &amp; Save</source>
-        <translation>प्रिंट और सेव</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>साफ़ करें</translation>
-    </message>
-</context>
-<context>
-    <name>FileTrouble</name>
     <message>
         <source>Tillvane cannot open the shop&apos;s file.</source>
         <translation>Tillvane दुकान की फ़ाइल नहीं खोल सकता।</translation>
@@ -338,153 +505,6 @@
         <source>The disk may be failing. Copy the data folder to another disk before anything else, and start Tillvane again.</source>
         <translation>डिस्क ख़राब हो रही हो सकती है। सबसे पहले डेटा फ़ोल्डर की कॉपी किसी दूसरी डिस्क पर रख लें, और Tillvane दोबारा खोलें।</translation>
     </message>
-</context>
-<context>
-    <name>HistoryScreen</name>
-    <message>
-        <source>History</source>
-        <translation>पुराने बिल</translation>
-    </message>
-    <message>
-        <source>Bills</source>
-        <translation>बिल</translation>
-    </message>
-    <message>
-        <source>Bill #</source>
-        <translation>बिल नं.</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>तारीख़</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>कुल</translation>
-    </message>
-    <message>
-        <source>Today, %1</source>
-        <translation>आज, %1</translation>
-    </message>
-</context>
-<context>
-    <name>ItemSuggestions</name>
-    <message>
-        <source>, 1 suggestion</source>
-        <translation>, 1 सुझाव</translation>
-    </message>
-    <message>
-        <source>, as typed</source>
-        <translation>, जैसा लिखा</translation>
-    </message>
-    <message>
-        <source>, %1 of %2</source>
-        <translation>, %2 में से %1</translation>
-    </message>
-    <message>
-        <source>Item suggestions</source>
-        <translation>सामान के सुझाव</translation>
-    </message>
-    <message numerus="yes">
-        <source>, 1 of %n suggestion(s)</source>
-        <translation>
-            <numerusform>, %n सुझाव में से 1</numerusform>
-            <numerusform>, %n सुझावों में से 1</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>ItemsScreen</name>
-    <message>
-        <source>Not saved: no item name typed.</source>
-        <translation>सेव नहीं हुआ: सामान का नाम नहीं लिखा।</translation>
-    </message>
-    <message>
-        <source>Not saved: no price typed.</source>
-        <translation>सेव नहीं हुआ: दाम नहीं लिखा।</translation>
-    </message>
-    <message>
-        <source>a price that is no number</source>
-        <translation>ऐसा दाम जो अंक नहीं है</translation>
-    </message>
-    <message>
-        <source>%1 is in the catalogue at %2. Bill %1 at %3 from now on?</source>
-        <translation>%1 सूची में %2 पर है। अब से %1 का बिल %3 पर बनाएँ?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>हाँ</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>नहीं</translation>
-    </message>
-    <message>
-        <source>%1 looks like %2, which is in the catalogue at %3. Save %1 as an item of its own?</source>
-        <translation>%1 देखने में %2 जैसा है, जो सूची में %3 पर है। क्या %1 को अलग सामान की तरह सेव करें?</translation>
-    </message>
-    <message>
-        <source>Save as a new item</source>
-        <translation>नए सामान की तरह सेव करें</translation>
-    </message>
-    <message>
-        <source>Don&apos;t save</source>
-        <translation>सेव न करें</translation>
-    </message>
-    <message>
-        <source>Items</source>
-        <translation>सामान</translation>
-    </message>
-    <message>
-        <source>Item Name</source>
-        <translation>सामान का नाम</translation>
-    </message>
-    <message>
-        <source>Price</source>
-        <translation>दाम</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>सेव करें</translation>
-    </message>
-    <message>
-        <source>ID</source>
-        <translation>क्रम</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>नाम</translation>
-    </message>
-    <message>
-        <source>Item saved; the list of items could not be read again</source>
-        <translation>सामान सेव हो गया; सामान की सूची दोबारा नहीं पढ़ी जा सकी</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Not saved: the price %1 is not a number.</source>
-        <translation>सेव नहीं हुआ: दाम %1 अंक नहीं है।</translation>
-    </message>
-    <message>
-        <source>Write it with a point: %1.</source>
-        <translation>दशमलव बिंदु से लिखें: %1।</translation>
-    </message>
-    <message>
-        <source>Not done: an unknown failure.</source>
-        <translation>नहीं हुआ: कोई अनजानी गड़बड़ी।</translation>
-    </message>
-    <message>
-        <source>current screen</source>
-        <translation>खुली स्क्रीन</translation>
-    </message>
-    <message>
-        <source>current screen, </source>
-        <translation>खुली स्क्रीन, </translation>
-    </message>
-    <message>
-        <source>Success</source>
-        <translation>हो गया</translation>
-    </message>
     <message>
         <source>try again.</source>
         <translation>फिर से कोशिश करें।</translation>
@@ -502,6 +522,18 @@
         <translation> कुछ भी सेव नहीं हुआ; </translation>
     </message>
     <message>
+        <source>it failed in a way Tillvane has no words for; the details are written to standard error.</source>
+        <translation>ऐसी गड़बड़ हुई जिसे Tillvane शब्दों में नहीं बता सकता; पूरा ब्योरा standard error में लिखा गया है।</translation>
+    </message>
+    <message>
+        <source>No copy of the bills was made today: the lock %1 could not be taken within 5 seconds (another Tillvane may be copying, or the folder of copies cannot be written).</source>
+        <translation>आज बिलों की कॉपी नहीं बनी: लॉक %1 पाँच सेकंड में नहीं मिल सका (शायद कोई दूसरा Tillvane कॉपी बना रहा है, या कॉपियों के फ़ोल्डर में लिखा नहीं जा सकता)।</translation>
+    </message>
+    <message>
+        <source>The newest good copy is from %1: %2</source>
+        <translation>सबसे नई सही कॉपी %1 की है: %2</translation>
+    </message>
+    <message>
         <source>The newest good copy is from %1: %2
 
 Tillvane can go on from that copy. The damaged file is kept beside it under a dated name, and every later bill it still holds is read back.</source>
@@ -509,25 +541,123 @@ Tillvane can go on from that copy. The damaged file is kept beside it under a da
 
 Tillvane उस कॉपी से आगे चल सकता है। ख़राब फ़ाइल उसके पास तारीख़ वाले नाम से रखी जाती है, और उसमें बचे सारे बाद के बिल वापस पढ़ लिए जाते हैं।</translation>
     </message>
+</context>
+<context>
+    <name>Window</name>
     <message>
-        <source>Not added: the quantity %1 is not a whole number.</source>
-        <translation>नहीं जुड़ा: मात्रा %1 पूरी संख्या नहीं है।</translation>
+        <source>Copying today&apos;s bills before Tillvane closes…</source>
+        <translation>Tillvane बंद होने से पहले आज के बिलों की कॉपी बन रही है…</translation>
     </message>
     <message>
-        <source>%1: no bills yet</source>
-        <translation>%1: अभी कोई बिल नहीं</translation>
+        <source>Today&apos;s bills could not be copied before closing.</source>
+        <translation>बंद करने से पहले आज के बिलों की कॉपी नहीं बन सकी।</translation>
     </message>
     <message>
-        <source>%1: %2, %3</source>
-        <translation>%1: %2, %3</translation>
+        <source>They are in the shop&apos;s file; the next start copies them again.</source>
+        <translation>बिल दुकान की फ़ाइल में हैं; अगली बार खोलने पर उनकी कॉपी फिर बनेगी।</translation>
     </message>
     <message>
-        <source>a total too large to add up</source>
-        <translation>इतना बड़ा जोड़ कि गिना नहीं जा सकता</translation>
+        <source>Today&apos;s copy is made, but the folder of copies %1 cannot be listed: Tillvane can neither remove old copies nor find one to go on from. Let its owner read the folder.</source>
+        <translation>आज की कॉपी बन गई, पर कॉपियों के फ़ोल्डर %1 की सूची नहीं पढ़ी जा सकती: Tillvane न पुरानी कॉपियाँ हटा सकता है, न आगे चलने के लिए कोई कॉपी ढूँढ सकता है। फ़ोल्डर के मालिक से उसे पढ़ने की अनुमति दिलवाएँ।</translation>
     </message>
     <message>
-        <source>(%1 without a readable total)</source>
-        <translation>(%1 जिनका कुल पढ़ा नहीं जा सका)</translation>
+        <source> There is no good copy of it yet.</source>
+        <translation> इसकी कोई सही कॉपी अभी नहीं है।</translation>
+    </message>
+    <message>
+        <source>File: %1
+
+</source>
+        <translation>फ़ाइल: %1
+
+</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s file is damaged.</source>
+        <translation>दुकान की फ़ाइल ख़राब हो गई है।</translation>
+    </message>
+    <message>
+        <source>Nothing more can be saved in it safely, and there is no good copy of it yet. Copy the data folder to another disk before anything else.</source>
+        <translation>इसमें अब कुछ भी सुरक्षित सेव नहीं हो सकता, और इसकी कोई सही कॉपी अभी नहीं है। सबसे पहले डेटा फ़ोल्डर की कॉपी किसी दूसरी डिस्क पर रख लें।</translation>
+    </message>
+    <message>
+        <source>Nothing more can be saved in it safely. </source>
+        <translation>इसमें अब कुछ भी सुरक्षित सेव नहीं हो सकता। </translation>
+    </message>
+    <message>
+        <source> The bill on screen stays.</source>
+        <translation> स्क्रीन पर जो बिल है, वह बना रहेगा।</translation>
+    </message>
+    <message>
+        <source>Go on from the copy</source>
+        <translation>कॉपी से आगे चलें</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>अभी नहीं</translation>
+    </message>
+    <message>
+        <source>The shop now runs on the copy of %1.</source>
+        <translation>दुकान अब %1 की कॉपी पर चल रही है।</translation>
+    </message>
+    <message>
+        <source>Copied the bills to %1 (%2).</source>
+        <translation>बिलों की कॉपी %1 में बन गई (%2)।</translation>
+    </message>
+    <message>
+        <source>1 bill, of %1, with the items and the settings.</source>
+        <translation>1 बिल, %1 का, सामान और सेटिंग के साथ।</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bill(s), up to %1, with the items and the settings.</source>
+        <translation>
+            <numerusform>%n बिल, %1 तक का, सामान और सेटिंग के साथ।</numerusform>
+            <numerusform>%n बिल, %1 तक के, सामान और सेटिंग के साथ।</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No bills yet: the items and the settings.</source>
+        <translation>अभी कोई बिल नहीं: सामान और सेटिंग।</translation>
+    </message>
+    <message>
+        <source>The whole shop: its bills, items and settings.</source>
+        <translation>पूरी दुकान: उसके बिल, सामान और सेटिंग।</translation>
+    </message>
+    <message>
+        <source>The bills are copied.</source>
+        <translation>बिलों की कॉपी बन गई।</translation>
+    </message>
+    <message>
+        <source>The copy is %1 (%2).</source>
+        <translation>कॉपी यहाँ है: %1 (%2)।</translation>
+    </message>
+    <message>
+        <source>Billing</source>
+        <translation>बिलिंग</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>सामान</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>पुराने बिल</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>सेटिंग</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>स्क्रीन</translation>
+    </message>
+    <message>
+        <source>The shop now runs on the copy of %1. The damaged file is kept, unchanged, as %2.</source>
+        <translation>दुकान अब %1 की कॉपी पर चल रही है। ख़राब फ़ाइल बिना बदले %2 के रूप में रखी गई है।</translation>
+    </message>
+    <message>
+        <source>The damaged file is kept, unchanged, as %1.</source>
+        <translation>ख़राब फ़ाइल बिना बदले %1 के रूप में रखी गई है।</translation>
     </message>
     <message>
         <source>Reading back the bills from the damaged file…</source>
@@ -542,108 +672,35 @@ Tillvane उस कॉपी से आगे चल सकता है। ख�
         <translation>ख़राब फ़ाइल से बिल वापस पढ़े जा रहे हैं… अब तक %1 पढ़े गए।</translation>
     </message>
     <message>
+        <source>The read-back from the damaged file was stopped.</source>
+        <translation>ख़राब फ़ाइल से वापस पढ़ना रोक दिया गया।</translation>
+    </message>
+    <message>
         <source>The bills could not be read back from the damaged file.</source>
         <translation>ख़राब फ़ाइल से बिल वापस नहीं पढ़े जा सके।</translation>
     </message>
     <message>
-        <source>The read-back from the damaged file was stopped.</source>
-        <translation>ख़राब फ़ाइल से वापस पढ़ना रोक दिया गया।</translation>
+        <source>Tillvane has read back the bills of a damaged file.</source>
+        <translation>Tillvane ने एक ख़राब फ़ाइल के बिल वापस पढ़ लिए हैं।</translation>
     </message>
     <message>
         <source>Tillvane has gone on from the copy of %1.</source>
         <translation>Tillvane %1 की कॉपी से आगे चल रहा है।</translation>
     </message>
     <message>
-        <source>Items: %1 added, %2 changed, %3 removed since the copy.</source>
-        <translation>सामान: कॉपी के बाद %1 जुड़े, %2 बदले, %3 हटे।</translation>
+        <source>Its bills had been read back already, and nothing was read twice.</source>
+        <translation>इसके बिल पहले ही वापस पढ़े जा चुके थे, और कुछ भी दोबारा नहीं पढ़ा गया।</translation>
+    </message>
+    <message numerus="yes">
+        <source>The damaged file was cut short: its last %n page(s) are missing, and what they held is lost.</source>
+        <translation>
+            <numerusform>ख़राब फ़ाइल अधूरी है: उसका आख़िरी %n पन्ना नहीं है, और उसमें जो था वह खो गया है।</numerusform>
+            <numerusform>ख़राब फ़ाइल अधूरी है: उसके आख़िरी %n पन्ने नहीं हैं, और उनमें जो था वह खो गया है।</numerusform>
+        </translation>
     </message>
     <message>
-        <source>The settings were read back.</source>
-        <translation>सेटिंग वापस पढ़ ली गई।</translation>
-    </message>
-    <message>
-        <source>The settings could not be read back; those of the copy stand.</source>
-        <translation>सेटिंग वापस नहीं पढ़ी जा सकी; कॉपी वाली सेटिंग लागू है।</translation>
-    </message>
-    <message>
-        <source>Some rows could not be read</source>
-        <translation>कुछ पंक्तियाँ पढ़ी नहीं जा सकीं</translation>
-    </message>
-    <message>
-        <source>, and more whose number cannot be told</source>
-        <translation>, और कुछ और, जिनकी गिनती नहीं बताई जा सकती</translation>
-    </message>
-    <message>
-        <source>Every row could be read.</source>
-        <translation>हर पंक्ति पढ़ ली गई।</translation>
-    </message>
-    <message>
-        <source>The damaged file&apos;s first page could not be read, and the copy&apos;s was read in its place.</source>
-        <translation>ख़राब फ़ाइल का पहला पन्ना पढ़ा नहीं जा सका, इसलिए उसकी जगह कॉपी का पहला पन्ना पढ़ा गया।</translation>
-    </message>
-    <message>
-        <source>File: %1
-Reason: %2
-
-%3</source>
-        <translation>फ़ाइल: %1
-कारण: %2
-
-%3</translation>
-    </message>
-    <message>
-        <source>Tillvane cannot make its data folder.</source>
-        <translation>Tillvane अपना डेटा फ़ोल्डर नहीं बना सकता।</translation>
-    </message>
-    <message>
-        <source>Folder: %1
-Reason: %2
-
-Something else may stand at that path (a file named .tillvane in the home folder), or the home folder may not be writable or the disk full. Move it aside or make room, and start Tillvane again.</source>
-        <translation>फ़ोल्डर: %1
-कारण: %2
-
-उस जगह शायद कुछ और रखा है (होम फ़ोल्डर में .tillvane नाम की फ़ाइल), या होम फ़ोल्डर में लिखा नहीं जा सकता, या डिस्क भर गई है। उसे हटाएँ या जगह बनाएँ, और Tillvane दोबारा खोलें।</translation>
-    </message>
-    <message>
-        <source>Tillvane stopped before it had read back the bills from the damaged file.</source>
-        <translation>ख़राब फ़ाइल से बिल वापस पढ़ने से पहले ही Tillvane बंद हो गया था।</translation>
-    </message>
-    <message>
-        <source>Read them back</source>
-        <translation>वापस पढ़ें</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>बाद में</translation>
-    </message>
-    <message>
-        <source> There is no good copy of it to go on from.</source>
-        <translation> आगे चलने के लिए इसकी कोई सही कॉपी नहीं है।</translation>
-    </message>
-    <message>
-        <source>Go on from the copy</source>
-        <translation>कॉपी से आगे चलें</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>बंद करें</translation>
-    </message>
-    <message>
-        <source>Tillvane could not go on from the copy.</source>
-        <translation>Tillvane कॉपी से आगे नहीं चल सका।</translation>
-    </message>
-    <message>
-        <source>Reason: %1
-
-The damaged file is where it was.</source>
-        <translation>कारण: %1
-
-ख़राब फ़ाइल जहाँ थी, वहीं है।</translation>
-    </message>
-    <message>
-        <source>Total: %1%2</source>
-        <translation>कुल: %1%2</translation>
+        <source>Nothing could be read from the damaged file: what it held beyond the copy is not in the shop&apos;s file.</source>
+        <translation>ख़राब फ़ाइल से कुछ भी नहीं पढ़ा जा सका: कॉपी के बाद का जो कुछ उसमें था, वह दुकान की फ़ाइल में नहीं है।</translation>
     </message>
     <message numerus="yes">
         <source>%n later bill(s) read back, with %1.</source>
@@ -667,60 +724,15 @@ The damaged file is where it was.</source>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n row(s) could not be read</source>
-        <translation>
-            <numerusform>%n पंक्ति पढ़ी नहीं जा सकी</numerusform>
-            <numerusform>%n पंक्तियाँ पढ़ी नहीं जा सकीं</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n bill(s)</source>
-        <translation>
-            <numerusform>%n बिल</numerusform>
-            <numerusform>%n बिल</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No copy of the bills was made today: the lock %1 could not be taken within 5 seconds (another Tillvane may be copying, or the folder of copies cannot be written).</source>
-        <translation>आज बिलों की कॉपी नहीं बनी: लॉक %1 पाँच सेकंड में नहीं मिल सका (शायद कोई दूसरा Tillvane कॉपी बना रहा है, या कॉपियों के फ़ोल्डर में लिखा नहीं जा सकता)।</translation>
-    </message>
-    <message>
-        <source>it failed in a way Tillvane has no words for; the details are written to standard error.</source>
-        <translation>ऐसी गड़बड़ हुई जिसे Tillvane शब्दों में नहीं बता सकता; पूरा ब्योरा standard error में लिखा गया है।</translation>
-    </message>
-    <message>
-        <source>The shop now runs on the copy of %1. The damaged file is kept, unchanged, as %2.</source>
-        <translation>दुकान अब %1 की कॉपी पर चल रही है। ख़राब फ़ाइल बिना बदले %2 के रूप में रखी गई है।</translation>
-    </message>
-    <message>
-        <source>The damaged file is kept, unchanged, as %1.</source>
-        <translation>ख़राब फ़ाइल बिना बदले %1 के रूप में रखी गई है।</translation>
-    </message>
-    <message>
-        <source>Tillvane has read back the bills of a damaged file.</source>
-        <translation>Tillvane ने एक ख़राब फ़ाइल के बिल वापस पढ़ लिए हैं।</translation>
-    </message>
-    <message>
-        <source>Its bills had been read back already, and nothing was read twice.</source>
-        <translation>इसके बिल पहले ही वापस पढ़े जा चुके थे, और कुछ भी दोबारा नहीं पढ़ा गया।</translation>
-    </message>
-    <message numerus="yes">
-        <source>The damaged file was cut short: its last %n page(s) are missing, and what they held is lost.</source>
-        <translation>
-            <numerusform>ख़राब फ़ाइल अधूरी है: उसका आख़िरी %n पन्ना नहीं है, और उसमें जो था वह खो गया है।</numerusform>
-            <numerusform>ख़राब फ़ाइल अधूरी है: उसके आख़िरी %n पन्ने नहीं हैं, और उनमें जो था वह खो गया है।</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Nothing could be read from the damaged file: what it held beyond the copy is not in the shop&apos;s file.</source>
-        <translation>ख़राब फ़ाइल से कुछ भी नहीं पढ़ा जा सका: कॉपी के बाद का जो कुछ उसमें था, वह दुकान की फ़ाइल में नहीं है।</translation>
-    </message>
-    <message numerus="yes">
         <source>%n bill(s) the shop&apos;s file already held were passed over.</source>
         <translation>
             <numerusform>दुकान की फ़ाइल में पहले से मौजूद %n बिल छोड़ दिया गया।</numerusform>
             <numerusform>दुकान की फ़ाइल में पहले से मौजूद %n बिल छोड़ दिए गए।</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Items: %1 added, %2 changed, %3 removed since the copy.</source>
+        <translation>सामान: कॉपी के बाद %1 जुड़े, %2 बदले, %3 हटे।</translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) changed in the shop since the copy stood in place stay as changed.</source>
@@ -732,6 +744,33 @@ The damaged file is where it was.</source>
     <message>
         <source>The settings were changed in the shop since the copy stood in place, and stay as changed.</source>
         <translation>कॉपी लगने के बाद दुकान में सेटिंग बदली गई थी, और वह बदली हुई ही रहेगी।</translation>
+    </message>
+    <message>
+        <source>The settings were read back.</source>
+        <translation>सेटिंग वापस पढ़ ली गई।</translation>
+    </message>
+    <message>
+        <source>The settings could not be read back; those of the copy stand.</source>
+        <translation>सेटिंग वापस नहीं पढ़ी जा सकी; कॉपी वाली सेटिंग लागू है।</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) could not be read</source>
+        <translation>
+            <numerusform>%n पंक्ति पढ़ी नहीं जा सकी</numerusform>
+            <numerusform>%n पंक्तियाँ पढ़ी नहीं जा सकीं</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some rows could not be read</source>
+        <translation>कुछ पंक्तियाँ पढ़ी नहीं जा सकीं</translation>
+    </message>
+    <message>
+        <source>, and more whose number cannot be told</source>
+        <translation>, और कुछ और, जिनकी गिनती नहीं बताई जा सकती</translation>
+    </message>
+    <message>
+        <source>Every row could be read.</source>
+        <translation>हर पंक्ति पढ़ ली गई।</translation>
     </message>
     <message numerus="yes">
         <source>%n row(s) read from damaged pages held no bill or line as Tillvane writes them, and were left out.</source>
@@ -748,8 +787,16 @@ The damaged file is where it was.</source>
         </translation>
     </message>
     <message>
+        <source>The damaged file&apos;s first page could not be read, and the copy&apos;s was read in its place.</source>
+        <translation>ख़राब फ़ाइल का पहला पन्ना पढ़ा नहीं जा सका, इसलिए उसकी जगह कॉपी का पहला पन्ना पढ़ा गया।</translation>
+    </message>
+    <message>
         <source>A damaged file beside the shop&apos;s file holds bills the shop&apos;s file does not.</source>
         <translation>दुकान की फ़ाइल के पास रखी एक ख़राब फ़ाइल में ऐसे बिल हैं जो दुकान की फ़ाइल में नहीं हैं।</translation>
+    </message>
+    <message>
+        <source>Tillvane stopped before it had read back the bills from the damaged file.</source>
+        <translation>ख़राब फ़ाइल से बिल वापस पढ़ने से पहले ही Tillvane बंद हो गया था।</translation>
     </message>
     <message>
         <source>The shop runs on the copy of %1. The damaged file is kept, unchanged, as %2; the bills it holds beyond the copy are not yet in the shop&apos;s file.</source>
@@ -788,136 +835,60 @@ The damaged file is where it was.</source>
         <translation>दुकान की फ़ाइल ख़राब है: उसमें जो सेव होगा वह खो सकता है। सबसे पहले डेटा फ़ोल्डर %1 की कॉपी किसी दूसरी डिस्क पर रख लें, और फ़ाइल किसी जानकार को दिखाएँ।</translation>
     </message>
     <message>
+        <source>File: %1
+Reason: %2
+
+%3</source>
+        <translation>फ़ाइल: %1
+कारण: %2
+
+%3</translation>
+    </message>
+    <message>
+        <source>Tillvane cannot make its data folder.</source>
+        <translation>Tillvane अपना डेटा फ़ोल्डर नहीं बना सकता।</translation>
+    </message>
+    <message>
+        <source>Folder: %1
+Reason: %2
+
+Something else may stand at that path (a file named .tillvane in the home folder), or the home folder may not be writable or the disk full. Move it aside or make room, and start Tillvane again.</source>
+        <translation>फ़ोल्डर: %1
+कारण: %2
+
+उस जगह शायद कुछ और रखा है (होम फ़ोल्डर में .tillvane नाम की फ़ाइल), या होम फ़ोल्डर में लिखा नहीं जा सकता, या डिस्क भर गई है। उसे हटाएँ या जगह बनाएँ, और Tillvane दोबारा खोलें।</translation>
+    </message>
+    <message>
+        <source>Read them back</source>
+        <translation>वापस पढ़ें</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>बाद में</translation>
+    </message>
+    <message>
         <source>Leave them out</source>
         <translation>छोड़ दें</translation>
     </message>
     <message>
-        <source>The newest good copy is from %1: %2</source>
-        <translation>सबसे नई सही कॉपी %1 की है: %2</translation>
-    </message>
-</context>
-<context>
-    <name>QPlatformTheme</name>
-    <message>
-        <source>OK</source>
-        <translation>ठीक है</translation>
-    </message>
-</context>
-<context>
-    <name>RecordTableModel</name>
-    <message>
-        <source>%1 (replaced)</source>
-        <translation>%1 (बदला गया)</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsScreen</name>
-    <message>
-        <source>A folder named %1 is in that folder.</source>
-        <translation>उस फ़ोल्डर में %1 नाम का एक फ़ोल्डर है।</translation>
+        <source> There is no good copy of it to go on from.</source>
+        <translation> आगे चलने के लिए इसकी कोई सही कॉपी नहीं है।</translation>
     </message>
     <message>
-        <source>Nothing was copied. Choose another folder, or move that one aside.</source>
-        <translation>कुछ भी कॉपी नहीं हुआ। कोई दूसरा फ़ोल्डर चुनें, या उस फ़ोल्डर को कहीं और रख दें।</translation>
+        <source>Close</source>
+        <translation>बंद करें</translation>
     </message>
     <message>
-        <source>%1 is already in that folder. Replace it with the bills as they are now?</source>
-        <translation>%1 उस फ़ोल्डर में पहले से है। क्या उसकी जगह अभी के बिल रख दें?</translation>
+        <source>Tillvane could not go on from the copy.</source>
+        <translation>Tillvane कॉपी से आगे नहीं चल सका।</translation>
     </message>
     <message>
-        <source>Replace</source>
-        <translation>बदलें</translation>
-    </message>
-    <message>
-        <source>Keep it</source>
-        <translation>रहने दें</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>सेटिंग</translation>
-    </message>
-    <message>
-        <source>Business Name</source>
-        <translation>दुकान का नाम</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>फ़ोन</translation>
-    </message>
-    <message>
-        <source>GST</source>
-        <translation>GST</translation>
-    </message>
-    <message>
-        <source>Currency</source>
-        <translation>मुद्रा</translation>
-    </message>
-    <message>
-        <source>Save Settings</source>
-        <translation>सेटिंग सेव करें</translation>
-    </message>
-    <message>
-        <source>Copy the bills to…</source>
-        <translation>बिलों की कॉपी यहाँ रखें…</translation>
-    </message>
-    <message>
-        <source>Settings Saved</source>
-        <translation>सेटिंग सेव हो गई</translation>
-    </message>
-    <message>
-        <source>Copy the bills to</source>
-        <translation>बिलों की कॉपी यहाँ रखें</translation>
-    </message>
-    <message>
-        <source>Settings not saved: the stored settings could not be read, and the form would be written over them.</source>
-        <translation>सेटिंग सेव नहीं हुई: सेव की हुई सेटिंग पढ़ी नहीं जा सकी, और यह फ़ॉर्म उनके ऊपर लिख दिया जाता।</translation>
-    </message>
-</context>
-<context>
-    <name>Store</name>
-    <message>
-        <source>the database did not keep the bill as it was written (a trigger or a view of another program&apos;s?), so it was not saved</source>
-        <translation>डेटाबेस ने बिल वैसा नहीं रखा जैसा लिखा गया था (किसी दूसरे प्रोग्राम का ट्रिगर या व्यू?), इसलिए वह सेव नहीं हुआ</translation>
-    </message>
-    <message>
-        <source>a folder named %1 stands in %2, where the copy goes</source>
-        <translation>%2 में, जहाँ कॉपी रखी जानी है, %1 नाम का एक फ़ोल्डर है</translation>
-    </message>
-    <message>
-        <source>the disk or stick holding %1 is full</source>
-        <translation>%1 वाली डिस्क या पेन ड्राइव भर गई है</translation>
-    </message>
-    <message>
-        <source>the folder %1 may not be written (it or its disk is read-only)</source>
-        <translation>फ़ोल्डर %1 में लिखा नहीं जा सकता (वह या उसकी डिस्क केवल पढ़ने के लिए है)</translation>
-    </message>
-    <message>
-        <source>the disk or stick holding %1 failed to write</source>
-        <translation>%1 वाली डिस्क या पेन ड्राइव पर लिखा नहीं जा सका</translation>
-    </message>
-    <message>
-        <source>the folder %1 cannot take the copy (it may be missing, a file, or a link to nothing)</source>
-        <translation>फ़ोल्डर %1 में कॉपी नहीं रखी जा सकती (शायद वह है ही नहीं, या फ़ाइल है, या किसी ऐसी जगह का लिंक है जो नहीं है)</translation>
-    </message>
-    <message>
-        <source>the copy written to %1 did not read back as it was written, so the disk or stick there may be failing; the shop&apos;s file checks sound, and nothing was kept there</source>
-        <translation>%1 में लिखी कॉपी वापस पढ़ने पर वैसी नहीं निकली जैसी लिखी गई थी, इसलिए वहाँ की डिस्क या पेन ड्राइव ख़राब हो सकती है; दुकान की फ़ाइल ठीक है, और वहाँ कुछ नहीं रखा गया</translation>
-    </message>
-    <message>
-        <source>the stored price of &quot;%1&quot; is not a number</source>
-        <translation>&quot;%1&quot; का सेव किया हुआ दाम अंक नहीं है</translation>
-    </message>
-    <message>
-        <source>line,bill,item,price,quantity,subtotal</source>
-        <translation>पंक्ति,बिल,सामान,दाम,मात्रा,रकम</translation>
-    </message>
-    <message>
-        <source>No copy in %1 holds the shop&apos;s bills.</source>
-        <translation>%1 में किसी कॉपी में दुकान के बिल नहीं हैं।</translation>
-    </message>
-    <message>
-        <source>No copy in %1 passes its check.</source>
-        <translation>%1 की कोई भी कॉपी जाँच में सही नहीं निकली।</translation>
+        <source>Reason: %1
+
+The damaged file is where it was.</source>
+        <translation>कारण: %1
+
+ख़राब फ़ाइल जहाँ थी, वहीं है।</translation>
     </message>
 </context>
 </TS>

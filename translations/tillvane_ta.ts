@@ -2,7 +2,369 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ta_IN">
 <context>
-    <name>Action</name>
+    <name>Billing</name>
+    <message>
+        <source>Total: %1%2</source>
+        <translation>மொத்தம்: %1%2</translation>
+    </message>
+    <message>
+        <source>Not added: the quantity %1 is not a whole number.</source>
+        <translation>சேர்க்கவில்லை: அளவு %1 முழு எண் அல்ல.</translation>
+    </message>
+    <message>
+        <source>Not added: no item name typed.</source>
+        <translation>சேர்க்கவில்லை: பொருளின் பெயர் எழுதப்படவில்லை.</translation>
+    </message>
+    <message>
+        <source>Not added: no quantity typed.</source>
+        <translation>சேர்க்கவில்லை: அளவு எழுதப்படவில்லை.</translation>
+    </message>
+    <message>
+        <source>Not added: no item is named %1.</source>
+        <translation>சேர்க்கவில்லை: %1 என்ற பெயரில் பொருள் எதுவும் இல்லை.</translation>
+    </message>
+    <message>
+        <source>Did you mean %1?</source>
+        <translation>%1 என்று சொல்ல வந்தீர்களா?</translation>
+    </message>
+    <message>
+        <source>Not added: the quantity %1 is too large.</source>
+        <translation>சேர்க்கவில்லை: அளவு %1 மிகப் பெரியது.</translation>
+    </message>
+    <message>
+        <source>Not added: the amount would be too large.</source>
+        <translation>சேர்க்கவில்லை: தொகை மிகப் பெரியதாகிவிடும்.</translation>
+    </message>
+    <message>
+        <source>%1, quantity %2, %3%4.</source>
+        <translation>%1, அளவு %2, %3%4.</translation>
+    </message>
+    <message>
+        <source>Not saved: the bill has no lines.</source>
+        <translation>சேமிக்கவில்லை: பில்லில் எதுவும் இல்லை.</translation>
+    </message>
+    <message>
+        <source>Bill Saved</source>
+        <translation>பில் சேமிக்கப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>பெயர்</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>விலை</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>அளவு</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>தொகை</translation>
+    </message>
+    <message>
+        <source>Billing</source>
+        <translation>பில்லிங்</translation>
+    </message>
+    <message>
+        <source>Bill lines</source>
+        <translation>பில் வரிகள்</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>சேர்</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>பொருள்</translation>
+    </message>
+    <message>
+        <source>Receipt preview</source>
+        <translation>ரசீது முன்னோட்டம்</translation>
+    </message>
+    <message>
+        <source>Print &amp; Save</source>
+        <translation>அச்சிட்டுச் சேமி</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>அழி</translation>
+    </message>
+    <message>
+        <source>No items yet: add them on the Items screen, Ctrl+2</source>
+        <translation>இன்னும் பொருட்கள் இல்லை: பொருட்கள் திரையில் சேர்க்கவும், Ctrl+2</translation>
+    </message>
+    <message>
+        <source>Item suggestions</source>
+        <translation>பொருள் பரிந்துரைகள்</translation>
+    </message>
+    <message>
+        <source>, 1 suggestion</source>
+        <translation>, 1 பரிந்துரை</translation>
+    </message>
+    <message numerus="yes">
+        <source>, 1 of %n suggestion(s)</source>
+        <translation>
+            <numerusform>, %n பரிந்துரையில் 1</numerusform>
+            <numerusform>, %n பரிந்துரைகளில் 1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, as typed</source>
+        <translation>, தட்டச்சு செய்தபடி</translation>
+    </message>
+    <message>
+        <source>, %1 of %2</source>
+        <translation>, %2 இல் %1</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>சரி</translation>
+    </message>
+</context>
+<context>
+    <name>Screens</name>
+    <message numerus="yes">
+        <source>%n bill(s)</source>
+        <translation>
+            <numerusform>%n பில்</numerusform>
+            <numerusform>%n பில்கள்</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: no bills yet</source>
+        <translation>%1: இன்னும் பில்கள் இல்லை</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>a total too large to add up</source>
+        <translation>கூட்ட முடியாத அளவு பெரிய மொத்தம்</translation>
+    </message>
+    <message>
+        <source>(%1 without a readable total)</source>
+        <translation>(%1 மொத்தம் படிக்க முடியாதவை)</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>பழைய பில்கள்</translation>
+    </message>
+    <message>
+        <source>Bills</source>
+        <translation>பில்கள்</translation>
+    </message>
+    <message>
+        <source>Bill #</source>
+        <translation>பில் எண்</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>தேதி</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>மொத்தம்</translation>
+    </message>
+    <message>
+        <source>Today, %1</source>
+        <translation>இன்று, %1</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>பொருட்கள்</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>பொருளின் பெயர்</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>விலை</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>சேமி</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>எண்</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>பெயர்</translation>
+    </message>
+    <message>
+        <source>Not saved: the price %1 is not a number.</source>
+        <translation>சேமிக்கவில்லை: விலை %1 ஒரு எண் அல்ல.</translation>
+    </message>
+    <message>
+        <source>Write it with a point: %1.</source>
+        <translation>தசமப் புள்ளியுடன் எழுதவும்: %1.</translation>
+    </message>
+    <message>
+        <source>Not saved: no item name typed.</source>
+        <translation>சேமிக்கவில்லை: பொருளின் பெயர் எழுதப்படவில்லை.</translation>
+    </message>
+    <message>
+        <source>Not saved: no price typed.</source>
+        <translation>சேமிக்கவில்லை: விலை எழுதப்படவில்லை.</translation>
+    </message>
+    <message>
+        <source>Item saved; the list of items could not be read again</source>
+        <translation>பொருள் சேமிக்கப்பட்டது; பொருட்களின் பட்டியலை மீண்டும் படிக்க முடியவில்லை</translation>
+    </message>
+    <message>
+        <source>a price that is no number</source>
+        <translation>எண் அல்லாத விலை</translation>
+    </message>
+    <message>
+        <source>%1 is in the catalogue at %2. Bill %1 at %3 from now on?</source>
+        <translation>%1 பட்டியலில் %2 விலையில் உள்ளது. இனி %1 ஐ %3 விலையில் பில் போடவா?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>ஆம்</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>இல்லை</translation>
+    </message>
+    <message>
+        <source>%1 looks like %2, which is in the catalogue at %3. Save %1 as an item of its own?</source>
+        <translation>%1 பார்க்க %2 போல் உள்ளது; அது பட்டியலில் %3 விலையில் உள்ளது. %1 ஐ தனிப் பொருளாகச் சேமிக்கவா?</translation>
+    </message>
+    <message>
+        <source>Save as a new item</source>
+        <translation>புதிய பொருளாகச் சேமி</translation>
+    </message>
+    <message>
+        <source>Don&apos;t save</source>
+        <translation>சேமிக்க வேண்டாம்</translation>
+    </message>
+    <message>
+        <source>%1 (replaced)</source>
+        <translation>%1 (மாற்றப்பட்டது)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>அமைப்புகள்</translation>
+    </message>
+    <message>
+        <source>Business Name</source>
+        <translation>கடையின் பெயர்</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>தொலைபேசி</translation>
+    </message>
+    <message>
+        <source>GST</source>
+        <translation>GST</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>நாணயம்</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>அமைப்புகளைச் சேமி</translation>
+    </message>
+    <message>
+        <source>Copy the bills to…</source>
+        <translation>பில்களை இங்கே நகலெடு…</translation>
+    </message>
+    <message>
+        <source>Settings not saved: the stored settings could not be read, and the form would be written over them.</source>
+        <translation>அமைப்புகள் சேமிக்கப்படவில்லை: சேமித்த அமைப்புகளைப் படிக்க முடியவில்லை, இந்தப் படிவம் அவற்றின் மேல் எழுதப்பட்டுவிடும்.</translation>
+    </message>
+    <message>
+        <source>Settings Saved</source>
+        <translation>அமைப்புகள் சேமிக்கப்பட்டன</translation>
+    </message>
+    <message>
+        <source>Copy the bills to</source>
+        <translation>பில்களை இங்கே நகலெடு</translation>
+    </message>
+    <message>
+        <source>A folder named %1 is in that folder.</source>
+        <translation>அந்தக் கோப்புறையில் %1 என்ற பெயரில் ஒரு கோப்புறை உள்ளது.</translation>
+    </message>
+    <message>
+        <source>Nothing was copied. Choose another folder, or move that one aside.</source>
+        <translation>எதுவும் நகலெடுக்கப்படவில்லை. வேறு கோப்புறையைத் தேர்ந்தெடுக்கவும், அல்லது அதை வேறு இடத்துக்கு நகர்த்தவும்.</translation>
+    </message>
+    <message>
+        <source>%1 is already in that folder. Replace it with the bills as they are now?</source>
+        <translation>%1 ஏற்கனவே அந்தக் கோப்புறையில் உள்ளது. இப்போதைய பில்களால் அதை மாற்றவா?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>மாற்று</translation>
+    </message>
+    <message>
+        <source>Keep it</source>
+        <translation>அப்படியே வை</translation>
+    </message>
+</context>
+<context>
+    <name>Store</name>
+    <message>
+        <source>the database did not keep the bill as it was written (a trigger or a view of another program&apos;s?), so it was not saved</source>
+        <translation>தரவுத்தளம் பில்லை எழுதியபடி வைத்துக்கொள்ளவில்லை (வேறொரு நிரலின் தூண்டியோ காட்சியோ?), எனவே அது சேமிக்கப்படவில்லை</translation>
+    </message>
+    <message>
+        <source>a folder named %1 stands in %2, where the copy goes</source>
+        <translation>நகல் போக வேண்டிய %2 இல் %1 என்ற பெயரில் ஒரு கோப்புறை உள்ளது</translation>
+    </message>
+    <message>
+        <source>the disk or stick holding %1 is full</source>
+        <translation>%1 உள்ள வட்டு அல்லது பென் டிரைவ் நிரம்பிவிட்டது</translation>
+    </message>
+    <message>
+        <source>the folder %1 may not be written (it or its disk is read-only)</source>
+        <translation>%1 கோப்புறையில் எழுத முடியாது (அதுவோ அதன் வட்டோ படிக்க மட்டுமே)</translation>
+    </message>
+    <message>
+        <source>the disk or stick holding %1 failed to write</source>
+        <translation>%1 உள்ள வட்டிலோ பென் டிரைவிலோ எழுத முடியவில்லை</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot take the copy (it may be missing, a file, or a link to nothing)</source>
+        <translation>%1 கோப்புறையில் நகலை வைக்க முடியாது (அது இல்லாமல் இருக்கலாம், ஒரு கோப்பாக இருக்கலாம், அல்லது இல்லாத இடத்துக்கான இணைப்பாக இருக்கலாம்)</translation>
+    </message>
+    <message>
+        <source>the copy written to %1 did not read back as it was written, so the disk or stick there may be failing; the shop&apos;s file checks sound, and nothing was kept there</source>
+        <translation>%1 இல் எழுதிய நகல் எழுதியபடி மீண்டும் படிக்கப்படவில்லை, எனவே அங்குள்ள வட்டு அல்லது பென் டிரைவ் பழுதாகலாம்; கடையின் கோப்பு சரியாக உள்ளது, அங்கே எதுவும் வைக்கப்படவில்லை</translation>
+    </message>
+    <message>
+        <source>the stored price of &quot;%1&quot; is not a number</source>
+        <translation>&quot;%1&quot; இன் சேமித்த விலை ஒரு எண் அல்ல</translation>
+    </message>
+    <message>
+        <source>line,bill,item,price,quantity,subtotal</source>
+        <translation>வரி,பில்,பொருள்,விலை,அளவு,தொகை</translation>
+    </message>
+    <message>
+        <source>No copy in %1 holds the shop&apos;s bills.</source>
+        <translation>%1 இல் உள்ள எந்த நகலிலும் கடையின் பில்கள் இல்லை.</translation>
+    </message>
+    <message>
+        <source>No copy in %1 passes its check.</source>
+        <translation>%1 இல் உள்ள எந்த நகலும் சோதனையில் தேறவில்லை.</translation>
+    </message>
+</context>
+<context>
+    <name>Widgets</name>
+    <message>
+        <source>Not done: an unknown failure.</source>
+        <translation>செய்யவில்லை: தெரியாத கோளாறு.</translation>
+    </message>
     <message>
         <source>Not added</source>
         <translation>சேர்க்கவில்லை</translation>
@@ -59,213 +421,18 @@
         <source>The bills could not be read</source>
         <translation>பில்களைப் படிக்க முடியவில்லை</translation>
     </message>
-</context>
-<context>
-    <name>BillLinesModel</name>
     <message>
-        <source>Name</source>
-        <translation>பெயர்</translation>
+        <source>current screen</source>
+        <translation>திறந்துள்ள திரை</translation>
     </message>
     <message>
-        <source>Price</source>
-        <translation>விலை</translation>
+        <source>current screen, </source>
+        <translation>திறந்துள்ள திரை, </translation>
     </message>
     <message>
-        <source>Qty</source>
-        <translation>அளவு</translation>
+        <source>Success</source>
+        <translation>முடிந்தது</translation>
     </message>
-    <message>
-        <source>Subtotal</source>
-        <translation>தொகை</translation>
-    </message>
-</context>
-<context>
-    <name>BillingApp</name>
-    <message>
-        <source>Copying today&apos;s bills before Tillvane closes…</source>
-        <translation>Tillvane மூடும் முன் இன்றைய பில்கள் நகலெடுக்கப்படுகின்றன…</translation>
-    </message>
-    <message>
-        <source>Today&apos;s bills could not be copied before closing.</source>
-        <translation>மூடும் முன் இன்றைய பில்களை நகலெடுக்க முடியவில்லை.</translation>
-    </message>
-    <message>
-        <source>They are in the shop&apos;s file; the next start copies them again.</source>
-        <translation>அவை கடையின் கோப்பில் உள்ளன; அடுத்த முறை திறக்கும்போது மீண்டும் நகலெடுக்கப்படும்.</translation>
-    </message>
-    <message>
-        <source>Copied the bills to %1 (%2).</source>
-        <translation>பில்கள் %1 இல் நகலெடுக்கப்பட்டன (%2).</translation>
-    </message>
-    <message>
-        <source>1 bill, of %1, with the items and the settings.</source>
-        <translation>1 பில், %1 அன்று, பொருட்கள் மற்றும் அமைப்புகளுடன்.</translation>
-    </message>
-    <message>
-        <source>No bills yet: the items and the settings.</source>
-        <translation>இன்னும் பில்கள் இல்லை: பொருட்கள் மற்றும் அமைப்புகள்.</translation>
-    </message>
-    <message>
-        <source>The whole shop: its bills, items and settings.</source>
-        <translation>முழுக் கடை: அதன் பில்கள், பொருட்கள் மற்றும் அமைப்புகள்.</translation>
-    </message>
-    <message>
-        <source>The bills are copied.</source>
-        <translation>பில்கள் நகலெடுக்கப்பட்டன.</translation>
-    </message>
-    <message>
-        <source>The copy is %1 (%2).</source>
-        <translation>நகல் இங்கே: %1 (%2).</translation>
-    </message>
-    <message>
-        <source> There is no good copy of it yet.</source>
-        <translation> இதன் நல்ல நகல் இன்னும் இல்லை.</translation>
-    </message>
-    <message>
-        <source>File: %1
-
-</source>
-        <translation>கோப்பு: %1
-
-</translation>
-    </message>
-    <message>
-        <source>The shop&apos;s file is damaged.</source>
-        <translation>கடையின் கோப்பு சேதமடைந்துள்ளது.</translation>
-    </message>
-    <message>
-        <source>Nothing more can be saved in it safely, and there is no good copy of it yet. Copy the data folder to another disk before anything else.</source>
-        <translation>இனி இதில் எதையும் பாதுகாப்பாகச் சேமிக்க முடியாது, இதன் நல்ல நகலும் இன்னும் இல்லை. முதலில் தரவுக் கோப்புறையை வேறு வட்டுக்கு நகலெடுக்கவும்.</translation>
-    </message>
-    <message>
-        <source>Nothing more can be saved in it safely. </source>
-        <translation>இனி இதில் எதையும் பாதுகாப்பாகச் சேமிக்க முடியாது. </translation>
-    </message>
-    <message>
-        <source> The bill on screen stays.</source>
-        <translation> திரையில் உள்ள பில் அப்படியே இருக்கும்.</translation>
-    </message>
-    <message>
-        <source>Go on from the copy</source>
-        <translation>நகலிலிருந்து தொடர்</translation>
-    </message>
-    <message>
-        <source>Not now</source>
-        <translation>இப்போது வேண்டாம்</translation>
-    </message>
-    <message>
-        <source>Billing</source>
-        <translation>பில்லிங்</translation>
-    </message>
-    <message>
-        <source>Items</source>
-        <translation>பொருட்கள்</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>பழைய பில்கள்</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>அமைப்புகள்</translation>
-    </message>
-    <message>
-        <source>Screens</source>
-        <translation>திரைகள்</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n bill(s), up to %1, with the items and the settings.</source>
-        <translation>
-            <numerusform>%n பில், %1 வரை, பொருட்கள் மற்றும் அமைப்புகளுடன்.</numerusform>
-            <numerusform>%n பில்கள், %1 வரை, பொருட்கள் மற்றும் அமைப்புகளுடன்.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Today&apos;s copy is made, but the folder of copies %1 cannot be listed: Tillvane can neither remove old copies nor find one to go on from. Let its owner read the folder.</source>
-        <translation>இன்றைய நகல் எடுக்கப்பட்டது, ஆனால் நகல்களின் கோப்புறை %1 இன் பட்டியலைப் படிக்க முடியவில்லை: Tillvane பழைய நகல்களை நீக்கவும் முடியாது, தொடர ஒரு நகலைக் கண்டுபிடிக்கவும் முடியாது. கோப்புறையைப் படிக்க அதன் உரிமையாளரிடம் அனுமதி பெறவும்.</translation>
-    </message>
-    <message>
-        <source>The shop now runs on the copy of %1.</source>
-        <translation>கடை இப்போது %1 அன்றைய நகலில் இயங்குகிறது.</translation>
-    </message>
-</context>
-<context>
-    <name>BillingScreen</name>
-    <message>
-        <source>No items yet: add them on the Items screen, Ctrl+2</source>
-        <translation>இன்னும் பொருட்கள் இல்லை: பொருட்கள் திரையில் சேர்க்கவும், Ctrl+2</translation>
-    </message>
-    <message>
-        <source>Not added: no item name typed.</source>
-        <translation>சேர்க்கவில்லை: பொருளின் பெயர் எழுதப்படவில்லை.</translation>
-    </message>
-    <message>
-        <source>Not added: no quantity typed.</source>
-        <translation>சேர்க்கவில்லை: அளவு எழுதப்படவில்லை.</translation>
-    </message>
-    <message>
-        <source>Not added: no item is named %1.</source>
-        <translation>சேர்க்கவில்லை: %1 என்ற பெயரில் பொருள் எதுவும் இல்லை.</translation>
-    </message>
-    <message>
-        <source>Did you mean %1?</source>
-        <translation>%1 என்று சொல்ல வந்தீர்களா?</translation>
-    </message>
-    <message>
-        <source>Not added: the quantity %1 is too large.</source>
-        <translation>சேர்க்கவில்லை: அளவு %1 மிகப் பெரியது.</translation>
-    </message>
-    <message>
-        <source>Not added: the amount would be too large.</source>
-        <translation>சேர்க்கவில்லை: தொகை மிகப் பெரியதாகிவிடும்.</translation>
-    </message>
-    <message>
-        <source>%1, quantity %2, %3%4.</source>
-        <translation>%1, அளவு %2, %3%4.</translation>
-    </message>
-    <message>
-        <source>Not saved: the bill has no lines.</source>
-        <translation>சேமிக்கவில்லை: பில்லில் எதுவும் இல்லை.</translation>
-    </message>
-    <message>
-        <source>Bill Saved</source>
-        <translation>பில் சேமிக்கப்பட்டது</translation>
-    </message>
-    <message>
-        <source>Billing</source>
-        <translation>பில்லிங்</translation>
-    </message>
-    <message>
-        <source>Bill lines</source>
-        <translation>பில் வரிகள்</translation>
-    </message>
-    <message>
-        <source>Qty</source>
-        <translation>அளவு</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>சேர்</translation>
-    </message>
-    <message>
-        <source>Item</source>
-        <translation>பொருள்</translation>
-    </message>
-    <message>
-        <source>Receipt preview</source>
-        <translation>ரசீது முன்னோட்டம்</translation>
-    </message>
-    <message>
-        <source>Print &amp; Save</source>
-        <translation>அச்சிட்டுச் சேமி</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>அழி</translation>
-    </message>
-</context>
-<context>
-    <name>FileTrouble</name>
     <message>
         <source>Tillvane cannot open the shop&apos;s file.</source>
         <translation>Tillvane கடையின் கோப்பைத் திறக்க முடியவில்லை.</translation>
@@ -338,153 +505,6 @@
         <source>The disk may be failing. Copy the data folder to another disk before anything else, and start Tillvane again.</source>
         <translation>வட்டு பழுதாகி வரலாம். முதலில் தரவுக் கோப்புறையை வேறு வட்டுக்கு நகலெடுத்து, Tillvane ஐ மீண்டும் திறக்கவும்.</translation>
     </message>
-</context>
-<context>
-    <name>HistoryScreen</name>
-    <message>
-        <source>History</source>
-        <translation>பழைய பில்கள்</translation>
-    </message>
-    <message>
-        <source>Bills</source>
-        <translation>பில்கள்</translation>
-    </message>
-    <message>
-        <source>Bill #</source>
-        <translation>பில் எண்</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>தேதி</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>மொத்தம்</translation>
-    </message>
-    <message>
-        <source>Today, %1</source>
-        <translation>இன்று, %1</translation>
-    </message>
-</context>
-<context>
-    <name>ItemSuggestions</name>
-    <message>
-        <source>, 1 suggestion</source>
-        <translation>, 1 பரிந்துரை</translation>
-    </message>
-    <message>
-        <source>, as typed</source>
-        <translation>, தட்டச்சு செய்தபடி</translation>
-    </message>
-    <message>
-        <source>, %1 of %2</source>
-        <translation>, %2 இல் %1</translation>
-    </message>
-    <message>
-        <source>Item suggestions</source>
-        <translation>பொருள் பரிந்துரைகள்</translation>
-    </message>
-    <message numerus="yes">
-        <source>, 1 of %n suggestion(s)</source>
-        <translation>
-            <numerusform>, %n பரிந்துரையில் 1</numerusform>
-            <numerusform>, %n பரிந்துரைகளில் 1</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>ItemsScreen</name>
-    <message>
-        <source>Not saved: no item name typed.</source>
-        <translation>சேமிக்கவில்லை: பொருளின் பெயர் எழுதப்படவில்லை.</translation>
-    </message>
-    <message>
-        <source>Not saved: no price typed.</source>
-        <translation>சேமிக்கவில்லை: விலை எழுதப்படவில்லை.</translation>
-    </message>
-    <message>
-        <source>a price that is no number</source>
-        <translation>எண் அல்லாத விலை</translation>
-    </message>
-    <message>
-        <source>%1 is in the catalogue at %2. Bill %1 at %3 from now on?</source>
-        <translation>%1 பட்டியலில் %2 விலையில் உள்ளது. இனி %1 ஐ %3 விலையில் பில் போடவா?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>ஆம்</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>இல்லை</translation>
-    </message>
-    <message>
-        <source>%1 looks like %2, which is in the catalogue at %3. Save %1 as an item of its own?</source>
-        <translation>%1 பார்க்க %2 போல் உள்ளது; அது பட்டியலில் %3 விலையில் உள்ளது. %1 ஐ தனிப் பொருளாகச் சேமிக்கவா?</translation>
-    </message>
-    <message>
-        <source>Save as a new item</source>
-        <translation>புதிய பொருளாகச் சேமி</translation>
-    </message>
-    <message>
-        <source>Don&apos;t save</source>
-        <translation>சேமிக்க வேண்டாம்</translation>
-    </message>
-    <message>
-        <source>Items</source>
-        <translation>பொருட்கள்</translation>
-    </message>
-    <message>
-        <source>Item Name</source>
-        <translation>பொருளின் பெயர்</translation>
-    </message>
-    <message>
-        <source>Price</source>
-        <translation>விலை</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>சேமி</translation>
-    </message>
-    <message>
-        <source>ID</source>
-        <translation>எண்</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>பெயர்</translation>
-    </message>
-    <message>
-        <source>Item saved; the list of items could not be read again</source>
-        <translation>பொருள் சேமிக்கப்பட்டது; பொருட்களின் பட்டியலை மீண்டும் படிக்க முடியவில்லை</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Not saved: the price %1 is not a number.</source>
-        <translation>சேமிக்கவில்லை: விலை %1 ஒரு எண் அல்ல.</translation>
-    </message>
-    <message>
-        <source>Write it with a point: %1.</source>
-        <translation>தசமப் புள்ளியுடன் எழுதவும்: %1.</translation>
-    </message>
-    <message>
-        <source>Not done: an unknown failure.</source>
-        <translation>செய்யவில்லை: தெரியாத கோளாறு.</translation>
-    </message>
-    <message>
-        <source>current screen</source>
-        <translation>திறந்துள்ள திரை</translation>
-    </message>
-    <message>
-        <source>current screen, </source>
-        <translation>திறந்துள்ள திரை, </translation>
-    </message>
-    <message>
-        <source>Success</source>
-        <translation>முடிந்தது</translation>
-    </message>
     <message>
         <source>try again.</source>
         <translation>மீண்டும் முயற்சிக்கவும்.</translation>
@@ -502,6 +522,18 @@
         <translation> எதுவும் சேமிக்கப்படவில்லை; </translation>
     </message>
     <message>
+        <source>it failed in a way Tillvane has no words for; the details are written to standard error.</source>
+        <translation>Tillvane ஆல் சொல்ல முடியாத ஒரு பிழை ஏற்பட்டது; விவரங்கள் standard error இல் எழுதப்பட்டுள்ளன.</translation>
+    </message>
+    <message>
+        <source>No copy of the bills was made today: the lock %1 could not be taken within 5 seconds (another Tillvane may be copying, or the folder of copies cannot be written).</source>
+        <translation>இன்று பில்களின் நகல் எடுக்கப்படவில்லை: பூட்டு %1 ஐ ஐந்து வினாடிகளில் பெற முடியவில்லை (வேறொரு Tillvane நகல் எடுத்துக்கொண்டிருக்கலாம், அல்லது நகல்களின் கோப்புறையில் எழுத முடியாது).</translation>
+    </message>
+    <message>
+        <source>The newest good copy is from %1: %2</source>
+        <translation>மிகப் புதிய நல்ல நகல் %1 அன்று எடுத்தது: %2</translation>
+    </message>
+    <message>
         <source>The newest good copy is from %1: %2
 
 Tillvane can go on from that copy. The damaged file is kept beside it under a dated name, and every later bill it still holds is read back.</source>
@@ -509,25 +541,123 @@ Tillvane can go on from that copy. The damaged file is kept beside it under a da
 
 Tillvane அந்த நகலிலிருந்து தொடர முடியும். சேதமடைந்த கோப்பு தேதியிட்ட பெயரில் அதன் அருகிலேயே வைக்கப்படும், அதில் இன்னும் உள்ள பிந்தைய பில்கள் அனைத்தும் மீண்டும் படிக்கப்படும்.</translation>
     </message>
+</context>
+<context>
+    <name>Window</name>
     <message>
-        <source>Not added: the quantity %1 is not a whole number.</source>
-        <translation>சேர்க்கவில்லை: அளவு %1 முழு எண் அல்ல.</translation>
+        <source>Copying today&apos;s bills before Tillvane closes…</source>
+        <translation>Tillvane மூடும் முன் இன்றைய பில்கள் நகலெடுக்கப்படுகின்றன…</translation>
     </message>
     <message>
-        <source>%1: no bills yet</source>
-        <translation>%1: இன்னும் பில்கள் இல்லை</translation>
+        <source>Today&apos;s bills could not be copied before closing.</source>
+        <translation>மூடும் முன் இன்றைய பில்களை நகலெடுக்க முடியவில்லை.</translation>
     </message>
     <message>
-        <source>%1: %2, %3</source>
-        <translation>%1: %2, %3</translation>
+        <source>They are in the shop&apos;s file; the next start copies them again.</source>
+        <translation>அவை கடையின் கோப்பில் உள்ளன; அடுத்த முறை திறக்கும்போது மீண்டும் நகலெடுக்கப்படும்.</translation>
     </message>
     <message>
-        <source>a total too large to add up</source>
-        <translation>கூட்ட முடியாத அளவு பெரிய மொத்தம்</translation>
+        <source>Today&apos;s copy is made, but the folder of copies %1 cannot be listed: Tillvane can neither remove old copies nor find one to go on from. Let its owner read the folder.</source>
+        <translation>இன்றைய நகல் எடுக்கப்பட்டது, ஆனால் நகல்களின் கோப்புறை %1 இன் பட்டியலைப் படிக்க முடியவில்லை: Tillvane பழைய நகல்களை நீக்கவும் முடியாது, தொடர ஒரு நகலைக் கண்டுபிடிக்கவும் முடியாது. கோப்புறையைப் படிக்க அதன் உரிமையாளரிடம் அனுமதி பெறவும்.</translation>
     </message>
     <message>
-        <source>(%1 without a readable total)</source>
-        <translation>(%1 மொத்தம் படிக்க முடியாதவை)</translation>
+        <source> There is no good copy of it yet.</source>
+        <translation> இதன் நல்ல நகல் இன்னும் இல்லை.</translation>
+    </message>
+    <message>
+        <source>File: %1
+
+</source>
+        <translation>கோப்பு: %1
+
+</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s file is damaged.</source>
+        <translation>கடையின் கோப்பு சேதமடைந்துள்ளது.</translation>
+    </message>
+    <message>
+        <source>Nothing more can be saved in it safely, and there is no good copy of it yet. Copy the data folder to another disk before anything else.</source>
+        <translation>இனி இதில் எதையும் பாதுகாப்பாகச் சேமிக்க முடியாது, இதன் நல்ல நகலும் இன்னும் இல்லை. முதலில் தரவுக் கோப்புறையை வேறு வட்டுக்கு நகலெடுக்கவும்.</translation>
+    </message>
+    <message>
+        <source>Nothing more can be saved in it safely. </source>
+        <translation>இனி இதில் எதையும் பாதுகாப்பாகச் சேமிக்க முடியாது. </translation>
+    </message>
+    <message>
+        <source> The bill on screen stays.</source>
+        <translation> திரையில் உள்ள பில் அப்படியே இருக்கும்.</translation>
+    </message>
+    <message>
+        <source>Go on from the copy</source>
+        <translation>நகலிலிருந்து தொடர்</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>இப்போது வேண்டாம்</translation>
+    </message>
+    <message>
+        <source>The shop now runs on the copy of %1.</source>
+        <translation>கடை இப்போது %1 அன்றைய நகலில் இயங்குகிறது.</translation>
+    </message>
+    <message>
+        <source>Copied the bills to %1 (%2).</source>
+        <translation>பில்கள் %1 இல் நகலெடுக்கப்பட்டன (%2).</translation>
+    </message>
+    <message>
+        <source>1 bill, of %1, with the items and the settings.</source>
+        <translation>1 பில், %1 அன்று, பொருட்கள் மற்றும் அமைப்புகளுடன்.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bill(s), up to %1, with the items and the settings.</source>
+        <translation>
+            <numerusform>%n பில், %1 வரை, பொருட்கள் மற்றும் அமைப்புகளுடன்.</numerusform>
+            <numerusform>%n பில்கள், %1 வரை, பொருட்கள் மற்றும் அமைப்புகளுடன்.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No bills yet: the items and the settings.</source>
+        <translation>இன்னும் பில்கள் இல்லை: பொருட்கள் மற்றும் அமைப்புகள்.</translation>
+    </message>
+    <message>
+        <source>The whole shop: its bills, items and settings.</source>
+        <translation>முழுக் கடை: அதன் பில்கள், பொருட்கள் மற்றும் அமைப்புகள்.</translation>
+    </message>
+    <message>
+        <source>The bills are copied.</source>
+        <translation>பில்கள் நகலெடுக்கப்பட்டன.</translation>
+    </message>
+    <message>
+        <source>The copy is %1 (%2).</source>
+        <translation>நகல் இங்கே: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Billing</source>
+        <translation>பில்லிங்</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>பொருட்கள்</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>பழைய பில்கள்</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>அமைப்புகள்</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>திரைகள்</translation>
+    </message>
+    <message>
+        <source>The shop now runs on the copy of %1. The damaged file is kept, unchanged, as %2.</source>
+        <translation>கடை இப்போது %1 அன்றைய நகலில் இயங்குகிறது. சேதமடைந்த கோப்பு மாற்றமின்றி %2 ஆக வைக்கப்பட்டுள்ளது.</translation>
+    </message>
+    <message>
+        <source>The damaged file is kept, unchanged, as %1.</source>
+        <translation>சேதமடைந்த கோப்பு மாற்றமின்றி %1 ஆக வைக்கப்பட்டுள்ளது.</translation>
     </message>
     <message>
         <source>Reading back the bills from the damaged file…</source>
@@ -542,108 +672,35 @@ Tillvane அந்த நகலிலிருந்து தொடர மு�
         <translation>சேதமடைந்த கோப்பிலிருந்து பில்கள் மீண்டும் படிக்கப்படுகின்றன… இதுவரை %1 படிக்கப்பட்டன.</translation>
     </message>
     <message>
+        <source>The read-back from the damaged file was stopped.</source>
+        <translation>சேதமடைந்த கோப்பிலிருந்து மீண்டும் படிப்பது நிறுத்தப்பட்டது.</translation>
+    </message>
+    <message>
         <source>The bills could not be read back from the damaged file.</source>
         <translation>சேதமடைந்த கோப்பிலிருந்து பில்களை மீண்டும் படிக்க முடியவில்லை.</translation>
     </message>
     <message>
-        <source>The read-back from the damaged file was stopped.</source>
-        <translation>சேதமடைந்த கோப்பிலிருந்து மீண்டும் படிப்பது நிறுத்தப்பட்டது.</translation>
+        <source>Tillvane has read back the bills of a damaged file.</source>
+        <translation>Tillvane ஒரு சேதமடைந்த கோப்பின் பில்களை மீண்டும் படித்துவிட்டது.</translation>
     </message>
     <message>
         <source>Tillvane has gone on from the copy of %1.</source>
         <translation>Tillvane %1 அன்றைய நகலிலிருந்து தொடர்கிறது.</translation>
     </message>
     <message>
-        <source>Items: %1 added, %2 changed, %3 removed since the copy.</source>
-        <translation>பொருட்கள்: நகலுக்குப் பின் %1 சேர்க்கப்பட்டன, %2 மாற்றப்பட்டன, %3 நீக்கப்பட்டன.</translation>
+        <source>Its bills had been read back already, and nothing was read twice.</source>
+        <translation>இதன் பில்கள் ஏற்கெனவே மீண்டும் படிக்கப்பட்டிருந்தன, எதுவும் இரண்டு முறை படிக்கப்படவில்லை.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The damaged file was cut short: its last %n page(s) are missing, and what they held is lost.</source>
+        <translation>
+            <numerusform>சேதமடைந்த கோப்பு பாதியில் முடிகிறது: அதன் கடைசி %n பக்கம் இல்லை, அதில் இருந்தது இழக்கப்பட்டது.</numerusform>
+            <numerusform>சேதமடைந்த கோப்பு பாதியில் முடிகிறது: அதன் கடைசி %n பக்கங்கள் இல்லை, அவற்றில் இருந்தது இழக்கப்பட்டது.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>The settings were read back.</source>
-        <translation>அமைப்புகள் மீண்டும் படிக்கப்பட்டன.</translation>
-    </message>
-    <message>
-        <source>The settings could not be read back; those of the copy stand.</source>
-        <translation>அமைப்புகளை மீண்டும் படிக்க முடியவில்லை; நகலின் அமைப்புகளே உள்ளன.</translation>
-    </message>
-    <message>
-        <source>Some rows could not be read</source>
-        <translation>சில வரிகளைப் படிக்க முடியவில்லை</translation>
-    </message>
-    <message>
-        <source>, and more whose number cannot be told</source>
-        <translation>, மேலும் எண்ணிக்கை சொல்ல முடியாத சில</translation>
-    </message>
-    <message>
-        <source>Every row could be read.</source>
-        <translation>எல்லா வரிகளும் படிக்கப்பட்டன.</translation>
-    </message>
-    <message>
-        <source>The damaged file&apos;s first page could not be read, and the copy&apos;s was read in its place.</source>
-        <translation>சேதமடைந்த கோப்பின் முதல் பக்கத்தைப் படிக்க முடியவில்லை, அதற்குப் பதிலாக நகலின் முதல் பக்கம் படிக்கப்பட்டது.</translation>
-    </message>
-    <message>
-        <source>File: %1
-Reason: %2
-
-%3</source>
-        <translation>கோப்பு: %1
-காரணம்: %2
-
-%3</translation>
-    </message>
-    <message>
-        <source>Tillvane cannot make its data folder.</source>
-        <translation>Tillvane தன் தரவுக் கோப்புறையை உருவாக்க முடியவில்லை.</translation>
-    </message>
-    <message>
-        <source>Folder: %1
-Reason: %2
-
-Something else may stand at that path (a file named .tillvane in the home folder), or the home folder may not be writable or the disk full. Move it aside or make room, and start Tillvane again.</source>
-        <translation>கோப்புறை: %1
-காரணம்: %2
-
-அந்த இடத்தில் வேறு ஏதோ இருக்கலாம் (முகப்புக் கோப்புறையில் .tillvane என்ற கோப்பு), அல்லது முகப்புக் கோப்புறையில் எழுத முடியாமல் இருக்கலாம், அல்லது வட்டு நிரம்பியிருக்கலாம். அதை நகர்த்தவும் அல்லது இடம் காலி செய்யவும், பிறகு Tillvane ஐ மீண்டும் திறக்கவும்.</translation>
-    </message>
-    <message>
-        <source>Tillvane stopped before it had read back the bills from the damaged file.</source>
-        <translation>சேதமடைந்த கோப்பிலிருந்து பில்களை மீண்டும் படிப்பதற்குள் Tillvane நின்றுவிட்டது.</translation>
-    </message>
-    <message>
-        <source>Read them back</source>
-        <translation>மீண்டும் படி</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>பிறகு</translation>
-    </message>
-    <message>
-        <source> There is no good copy of it to go on from.</source>
-        <translation> தொடர்வதற்கு இதன் நல்ல நகல் இல்லை.</translation>
-    </message>
-    <message>
-        <source>Go on from the copy</source>
-        <translation>நகலிலிருந்து தொடர்</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>மூடு</translation>
-    </message>
-    <message>
-        <source>Tillvane could not go on from the copy.</source>
-        <translation>Tillvane நகலிலிருந்து தொடர முடியவில்லை.</translation>
-    </message>
-    <message>
-        <source>Reason: %1
-
-The damaged file is where it was.</source>
-        <translation>காரணம்: %1
-
-சேதமடைந்த கோப்பு இருந்த இடத்திலேயே உள்ளது.</translation>
-    </message>
-    <message>
-        <source>Total: %1%2</source>
-        <translation>மொத்தம்: %1%2</translation>
+        <source>Nothing could be read from the damaged file: what it held beyond the copy is not in the shop&apos;s file.</source>
+        <translation>சேதமடைந்த கோப்பிலிருந்து எதையும் படிக்க முடியவில்லை: நகலுக்குப் பின் அதில் இருந்தவை கடையின் கோப்பில் இல்லை.</translation>
     </message>
     <message numerus="yes">
         <source>%n later bill(s) read back, with %1.</source>
@@ -667,60 +724,15 @@ The damaged file is where it was.</source>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n row(s) could not be read</source>
-        <translation>
-            <numerusform>%n வரியைப் படிக்க முடியவில்லை</numerusform>
-            <numerusform>%n வரிகளைப் படிக்க முடியவில்லை</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n bill(s)</source>
-        <translation>
-            <numerusform>%n பில்</numerusform>
-            <numerusform>%n பில்கள்</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No copy of the bills was made today: the lock %1 could not be taken within 5 seconds (another Tillvane may be copying, or the folder of copies cannot be written).</source>
-        <translation>இன்று பில்களின் நகல் எடுக்கப்படவில்லை: பூட்டு %1 ஐ ஐந்து வினாடிகளில் பெற முடியவில்லை (வேறொரு Tillvane நகல் எடுத்துக்கொண்டிருக்கலாம், அல்லது நகல்களின் கோப்புறையில் எழுத முடியாது).</translation>
-    </message>
-    <message>
-        <source>it failed in a way Tillvane has no words for; the details are written to standard error.</source>
-        <translation>Tillvane ஆல் சொல்ல முடியாத ஒரு பிழை ஏற்பட்டது; விவரங்கள் standard error இல் எழுதப்பட்டுள்ளன.</translation>
-    </message>
-    <message>
-        <source>The shop now runs on the copy of %1. The damaged file is kept, unchanged, as %2.</source>
-        <translation>கடை இப்போது %1 அன்றைய நகலில் இயங்குகிறது. சேதமடைந்த கோப்பு மாற்றமின்றி %2 ஆக வைக்கப்பட்டுள்ளது.</translation>
-    </message>
-    <message>
-        <source>The damaged file is kept, unchanged, as %1.</source>
-        <translation>சேதமடைந்த கோப்பு மாற்றமின்றி %1 ஆக வைக்கப்பட்டுள்ளது.</translation>
-    </message>
-    <message>
-        <source>Tillvane has read back the bills of a damaged file.</source>
-        <translation>Tillvane ஒரு சேதமடைந்த கோப்பின் பில்களை மீண்டும் படித்துவிட்டது.</translation>
-    </message>
-    <message>
-        <source>Its bills had been read back already, and nothing was read twice.</source>
-        <translation>இதன் பில்கள் ஏற்கெனவே மீண்டும் படிக்கப்பட்டிருந்தன, எதுவும் இரண்டு முறை படிக்கப்படவில்லை.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The damaged file was cut short: its last %n page(s) are missing, and what they held is lost.</source>
-        <translation>
-            <numerusform>சேதமடைந்த கோப்பு பாதியில் முடிகிறது: அதன் கடைசி %n பக்கம் இல்லை, அதில் இருந்தது இழக்கப்பட்டது.</numerusform>
-            <numerusform>சேதமடைந்த கோப்பு பாதியில் முடிகிறது: அதன் கடைசி %n பக்கங்கள் இல்லை, அவற்றில் இருந்தது இழக்கப்பட்டது.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Nothing could be read from the damaged file: what it held beyond the copy is not in the shop&apos;s file.</source>
-        <translation>சேதமடைந்த கோப்பிலிருந்து எதையும் படிக்க முடியவில்லை: நகலுக்குப் பின் அதில் இருந்தவை கடையின் கோப்பில் இல்லை.</translation>
-    </message>
-    <message numerus="yes">
         <source>%n bill(s) the shop&apos;s file already held were passed over.</source>
         <translation>
             <numerusform>கடையின் கோப்பில் ஏற்கெனவே இருந்த %n பில் விடப்பட்டது.</numerusform>
             <numerusform>கடையின் கோப்பில் ஏற்கெனவே இருந்த %n பில்கள் விடப்பட்டன.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Items: %1 added, %2 changed, %3 removed since the copy.</source>
+        <translation>பொருட்கள்: நகலுக்குப் பின் %1 சேர்க்கப்பட்டன, %2 மாற்றப்பட்டன, %3 நீக்கப்பட்டன.</translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) changed in the shop since the copy stood in place stay as changed.</source>
@@ -732,6 +744,33 @@ The damaged file is where it was.</source>
     <message>
         <source>The settings were changed in the shop since the copy stood in place, and stay as changed.</source>
         <translation>நகல் வைக்கப்பட்ட பின் கடையில் அமைப்புகள் மாற்றப்பட்டன, அவை மாற்றியபடியே இருக்கும்.</translation>
+    </message>
+    <message>
+        <source>The settings were read back.</source>
+        <translation>அமைப்புகள் மீண்டும் படிக்கப்பட்டன.</translation>
+    </message>
+    <message>
+        <source>The settings could not be read back; those of the copy stand.</source>
+        <translation>அமைப்புகளை மீண்டும் படிக்க முடியவில்லை; நகலின் அமைப்புகளே உள்ளன.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) could not be read</source>
+        <translation>
+            <numerusform>%n வரியைப் படிக்க முடியவில்லை</numerusform>
+            <numerusform>%n வரிகளைப் படிக்க முடியவில்லை</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some rows could not be read</source>
+        <translation>சில வரிகளைப் படிக்க முடியவில்லை</translation>
+    </message>
+    <message>
+        <source>, and more whose number cannot be told</source>
+        <translation>, மேலும் எண்ணிக்கை சொல்ல முடியாத சில</translation>
+    </message>
+    <message>
+        <source>Every row could be read.</source>
+        <translation>எல்லா வரிகளும் படிக்கப்பட்டன.</translation>
     </message>
     <message numerus="yes">
         <source>%n row(s) read from damaged pages held no bill or line as Tillvane writes them, and were left out.</source>
@@ -748,8 +787,16 @@ The damaged file is where it was.</source>
         </translation>
     </message>
     <message>
+        <source>The damaged file&apos;s first page could not be read, and the copy&apos;s was read in its place.</source>
+        <translation>சேதமடைந்த கோப்பின் முதல் பக்கத்தைப் படிக்க முடியவில்லை, அதற்குப் பதிலாக நகலின் முதல் பக்கம் படிக்கப்பட்டது.</translation>
+    </message>
+    <message>
         <source>A damaged file beside the shop&apos;s file holds bills the shop&apos;s file does not.</source>
         <translation>கடையின் கோப்பின் அருகில் உள்ள ஒரு சேதமடைந்த கோப்பில், கடையின் கோப்பில் இல்லாத பில்கள் உள்ளன.</translation>
+    </message>
+    <message>
+        <source>Tillvane stopped before it had read back the bills from the damaged file.</source>
+        <translation>சேதமடைந்த கோப்பிலிருந்து பில்களை மீண்டும் படிப்பதற்குள் Tillvane நின்றுவிட்டது.</translation>
     </message>
     <message>
         <source>The shop runs on the copy of %1. The damaged file is kept, unchanged, as %2; the bills it holds beyond the copy are not yet in the shop&apos;s file.</source>
@@ -788,136 +835,60 @@ The damaged file is where it was.</source>
         <translation>கடையின் கோப்பு சேதமடைந்துள்ளது: அதில் சேமிப்பவை இழக்கப்படலாம். முதலில் தரவுக் கோப்புறை %1 ஐ வேறு வட்டுக்கு நகலெடுக்கவும், பின் கோப்பைத் தெரிந்தவரிடம் காட்டவும்.</translation>
     </message>
     <message>
+        <source>File: %1
+Reason: %2
+
+%3</source>
+        <translation>கோப்பு: %1
+காரணம்: %2
+
+%3</translation>
+    </message>
+    <message>
+        <source>Tillvane cannot make its data folder.</source>
+        <translation>Tillvane தன் தரவுக் கோப்புறையை உருவாக்க முடியவில்லை.</translation>
+    </message>
+    <message>
+        <source>Folder: %1
+Reason: %2
+
+Something else may stand at that path (a file named .tillvane in the home folder), or the home folder may not be writable or the disk full. Move it aside or make room, and start Tillvane again.</source>
+        <translation>கோப்புறை: %1
+காரணம்: %2
+
+அந்த இடத்தில் வேறு ஏதோ இருக்கலாம் (முகப்புக் கோப்புறையில் .tillvane என்ற கோப்பு), அல்லது முகப்புக் கோப்புறையில் எழுத முடியாமல் இருக்கலாம், அல்லது வட்டு நிரம்பியிருக்கலாம். அதை நகர்த்தவும் அல்லது இடம் காலி செய்யவும், பிறகு Tillvane ஐ மீண்டும் திறக்கவும்.</translation>
+    </message>
+    <message>
+        <source>Read them back</source>
+        <translation>மீண்டும் படி</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>பிறகு</translation>
+    </message>
+    <message>
         <source>Leave them out</source>
         <translation>விட்டுவிடு</translation>
     </message>
     <message>
-        <source>The newest good copy is from %1: %2</source>
-        <translation>மிகப் புதிய நல்ல நகல் %1 அன்று எடுத்தது: %2</translation>
-    </message>
-</context>
-<context>
-    <name>QPlatformTheme</name>
-    <message>
-        <source>OK</source>
-        <translation>சரி</translation>
-    </message>
-</context>
-<context>
-    <name>RecordTableModel</name>
-    <message>
-        <source>%1 (replaced)</source>
-        <translation>%1 (மாற்றப்பட்டது)</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsScreen</name>
-    <message>
-        <source>A folder named %1 is in that folder.</source>
-        <translation>அந்தக் கோப்புறையில் %1 என்ற பெயரில் ஒரு கோப்புறை உள்ளது.</translation>
+        <source> There is no good copy of it to go on from.</source>
+        <translation> தொடர்வதற்கு இதன் நல்ல நகல் இல்லை.</translation>
     </message>
     <message>
-        <source>Nothing was copied. Choose another folder, or move that one aside.</source>
-        <translation>எதுவும் நகலெடுக்கப்படவில்லை. வேறு கோப்புறையைத் தேர்ந்தெடுக்கவும், அல்லது அதை வேறு இடத்துக்கு நகர்த்தவும்.</translation>
+        <source>Close</source>
+        <translation>மூடு</translation>
     </message>
     <message>
-        <source>%1 is already in that folder. Replace it with the bills as they are now?</source>
-        <translation>%1 ஏற்கனவே அந்தக் கோப்புறையில் உள்ளது. இப்போதைய பில்களால் அதை மாற்றவா?</translation>
+        <source>Tillvane could not go on from the copy.</source>
+        <translation>Tillvane நகலிலிருந்து தொடர முடியவில்லை.</translation>
     </message>
     <message>
-        <source>Replace</source>
-        <translation>மாற்று</translation>
-    </message>
-    <message>
-        <source>Keep it</source>
-        <translation>அப்படியே வை</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>அமைப்புகள்</translation>
-    </message>
-    <message>
-        <source>Business Name</source>
-        <translation>கடையின் பெயர்</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>தொலைபேசி</translation>
-    </message>
-    <message>
-        <source>GST</source>
-        <translation>GST</translation>
-    </message>
-    <message>
-        <source>Currency</source>
-        <translation>நாணயம்</translation>
-    </message>
-    <message>
-        <source>Save Settings</source>
-        <translation>அமைப்புகளைச் சேமி</translation>
-    </message>
-    <message>
-        <source>Copy the bills to…</source>
-        <translation>பில்களை இங்கே நகலெடு…</translation>
-    </message>
-    <message>
-        <source>Settings Saved</source>
-        <translation>அமைப்புகள் சேமிக்கப்பட்டன</translation>
-    </message>
-    <message>
-        <source>Copy the bills to</source>
-        <translation>பில்களை இங்கே நகலெடு</translation>
-    </message>
-    <message>
-        <source>Settings not saved: the stored settings could not be read, and the form would be written over them.</source>
-        <translation>அமைப்புகள் சேமிக்கப்படவில்லை: சேமித்த அமைப்புகளைப் படிக்க முடியவில்லை, இந்தப் படிவம் அவற்றின் மேல் எழுதப்பட்டுவிடும்.</translation>
-    </message>
-</context>
-<context>
-    <name>Store</name>
-    <message>
-        <source>the database did not keep the bill as it was written (a trigger or a view of another program&apos;s?), so it was not saved</source>
-        <translation>தரவுத்தளம் பில்லை எழுதியபடி வைத்துக்கொள்ளவில்லை (வேறொரு நிரலின் தூண்டியோ காட்சியோ?), எனவே அது சேமிக்கப்படவில்லை</translation>
-    </message>
-    <message>
-        <source>a folder named %1 stands in %2, where the copy goes</source>
-        <translation>நகல் போக வேண்டிய %2 இல் %1 என்ற பெயரில் ஒரு கோப்புறை உள்ளது</translation>
-    </message>
-    <message>
-        <source>the disk or stick holding %1 is full</source>
-        <translation>%1 உள்ள வட்டு அல்லது பென் டிரைவ் நிரம்பிவிட்டது</translation>
-    </message>
-    <message>
-        <source>the folder %1 may not be written (it or its disk is read-only)</source>
-        <translation>%1 கோப்புறையில் எழுத முடியாது (அதுவோ அதன் வட்டோ படிக்க மட்டுமே)</translation>
-    </message>
-    <message>
-        <source>the disk or stick holding %1 failed to write</source>
-        <translation>%1 உள்ள வட்டிலோ பென் டிரைவிலோ எழுத முடியவில்லை</translation>
-    </message>
-    <message>
-        <source>the folder %1 cannot take the copy (it may be missing, a file, or a link to nothing)</source>
-        <translation>%1 கோப்புறையில் நகலை வைக்க முடியாது (அது இல்லாமல் இருக்கலாம், ஒரு கோப்பாக இருக்கலாம், அல்லது இல்லாத இடத்துக்கான இணைப்பாக இருக்கலாம்)</translation>
-    </message>
-    <message>
-        <source>the copy written to %1 did not read back as it was written, so the disk or stick there may be failing; the shop&apos;s file checks sound, and nothing was kept there</source>
-        <translation>%1 இல் எழுதிய நகல் எழுதியபடி மீண்டும் படிக்கப்படவில்லை, எனவே அங்குள்ள வட்டு அல்லது பென் டிரைவ் பழுதாகலாம்; கடையின் கோப்பு சரியாக உள்ளது, அங்கே எதுவும் வைக்கப்படவில்லை</translation>
-    </message>
-    <message>
-        <source>the stored price of &quot;%1&quot; is not a number</source>
-        <translation>&quot;%1&quot; இன் சேமித்த விலை ஒரு எண் அல்ல</translation>
-    </message>
-    <message>
-        <source>line,bill,item,price,quantity,subtotal</source>
-        <translation>வரி,பில்,பொருள்,விலை,அளவு,தொகை</translation>
-    </message>
-    <message>
-        <source>No copy in %1 holds the shop&apos;s bills.</source>
-        <translation>%1 இல் உள்ள எந்த நகலிலும் கடையின் பில்கள் இல்லை.</translation>
-    </message>
-    <message>
-        <source>No copy in %1 passes its check.</source>
-        <translation>%1 இல் உள்ள எந்த நகலும் சோதனையில் தேறவில்லை.</translation>
+        <source>Reason: %1
+
+The damaged file is where it was.</source>
+        <translation>காரணம்: %1
+
+சேதமடைந்த கோப்பு இருந்த இடத்திலேயே உள்ளது.</translation>
     </message>
 </context>
 </TS>

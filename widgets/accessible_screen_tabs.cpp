@@ -2,6 +2,7 @@
 
 #include "widgets/accessibility.h"
 #include "widgets/screen_tabs.h"
+#include "widgets/widgets_tr.h"
 
 AccessibleScreenTab::AccessibleScreenTab(ScreenTab* tab)
     : QAccessibleWidget(tab, QAccessible::PageTab)
@@ -18,7 +19,8 @@ QString AccessibleScreenTab::text(QAccessible::Text t) const
     const QString text = QAccessibleWidget::text(t);
     if (t != QAccessible::Description || !tab()->is_open())
         return text;
-    return text.isEmpty() ? QObject::tr("current screen") : QObject::tr("current screen, ") + text;
+    return text.isEmpty() ? widgets::Tr::tr("current screen")
+                          : widgets::Tr::tr("current screen, ") + text;
 }
 
 QAccessible::State AccessibleScreenTab::state() const

@@ -4,6 +4,7 @@
 #include "widgets/buttons.h"
 #include "widgets/failure_words.h"
 #include "widgets/layout.h"
+#include "widgets/widgets_tr.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -43,7 +44,7 @@ std::optional<HandlerFailure> run_handler(Action action,
         }
     } catch (...) {
         return HandlerFailure{report_failure(action, "unknown failure"),
-                              QObject::tr("Not done: an unknown failure."), FileTrouble::none};
+                              widgets::Tr::tr("Not done: an unknown failure."), FileTrouble::none};
     }
 }
 

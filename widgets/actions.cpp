@@ -15,30 +15,31 @@ struct ActionNames {
 };
 
 constexpr std::array<ActionNames, 16> actions{{
-    {Action::add_item_to_bill, "add_item_to_bill", QT_TRANSLATE_NOOP("Action", "Not added")},
-    {Action::clear_bill, "clear_bill", QT_TRANSLATE_NOOP("Action", "Not done")},
-    {Action::save_and_print, "save_and_print", QT_TRANSLATE_NOOP("Action", "Not saved")},
+    {Action::add_item_to_bill, "add_item_to_bill", QT_TRANSLATE_NOOP("Widgets", "Not added")},
+    {Action::clear_bill, "clear_bill", QT_TRANSLATE_NOOP("Widgets", "Not done")},
+    {Action::save_and_print, "save_and_print", QT_TRANSLATE_NOOP("Widgets", "Not saved")},
     {Action::delayed_init, "delayed_init",
-     QT_TRANSLATE_NOOP("Action", "The items could not be read")},
-    {Action::save_menu_item, "save_menu_item", QT_TRANSLATE_NOOP("Action", "Item not saved")},
+     QT_TRANSLATE_NOOP("Widgets", "The items could not be read")},
+    {Action::save_menu_item, "save_menu_item", QT_TRANSLATE_NOOP("Widgets", "Item not saved")},
     {Action::show_takings_of_row, "show_takings_of_row",
-     QT_TRANSLATE_NOOP("Action", "The day's takings could not be read")},
-    {Action::update_settings, "update_settings", QT_TRANSLATE_NOOP("Action", "Settings not saved")},
-    {Action::copy_bills_to, "copy_bills_to", QT_TRANSLATE_NOOP("Action", "Not copied")},
-    {Action::select_frame, "select_frame", QT_TRANSLATE_NOOP("Action", "Not shown")},
+     QT_TRANSLATE_NOOP("Widgets", "The day's takings could not be read")},
+    {Action::update_settings, "update_settings",
+     QT_TRANSLATE_NOOP("Widgets", "Settings not saved")},
+    {Action::copy_bills_to, "copy_bills_to", QT_TRANSLATE_NOOP("Widgets", "Not copied")},
+    {Action::select_frame, "select_frame", QT_TRANSLATE_NOOP("Widgets", "Not shown")},
     {Action::make_daily_copy, "make_daily_copy",
-     QT_TRANSLATE_NOOP("Action", "No copy of the bills was made today")},
+     QT_TRANSLATE_NOOP("Widgets", "No copy of the bills was made today")},
     {Action::copy_the_day_before_closing, "copy_the_day_before_closing",
-     QT_TRANSLATE_NOOP("Action", "Not done")},
+     QT_TRANSLATE_NOOP("Widgets", "Not done")},
     {Action::go_on_from_newest_copy, "go_on_from_newest_copy",
-     QT_TRANSLATE_NOOP("Action", "Not gone on from the copy")},
-    {Action::read_back, "read_back", QT_TRANSLATE_NOOP("Action", "Not read back")},
+     QT_TRANSLATE_NOOP("Widgets", "Not gone on from the copy")},
+    {Action::read_back, "read_back", QT_TRANSLATE_NOOP("Widgets", "Not read back")},
     {Action::read_settings, "read_settings",
-     QT_TRANSLATE_NOOP("Action", "The settings could not be read")},
+     QT_TRANSLATE_NOOP("Widgets", "The settings could not be read")},
     {Action::refresh_menu_table, "refresh_menu_table",
-     QT_TRANSLATE_NOOP("Action", "The items could not be read")},
+     QT_TRANSLATE_NOOP("Widgets", "The items could not be read")},
     {Action::refresh_history_table, "refresh_history_table",
-     QT_TRANSLATE_NOOP("Action", "The bills could not be read")},
+     QT_TRANSLATE_NOOP("Widgets", "The bills could not be read")},
 }};
 
 static_assert(in_enum_order(actions, &ActionNames::action, Action::refresh_history_table));
@@ -57,5 +58,5 @@ const char* action_name(Action action)
 
 QString not_done_words(Action action)
 {
-    return QCoreApplication::translate("Action", names_of(action).not_done);
+    return QCoreApplication::translate("Widgets", names_of(action).not_done);
 }

@@ -1,6 +1,7 @@
 #include "widgets/confirmation.h"
 
 #include "widgets/keys_typed_ahead.h"
+#include "widgets/widgets_tr.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>
@@ -49,7 +50,7 @@ int run_box(std::unique_ptr<QMessageBox> box, QWidget* parent,
 
 void confirm(QWidget* parent, const QString& message)
 {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Information, QObject::tr("Success"),
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Information, widgets::Tr::tr("Success"),
                                              message, QMessageBox::Ok, parent);
     // A message box sizes itself to its text and ignores a minimum width; a spacer across its
     // grid widens it.

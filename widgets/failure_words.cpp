@@ -2,6 +2,7 @@
 
 #include "store/path_text.h"
 #include "widgets/enum_table.h"
+#include "widgets/widgets_tr.h"
 
 #include <QCoreApplication>
 
@@ -18,48 +19,46 @@ struct TroubleWords {
 };
 
 constexpr std::array<TroubleWords, 7> trouble_words{{
-    {FileTrouble::none, "",
-     QT_TRANSLATE_NOOP("FileTrouble", "Tillvane cannot open the shop's file."),
+    {FileTrouble::none, "", QT_TRANSLATE_NOOP("Widgets", "Tillvane cannot open the shop's file."),
      QT_TRANSLATE_NOOP(
-         "FileTrouble",
+         "Widgets",
          "Check that the data folder is a folder, that the file in it is the shop's, and that both "
          "are yours to write; then start Tillvane again.")},
     {FileTrouble::busy,
-     QT_TRANSLATE_NOOP("FileTrouble",
+     QT_TRANSLATE_NOOP("Widgets",
                        "the shop's file was busy for 5 seconds (another program is using it)."),
-     QT_TRANSLATE_NOOP("FileTrouble", "Another program is using the shop's file."),
-     QT_TRANSLATE_NOOP("FileTrouble", "Close the other program, and start Tillvane again.")},
+     QT_TRANSLATE_NOOP("Widgets", "Another program is using the shop's file."),
+     QT_TRANSLATE_NOOP("Widgets", "Close the other program, and start Tillvane again.")},
     {FileTrouble::damaged,
-     QT_TRANSLATE_NOOP("FileTrouble",
+     QT_TRANSLATE_NOOP("Widgets",
                        "the shop's file is damaged, and nothing more can be saved in it safely."),
-     QT_TRANSLATE_NOOP("FileTrouble", "The shop's file is damaged, and Tillvane cannot open it."),
-     QT_TRANSLATE_NOOP("FileTrouble", "The file is left as it is.")},
-    {FileTrouble::disk_full, QT_TRANSLATE_NOOP("FileTrouble", "the disk is full."),
-     QT_TRANSLATE_NOOP("FileTrouble",
-                       "The disk is full, and Tillvane cannot open the shop's file."),
-     QT_TRANSLATE_NOOP("FileTrouble", "Free some space on the disk, and start Tillvane again.")},
+     QT_TRANSLATE_NOOP("Widgets", "The shop's file is damaged, and Tillvane cannot open it."),
+     QT_TRANSLATE_NOOP("Widgets", "The file is left as it is.")},
+    {FileTrouble::disk_full, QT_TRANSLATE_NOOP("Widgets", "the disk is full."),
+     QT_TRANSLATE_NOOP("Widgets", "The disk is full, and Tillvane cannot open the shop's file."),
+     QT_TRANSLATE_NOOP("Widgets", "Free some space on the disk, and start Tillvane again.")},
     {FileTrouble::read_only,
-     QT_TRANSLATE_NOOP("FileTrouble",
+     QT_TRANSLATE_NOOP("Widgets",
                        "the shop's file cannot be written (it or its folder is read-only)."),
-     QT_TRANSLATE_NOOP("FileTrouble", "Tillvane may not write to the shop's file."),
+     QT_TRANSLATE_NOOP("Widgets", "Tillvane may not write to the shop's file."),
      QT_TRANSLATE_NOOP(
-         "FileTrouble",
+         "Widgets",
          "The file or its folder is read-only, or belongs to another user. Make it yours to write, "
          "and start Tillvane again.")},
     {FileTrouble::cannot_open,
      QT_TRANSLATE_NOOP(
-         "FileTrouble",
+         "Widgets",
          "the shop's file could not be opened (it may have been moved, or its folder removed)."),
-     QT_TRANSLATE_NOOP("FileTrouble", "Tillvane cannot open the shop's file."),
+     QT_TRANSLATE_NOOP("Widgets", "Tillvane cannot open the shop's file."),
      QT_TRANSLATE_NOOP(
-         "FileTrouble",
+         "Widgets",
          "Check that the data folder is a folder, that the file in it is the shop's, and that both "
          "are yours to write; then start Tillvane again.")},
     {FileTrouble::disk_error,
-     QT_TRANSLATE_NOOP("FileTrouble", "the disk failed while reading or writing the shop's file."),
-     QT_TRANSLATE_NOOP("FileTrouble", "The disk failed while Tillvane read the shop's file."),
+     QT_TRANSLATE_NOOP("Widgets", "the disk failed while reading or writing the shop's file."),
+     QT_TRANSLATE_NOOP("Widgets", "The disk failed while Tillvane read the shop's file."),
      QT_TRANSLATE_NOOP(
-         "FileTrouble",
+         "Widgets",
          "The disk may be failing. Copy the data folder to another disk before anything else, and "
          "start Tillvane again.")},
 }};
@@ -73,22 +72,22 @@ const TroubleWords& words_of(FileTrouble trouble)
 
 QString why(FileTrouble trouble)
 {
-    return QCoreApplication::translate("FileTrouble", words_of(trouble).why);
+    return QCoreApplication::translate("Widgets", words_of(trouble).why);
 }
 
 QString what_to_do(FileTrouble trouble, Action action)
 {
     QString advice;
     if (trouble == FileTrouble::busy || trouble == FileTrouble::disk_error)
-        advice = QObject::tr("try again.");
+        advice = widgets::Tr::tr("try again.");
     else if (trouble == FileTrouble::disk_full)
-        advice = QObject::tr("free some space on the disk and try again.");
+        advice = widgets::Tr::tr("free some space on the disk and try again.");
     else if (trouble != FileTrouble::read_only && trouble != FileTrouble::cannot_open)
         return {};
     // A failed save of a bill leaves nothing behind, whatever the disk did.
     if (action == Action::save_and_print)
-        return advice.isEmpty() ? QObject::tr(" Nothing was stored.")
-                                : QObject::tr(" Nothing was stored; ") + advice;
+        return advice.isEmpty() ? widgets::Tr::tr(" Nothing was stored.")
+                                : widgets::Tr::tr(" Nothing was stored; ") + advice;
     if (advice.isEmpty())
         return {};
     advice[0] = advice[0].toUpper();
@@ -111,8 +110,9 @@ QString reason_words(FileTrouble trouble, const char* reason, bool reason_in_wor
         return why(trouble) + what_to_do(trouble, action);
     if (reason_in_words)
         return as_sentence(reason);
-    return QObject::tr("it failed in a way Tillvane has no words for; the details are written to "
-                       "standard error.");
+    return widgets::Tr::tr(
+        "it failed in a way Tillvane has no words for; the details are written to "
+        "standard error.");
 }
 
 // The failure that ended the action: the one nested in `failure`, or itself.
@@ -164,17 +164,17 @@ QString failure_words(Action action, FileTrouble trouble, const std::string& rea
 
 QString copies_locked_words(const std::filesystem::path& lock)
 {
-    return QObject::tr("No copy of the bills was made today: the lock %1 could not be taken "
-                       "within 5 seconds (another Tillvane may be copying, or the folder of "
-                       "copies cannot be written).")
+    return widgets::Tr::tr("No copy of the bills was made today: the lock %1 could not be taken "
+                           "within 5 seconds (another Tillvane may be copying, or the folder of "
+                           "copies cannot be written).")
         .arg(path_words(lock));
 }
 
 std::pair<QString, QString> start_up_words(FileTrouble trouble)
 {
     const TroubleWords& words = words_of(trouble);
-    return {QCoreApplication::translate("FileTrouble", words.at_start),
-            QCoreApplication::translate("FileTrouble", words.what_to_do)};
+    return {QCoreApplication::translate("Widgets", words.at_start),
+            QCoreApplication::translate("Widgets", words.what_to_do)};
 }
 
 QString trouble_sentence(FileTrouble trouble)
@@ -197,14 +197,14 @@ QString path_words(const std::filesystem::path& path)
 
 QString newest_copy_words(const DatedCopy& copy)
 {
-    return QObject::tr("The newest good copy is from %1: %2")
+    return widgets::Tr::tr("The newest good copy is from %1: %2")
         .arg(day_words(copy.day), path_words(copy.file));
 }
 
 QString go_on_offer(const DatedCopy& copy)
 {
-    return QObject::tr("The newest good copy is from %1: %2\n\nTillvane can go on from that "
-                       "copy. The damaged file is kept beside it under a dated name, and "
-                       "every later bill it still holds is read back.")
+    return widgets::Tr::tr("The newest good copy is from %1: %2\n\nTillvane can go on from that "
+                           "copy. The damaged file is kept beside it under a dated name, and "
+                           "every later bill it still holds is read back.")
         .arg(day_words(copy.day), path_words(copy.file));
 }
