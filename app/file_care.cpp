@@ -33,7 +33,7 @@ QString daily_copy_failure_words(const CheckedCopy& made)
 {
     if (!made.lock_not_taken.empty())
         return copies_locked_words(made.lock_not_taken);
-    return failure_words(Action::make_daily_copy, made.trouble, made.reason, made.reason_in_words);
+    return failure_words(Action::make_daily_copy, made.trouble, made.words);
 }
 
 } // namespace
@@ -54,6 +54,8 @@ void BillingApp::queue_copy(std::function<CheckedCopy(const std::atomic<bool>&)>
             } catch (const std::exception& failure) {
                 CheckedCopy failed;
                 failed.reason = failure.what();
+                if (const auto* in_words = dynamic_cast<const FailureInWords*>(&failure))
+                    failed.words = in_words->words();
                 failed.trouble = trouble_of(failure);
                 return failed;
             }
@@ -159,7 +161,7 @@ void BillingApp::take_daily_copy(QDate day, const CheckedCopy& made)
         return;
     case CheckedCopy::Result::damaged:
         write_error_line("the daily copy found the database damaged: " + made.reason);
-        tell_damaged_file(trouble_sentence(FileTrouble::damaged));
+        tell_damaged_file(damaged_file_sentence());
         return;
     case CheckedCopy::Result::failed:
         report_failure(Action::make_daily_copy, made.reason);
@@ -176,12 +178,12 @@ void BillingApp::tell_damaged_file(const QString& words)
     // Said again whenever nothing else stands in the status line, for as long as the shop
     // goes on in the file.
     damaged_file_words_ = copy ? words + u' ' + newest_copy_words(*copy)
-                               : words + app::Tr::tr(" There is no good copy of it yet.");
+                               : words + u' ' + app::Tr::tr("There is no good copy of it yet.");
     show_status(damaged_file_words_);
     if (told_damage_)
         return;
     told_damage_ = true;
-    const QString file = app::Tr::tr("File: %1\n\n").arg(path_words(DB_PATH));
+    const QString file = app::Tr::tr("File: %1").arg(path_words(DB_PATH)) + QStringLiteral("\n\n");
     if (!copy) {
         tell(this, Tone::warning, app::Tr::tr("The shop's file is damaged."),
              file + app::Tr::tr("Nothing more can be saved in it safely, and there is no good "
@@ -189,8 +191,8 @@ void BillingApp::tell_damaged_file(const QString& words)
                                 "anything else."));
         return;
     }
-    const QString offer = app::Tr::tr("Nothing more can be saved in it safely. ") +
-                          go_on_offer(*copy) + app::Tr::tr(" The bill on screen stays.");
+    const QString offer = app::Tr::tr("Nothing more can be saved in it safely.") + u' ' +
+                          go_on_offer(*copy) + u' ' + app::Tr::tr("The bill on screen stays.");
     if (ask_after_failure(this, app::Tr::tr("The shop's file is damaged."), file + offer,
                           app::Tr::tr("Go on from the copy"), app::Tr::tr("Not now")))
         run_action(Action::go_on_from_newest_copy, [this] { go_on_from_newest_copy(); });
@@ -292,8 +294,7 @@ void BillingApp::take_copy_to(const CheckedCopy& made, const BillsHeld& held)
         return;
     }
     report_failure(Action::copy_bills_to, made.reason);
-    const QString words =
-        failure_words(Action::copy_bills_to, made.trouble, made.reason, made.reason_in_words);
+    const QString words = failure_words(Action::copy_bills_to, made.trouble, made.words);
     if (made.result == CheckedCopy::Result::damaged)
         return tell_damaged_file(words);
     show_status(words);

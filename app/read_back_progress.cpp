@@ -133,8 +133,10 @@ QString recovery_words(const Recovery& recovery)
                              "the copy is not in the shop's file.");
         return parts.join(u' ') + QStringLiteral("\n\n") + kept;
     }
+    //: %1 is "%n line(s)", the bill lines read back with the bills.
     parts << counted(QT_TRANSLATE_N_NOOP("Window", "%n later bill(s) read back, with %1."),
                      recovery.bills)
+                 //: The bill lines read back with the later bills, as in "…, with 12 lines."
                  .arg(counted(QT_TRANSLATE_N_NOOP("Window", "%n line(s)"), recovery.lines));
     if (recovery.renumbered > 0)
         parts << counted(QT_TRANSLATE_N_NOOP("Window",
@@ -160,17 +162,17 @@ QString recovery_words(const Recovery& recovery)
         parts << app::Tr::tr("The settings were read back.");
     else
         parts << app::Tr::tr("The settings could not be read back; those of the copy stand.");
-    if (recovery.unreadable > 0 || recovery.uncounted_loss) {
-        QString lost = recovery.unreadable > 0
-                           ? counted(QT_TRANSLATE_N_NOOP("Window", "%n row(s) could not be read"),
-                                     recovery.unreadable)
-                           : app::Tr::tr("Some rows could not be read");
-        if (recovery.uncounted_loss && recovery.unreadable > 0)
-            lost += app::Tr::tr(", and more whose number cannot be told");
-        parts << lost + u'.';
-    } else if (recovery.pages_missing == 0) {
+    if (recovery.unreadable > 0 && recovery.uncounted_loss)
+        parts << counted(QT_TRANSLATE_N_NOOP("Window", "%n row(s) could not be read, and more "
+                                                       "whose number cannot be told."),
+                         recovery.unreadable);
+    else if (recovery.unreadable > 0)
+        parts << counted(QT_TRANSLATE_N_NOOP("Window", "%n row(s) could not be read."),
+                         recovery.unreadable);
+    else if (recovery.uncounted_loss)
+        parts << app::Tr::tr("Some rows could not be read.");
+    else if (recovery.pages_missing == 0)
         parts << app::Tr::tr("Every row could be read.");
-    }
     if (recovery.rows_refused > 0)
         parts << counted(QT_TRANSLATE_N_NOOP("Window",
                                              "%n row(s) read from damaged pages held no bill or "
@@ -237,7 +239,7 @@ void leave_damaged_file_telling(QWidget* parent, const ReadBack& begun)
 void tell_no_good_copy(QWidget* parent, const NoGoodCopy& none)
 {
     tell(parent, Tone::warning, app::Tr::tr("There is no good copy to go on from."),
-         QString::fromUtf8(none.what()) + QStringLiteral("\n\n") +
+         none.words() + QStringLiteral("\n\n") +
              app::Tr::tr("The shop's file is damaged: what is saved in it may be lost. Copy the "
                          "data folder %1 to another disk before anything else, and have the "
                          "file looked at.")

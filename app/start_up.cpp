@@ -19,24 +19,22 @@
 
 namespace {
 
-// The details: which file, SQLite's reason, and what to do.
-QString details(const std::filesystem::path& file, const std::exception& failure,
-                const QString& what_to_do)
+// The details: which file, and what to do. SQLite's reason is on standard error.
+QString details(const std::filesystem::path& file, const QString& what_to_do)
 {
-    return app::Tr::tr("File: %1\nReason: %2\n\n%3")
-        .arg(path_words(file), QString::fromUtf8(failure.what()), what_to_do);
+    //: The start-up dialog's details: the shop's file, and what the shopkeeper can do.
+    return app::Tr::tr("File: %1\n\n%2").arg(path_words(file), what_to_do);
 }
 
-void tell_folder_failure(const QString& reason)
+// The system's reason is on standard error.
+void tell_folder_failure()
 {
     tell(nullptr, Tone::warning, app::Tr::tr("Tillvane cannot make its data folder."),
-         app::Tr::tr("Folder: %1\nReason: %2\n\nSomething else may stand at that path (a "
-                     "file named .tillvane in the home folder), or the home folder may not be "
-                     "writable or the disk full. Move it aside or make room, and start "
-                     "Tillvane again.")
+         app::Tr::tr("Folder: %1\n\nSomething else may stand at that path (a file named "
+                     ".tillvane in the home folder), or the home folder may not be writable or "
+                     "the disk full. Move it aside or make room, and start Tillvane again.")
              .arg(path_words(DB_PATH.empty() ? home_directory() / ".tillvane"
-                                             : DB_PATH.parent_path()),
-                  reason));
+                                             : DB_PATH.parent_path())));
 }
 
 void tell_recovery_later(BillingApp& window, const Recovery& recovery)
@@ -61,7 +59,7 @@ std::optional<std::string> choose_shop_file()
 std::unique_ptr<BillingApp> open_window(const std::optional<std::string>& folder_failure)
 {
     if (folder_failure) {
-        tell_folder_failure(QString::fromStdString(*folder_failure));
+        tell_folder_failure();
         return nullptr;
     }
     std::vector<Recovery> recovered;
@@ -92,7 +90,7 @@ std::unique_ptr<BillingApp> open_window(const std::optional<std::string>& folder
             // A file where the data folder goes is left alone when the path is chosen.
             std::error_code no_folder;
             if (!std::filesystem::is_directory(DB_PATH.parent_path(), no_folder)) {
-                tell_folder_failure(QString::fromUtf8(failure.what()));
+                tell_folder_failure();
                 return nullptr;
             }
             const FileTrouble trouble = trouble_of(failure);
@@ -100,14 +98,13 @@ std::unique_ptr<BillingApp> open_window(const std::optional<std::string>& folder
             const auto copy = newest_copy(copies_folder());
             if (trouble != FileTrouble::damaged || !copy || gone_on) {
                 tell(nullptr, Tone::warning, text,
-                     details(DB_PATH, failure,
-                             trouble == FileTrouble::damaged && !copy
-                                 ? what_to_do + app::Tr::tr(" There is no good copy of it "
-                                                            "to go on from.")
-                                 : what_to_do));
+                     details(DB_PATH, trouble == FileTrouble::damaged && !copy
+                                          ? app::Tr::tr("The file is left as it is. There is no "
+                                                        "good copy of it to go on from.")
+                                          : what_to_do));
                 return nullptr;
             }
-            if (!ask_after_failure(nullptr, text, details(DB_PATH, failure, go_on_offer(*copy)),
+            if (!ask_after_failure(nullptr, text, details(DB_PATH, go_on_offer(*copy)),
                                    app::Tr::tr("Go on from the copy"), app::Tr::tr("Close")))
                 return nullptr;
             ReadBack begun;
@@ -120,8 +117,8 @@ std::unique_ptr<BillingApp> open_window(const std::optional<std::string>& folder
             } catch (const std::exception& cannot) {
                 write_error_line(cannot.what());
                 tell(nullptr, Tone::warning, app::Tr::tr("Tillvane could not go on from the copy."),
-                     app::Tr::tr("Reason: %1\n\nThe damaged file is where it was.")
-                         .arg(QString::fromUtf8(cannot.what())));
+                     failure_words(Action::go_on_from_newest_copy, cannot) +
+                         QStringLiteral("\n\n") + app::Tr::tr("The damaged file is where it was."));
                 return nullptr;
             }
             // A read-back that does not finish has told what stands; the shop goes on from the

@@ -169,9 +169,11 @@ void ItemSuggestions::show_offered(Change change)
     const bool news = typed_anew || !was_open ? best != previous_best_ || count() != previous_count_
                                               : best != previous_best_;
     if (news) {
-        announcer_->announce(
-            best + (count() == 1 ? billing::Tr::tr(", 1 suggestion")
-                                 : billing::Tr::tr(", 1 of %n suggestion(s)", nullptr, count())));
+        //: Heard as the list of names opens: the only name, with its price.
+        const QString alone = billing::Tr::tr("%1, 1 suggestion");
+        //: Heard as the list of names opens: the best name, with its price, first of %n.
+        const QString first = billing::Tr::tr("%1, 1 of %n suggestion(s)", nullptr, count());
+        announcer_->announce((count() == 1 ? alone : first).arg(best));
     }
     previous_best_ = best;
     previous_count_ = count();
@@ -238,14 +240,17 @@ void ItemSuggestions::move_highlight(int rows)
     if (wanted < 0) {
         list_->setCurrentIndex({});
         list_->clearSelection();
-        announcer_->announce(with_visible_formatting(box_text_->text()) +
-                             billing::Tr::tr(", as typed"));
+        //: Heard as the highlight leaves the list for the box: what the box holds.
+        announcer_->announce(
+            billing::Tr::tr("%1, as typed").arg(with_visible_formatting(box_text_->text())));
         return;
     }
     suggestions_->show_rows(static_cast<std::size_t>(wanted) + 1);
     list_->setCurrentIndex(suggestions_->index(wanted));
-    announcer_->announce(heard_at(wanted) +
-                         billing::Tr::tr(", %1 of %2").arg(wanted + 1).arg(count()));
+    //: Heard as the highlight moves: the name with its price, and where it stands in the list.
+    announcer_->announce(
+        billing::Tr::tr("%1, %2 of %3")
+            .arg(heard_at(wanted), QString::number(wanted + 1), QString::number(count())));
 }
 
 bool ItemSuggestions::handle_key(int key)

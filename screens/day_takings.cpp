@@ -55,14 +55,14 @@ QString takings_line(const QString& heading, const DayTakings& takings,
 {
     if (takings.bills == 0)
         return screens::Tr::tr("%1: no bills yet").arg(heading);
-    QString line =
-        screens::Tr::tr("%1: %2, %3")
-            .arg(heading, bills_text(takings.bills),
-                 std::isfinite(takings.total) ? shown_currency + format_amount(takings.total)
-                                              : screens::Tr::tr("a total too large to add up"));
-    if (takings.unreadable_totals > 0) {
-        line += u' ' + screens::Tr::tr("(%1 without a readable total)")
-                           .arg(bills_text(takings.unreadable_totals));
-    }
-    return line;
+    const QString total = std::isfinite(takings.total)
+                              ? shown_currency + format_amount(takings.total)
+                              : screens::Tr::tr("a total too large to add up");
+    if (takings.unreadable_totals > 0)
+        //: A day's takings: the day, "%n bill(s)", the total, and "%n bill(s)" whose stored
+        //: total is no number.
+        return screens::Tr::tr("%1: %2, %3 (%4 without a readable total)")
+            .arg(heading, bills_text(takings.bills), total, bills_text(takings.unreadable_totals));
+    //: A day's takings: the day ("Today, 04-01-2027"), "%n bill(s)" and the total.
+    return screens::Tr::tr("%1: %2, %3").arg(heading, bills_text(takings.bills), total);
 }

@@ -94,7 +94,8 @@ void HistoryScreen::show_todays_takings()
                                         isolated(with_visible_controls(settings_->info.currency))));
     // Told with the screen's name: the name's own announcement, a moment before, would be cut
     // short by this one.
-    announcer_.announce(accessibleName() + QStringLiteral(". ") + today_takings->text());
+    //: Heard as History opens: the screen's name, then today's takings.
+    announcer_.announce(screens::Tr::tr("%1. %2").arg(accessibleName(), today_takings->text()));
 }
 
 void HistoryScreen::show_takings_of_row(int row)

@@ -141,9 +141,8 @@ void ItemsScreen::save_menu_item()
         refresh_menu_table();
     } catch (const std::exception&) {
         // The failure's words say that the item was saved.
-        std::throw_with_nested(
-            FailureInWords(screens::Tr::tr("Item saved; the list of items could not be read again")
-                               .toStdString()));
+        std::throw_with_nested(FailureInWords::in<screens::Tr>(
+            QT_TRANSLATE_NOOP("Screens", "Item saved; the list of items could not be read again")));
     }
     // The new row, the newest, is the last: in view and selected, as the sign that it is stored.
     const int stored_row = menu_model->rowCount() - 1;

@@ -2,6 +2,7 @@
 
 #include "store/database.h"
 #include "store/file_trouble.h"
+#include "store/store_tr.h"
 
 #include <QCoreApplication>
 
@@ -81,11 +82,10 @@ std::int64_t store_bill(const BillLines& lines, const QDateTime& moment)
     // or change what was written, or `bills` be a view that keeps nothing, and the bill must not
     // be confirmed unless it is there as it was meant to be.
     if (!stored_as_written(db, bill_id, lines_before, moment, total, lines))
-        throw FailureInWords(QCoreApplication::translate(
-                                 "Store", "the database did not keep the bill as it was written (a "
-                                          "trigger or a view of another program's?), so it was "
-                                          "not saved")
-                                 .toStdString());
+        throw FailureInWords::in<store::Tr>(
+            QT_TRANSLATE_NOOP("Store", "the database did not keep the bill as it was written (a "
+                                       "trigger or a view of another program's?), so it was not "
+                                       "saved."));
     transaction.commit();
     return bill_id;
 }

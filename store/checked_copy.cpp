@@ -3,6 +3,7 @@
 #include "store/data_path.h"
 #include "store/database.h"
 #include "store/path_text.h"
+#include "store/store_tr.h"
 
 #include <QCoreApplication>
 #include <QTemporaryFile>
@@ -152,18 +153,17 @@ std::optional<std::string> check_source(const std::filesystem::path& from,
 }
 
 // What keeps the copy from `to`, in a shopkeeper's words.
-std::string destination_words(const std::filesystem::path& to, FileTrouble trouble)
+FailureInWords destination_words(const std::filesystem::path& to, FileTrouble trouble)
 {
     const QString folder = path_text(to.parent_path());
     const auto words = [&folder](const char* text) {
-        return QCoreApplication::translate("Store", text).arg(folder).toStdString();
+        return FailureInWords::in<store::Tr>(text, folder);
     };
     std::error_code unreadable;
     if (std::filesystem::is_directory(to, unreadable))
-        return QCoreApplication::translate("Store", "a folder named %1 stands in %2, where the "
-                                                    "copy goes")
-            .arg(path_text(to.filename()), folder)
-            .toStdString();
+        return FailureInWords::in<store::Tr>(
+            QT_TRANSLATE_NOOP("Store", "a folder named %1 stands in %2, where the copy goes."),
+            path_text(to.filename()), folder);
     // SQLite says only that it cannot open the copy where a folder may not be written in.
     if (trouble == FileTrouble::cannot_open &&
         std::filesystem::is_directory(to.parent_path(), unreadable)) {
@@ -173,17 +173,17 @@ std::string destination_words(const std::filesystem::path& to, FileTrouble troub
     }
     switch (trouble) {
     case FileTrouble::disk_full:
-        return words(QT_TRANSLATE_NOOP("Store", "the disk or stick holding %1 is full"));
+        return words(QT_TRANSLATE_NOOP("Store", "the disk or stick holding %1 is full."));
     case FileTrouble::read_only:
         return words(QT_TRANSLATE_NOOP(
-            "Store", "the folder %1 may not be written (it or its disk is read-only)"));
+            "Store", "the folder %1 may not be written (it or its disk is read-only)."));
     case FileTrouble::disk_error:
-        return words(QT_TRANSLATE_NOOP("Store", "the disk or stick holding %1 failed to write"));
+        return words(QT_TRANSLATE_NOOP("Store", "the disk or stick holding %1 failed to write."));
     default:
         break;
     }
     return words(QT_TRANSLATE_NOOP("Store", "the folder %1 cannot take the copy (it may be "
-                                            "missing, a file, or a link to nothing)"));
+                                            "missing, a file, or a link to nothing)."));
 }
 
 } // namespace
@@ -226,14 +226,14 @@ CheckedCopy make_checked_copy(const std::filesystem::path& from, const std::file
             if (*source == "ok") {
                 made.result = CheckedCopy::Result::failed;
                 made.trouble = FileTrouble::none;
-                made.reason_in_words = true;
-                made.reason =
-                    QCoreApplication::translate(
-                        "Store", "the copy written to %1 did not read back as it was written, so "
-                                 "the disk or stick there may be failing; the shop's file checks "
-                                 "sound, and nothing was kept there")
-                        .arg(path_text(to.parent_path()))
-                        .toStdString();
+                const auto words = FailureInWords::in<store::Tr>(
+                    QT_TRANSLATE_NOOP("Store",
+                                      "the copy written to %1 did not read back as it was "
+                                      "written, so the disk or stick there may be failing; the "
+                                      "shop's file checks sound, and nothing was kept there."),
+                    path_text(to.parent_path()));
+                made.reason = words.what();
+                made.words = words.words();
                 return made;
             }
             made.result = CheckedCopy::Result::damaged;
@@ -259,8 +259,9 @@ CheckedCopy make_checked_copy(const std::filesystem::path& from, const std::file
         made.result = CheckedCopy::Result::failed;
         made.trouble = FileTrouble::none;
         // The system's or SQLite's own words say only "unable to open database file".
-        made.reason = destination_words(to, failure.trouble);
-        made.reason_in_words = true;
+        const FailureInWords words = destination_words(to, failure.trouble);
+        made.reason = words.what();
+        made.words = words.words();
     } catch (const std::exception& failure) {
         if (stop) {
             remove_unchecked(part);

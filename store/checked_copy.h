@@ -2,6 +2,8 @@
 
 #include "store/file_trouble.h"
 
+#include <QString>
+
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
@@ -14,9 +16,10 @@ struct CheckedCopy {
     Result result = Result::failed;
     std::filesystem::path file; // the copy, once it is good
     std::uintmax_t bytes = 0;
-    std::string reason; // SQLite's or the system's, when the copy is not good
-    // Whether `reason` is the program's own words, which the window shows as they are.
-    bool reason_in_words = false;
+    std::string reason; // why the copy is not good, in English, for standard error
+    // The program's own words for why, in the desktop's language, which the window shows as they
+    // are; empty where the reason is SQLite's or the system's.
+    QString words;
     FileTrouble trouble = FileTrouble::none;
     // The lock of the folder of copies, when it could not be taken in time and no copy was made.
     std::filesystem::path lock_not_taken;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <exception>
 #include <stdexcept>
 
@@ -16,10 +18,30 @@ enum class FileTrouble {
 
 FileTrouble trouble_of(const std::exception& failure);
 
-// A failure the program explains in its own words, in the desktop's language: the window shows
-// them as they are. What SQLite, the system or any other failure says is for standard error
-// alone.
+// A failure the program explains in its own words: `what()` in English, for standard error, and
+// `words()` in the desktop's language, which the window shows as they are. What SQLite, the
+// system or any other failure says is for standard error alone.
 class FailureInWords : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // `text` as marked for translation in `Context`, a library's translation context, with the
+    // same `arguments` in both languages.
+    template <typename Context, typename... Arguments>
+    static FailureInWords in(const char* text, const Arguments&... arguments)
+    {
+        if constexpr (sizeof...(arguments) == 0)
+            return {QString::fromUtf8(text), Context::tr(text)};
+        else
+            return {QString::fromUtf8(text).arg(arguments...), Context::tr(text).arg(arguments...)};
+    }
+
+    FailureInWords(const QString& english, const QString& words)
+        : std::runtime_error(english.toStdString())
+        , words_(words)
+    {
+    }
+
+    const QString& words() const { return words_; }
+
+private:
+    QString words_;
 };

@@ -1,6 +1,7 @@
 #include "store/menu_store.h"
 
 #include "store/database.h"
+#include "store/store_tr.h"
 #include "text/shown_text.h"
 #include "text/unicode_text.h"
 
@@ -94,10 +95,9 @@ std::optional<double> price_found(SQLite::Statement& query, const QString& name)
     const double price = query.getColumn(0).getDouble();
     if (query.getColumn(1).getInt() != 1 || !std::isfinite(price))
         // The message is shown in the window: the name in it is shown, never obeyed.
-        throw PriceNotANumber(
-            QCoreApplication::translate("Store", "the stored price of \"%1\" is not a number")
-                .arg(isolated(with_visible_formatting(name)))
-                .toStdString());
+        throw PriceNotANumber(FailureInWords::in<store::Tr>(
+            QT_TRANSLATE_NOOP("Store", "the stored price of \"%1\" is not a number."),
+            isolated(with_visible_formatting(name))));
     return price;
 }
 

@@ -41,5 +41,8 @@ std::optional<double> find_menu_price(const QString& name);
 // Thrown by find_menu_price for a stored price that is no number.
 class PriceNotANumber : public FailureInWords {
 public:
-    using FailureInWords::FailureInWords;
+    explicit PriceNotANumber(const FailureInWords& words)
+        : FailureInWords(words)
+    {
+    }
 };

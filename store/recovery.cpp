@@ -6,6 +6,7 @@
 #include "store/first_page.h"
 #include "store/path_text.h"
 #include "store/read_back_record.h"
+#include "store/store_tr.h"
 #include "text/stored_values.h"
 
 #include <QCoreApplication>
@@ -301,9 +302,15 @@ std::filesystem::path write_lines_without_bill(const std::filesystem::path& dama
     file.replace_extension();
     file += "-lines-without-bill.csv";
     QSaveFile out(path_text(file));
+    // The system's reason is for standard error; the window names the file.
+    const auto cannot_write = [&file, &out] {
+        throw FailureInWords(
+            QStringLiteral("cannot write %1: %2").arg(path_text(file), out.errorString()),
+            store::Tr::tr("the lines whose bill is lost could not be written to %1.")
+                .arg(path_text(file)));
+    };
     if (!out.open(QIODevice::WriteOnly))
-        throw std::runtime_error("cannot write " + file.string() + ": " +
-                                 out.errorString().toStdString());
+        cannot_write();
     // The heading of a file of bill lines whose bill could not be read back; a spreadsheet shows
     // it over the columns.
     const QString heading =
@@ -314,8 +321,7 @@ std::filesystem::path write_lines_without_bill(const std::filesystem::path& dama
                QStringLiteral("\r\n"))
                   .toUtf8());
     if (!out.commit())
-        throw std::runtime_error("cannot write " + file.string() + ": " +
-                                 out.errorString().toStdString());
+        cannot_write();
     return file;
 }
 
@@ -747,7 +753,10 @@ ReadBack put_copy_in_place(const DatedCopy& copy, const QDateTime& now)
     std::filesystem::rename(DB_PATH, begun.damaged_file, cannot_move);
     if (cannot_move) {
         remove_marker();
-        throw std::runtime_error("cannot move the damaged file aside: " + cannot_move.message());
+        throw FailureInWords(QStringLiteral("cannot move the damaged file aside: %1")
+                                 .arg(QString::fromLocal8Bit(cannot_move.message())),
+                             store::Tr::tr("the damaged file could not be moved aside to %1.")
+                                 .arg(path_text(begun.damaged_file)));
     }
     move_if_there(journal, kept_journal);
 
@@ -757,8 +766,11 @@ ReadBack put_copy_in_place(const DatedCopy& copy, const QDateTime& now)
         move_if_there(begun.damaged_file, DB_PATH);
         move_if_there(kept_journal, journal);
         remove_marker();
-        throw std::runtime_error("cannot put the copy " + copy.file.string() +
-                                 " in place: " + placed.reason);
+        throw FailureInWords(QStringLiteral("cannot put the copy %1 in place: %2")
+                                 .arg(path_text(copy.file), QString::fromStdString(placed.reason)),
+                             store::Tr::tr("the copy %1 could not be put in the place of the "
+                                           "damaged file.")
+                                 .arg(path_text(copy.file)));
     }
     record_in_shop_file(begun);
     return begun;
@@ -776,11 +788,11 @@ ReadBack put_best_copy_in_place(const QDateTime& now)
     }
     const QString folder = path_text(copies_folder());
     throw NoGoodCopy(
-        (failures.isEmpty()
-             ? QCoreApplication::translate("Store", "No copy in %1 holds the shop's bills.")
-             : QCoreApplication::translate("Store", "No copy in %1 passes its check."))
-            .arg(folder)
-            .toStdString(),
+        failures.isEmpty()
+            ? FailureInWords::in<store::Tr>(
+                  QT_TRANSLATE_NOOP("Store", "No copy in %1 holds the shop's bills."), folder)
+            : FailureInWords::in<store::Tr>(
+                  QT_TRANSLATE_NOOP("Store", "No copy in %1 passes its check."), folder),
         failures.join(QStringLiteral("; ")).toStdString());
 }
 

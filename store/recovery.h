@@ -69,9 +69,9 @@ struct ReadBackCutShort {};
 
 // Thrown where no copy of the shop's file passes its check; what() says so in the shopkeeper's
 // words, and `failures` what each copy failed, as SQLite and the system say it.
-struct NoGoodCopy : std::runtime_error {
-    NoGoodCopy(const std::string& words, std::string failed)
-        : std::runtime_error(words)
+struct NoGoodCopy : FailureInWords {
+    NoGoodCopy(const FailureInWords& words, std::string failed)
+        : FailureInWords(words)
         , failures(std::move(failed))
     {
     }

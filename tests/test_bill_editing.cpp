@@ -558,7 +558,7 @@ void TestBillEditing::stored_price_is_read_as_sqlite_reads_numbers()
         QCOMPARE(app->current_bill_items().size(), 0u);
         QCOMPARE(model_of(*app, "bill_tree")->rowCount(), 0);
         QCOMPARE(errors.text(), QStringLiteral("tillvane: add_item_to_bill failed: the stored "
-                                               "price of \"Tea\" is not a number\n"));
+                                               "price of \"Tea\" is not a number.\n"));
         return;
     }
     QCOMPARE(app->current_bill_items().size(), 1u);

@@ -69,7 +69,8 @@ void TestStartupDialog::failure_is_told_in_a_dialog_data()
 {
     QTest::addColumn<QString>("case_name");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("reason"); // SQLite's or the system's, on both the dialog and stderr
+    // SQLite's or the system's, in English: on standard error, never in the shop's dialog.
+    QTest::addColumn<QString>("reason");
 
     const QString damaged =
         QStringLiteral("The shop's file is damaged, and Tillvane cannot open it.");
@@ -131,7 +132,7 @@ void TestStartupDialog::failure_is_told_in_a_dialog()
     QCOMPARE(dialog.shown, 1);
     QCOMPARE(dialog.title, QStringLiteral("Tillvane"));
     QCOMPARE(dialog.text, text);
-    QVERIFY2(dialog.details.contains(reason), qPrintable(dialog.details));
+    QVERIFY2(!dialog.details.contains(reason), qPrintable(dialog.details));
     QVERIFY2(dialog.details.contains(case_name == QLatin1String("folder") ? folder : shop_file()),
              qPrintable(dialog.details));
     const QStringList lines = errors.text().split(u'\n', Qt::SkipEmptyParts);

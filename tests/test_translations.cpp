@@ -196,7 +196,7 @@ void TestTranslations::a_count_takes_the_languages_form_for_it_data()
         << takings(2, 1)
         << in_language("*: 2 bills, Rs 10.00 (1 bill without a readable total)",
                        "*: 2 बिल, Rs 10.00 (1 बिल जिनका कुल पढ़ा नहीं जा सका)",
-                       "*: 2 பில்கள், Rs 10.00 (1 பில் மொத்தம் படிக்க முடியாதவை)");
+                       "*: 2 பில்கள், Rs 10.00 (மொத்தம் படிக்க முடியாத 1 பில்)");
     QTest::newRow("21 bills") << takings(21, 0)
                               << in_language("*: 21 bills, Rs 10.00", "*: 21 बिल, Rs 10.00",
                                              "*: 21 பில்கள், Rs 10.00");

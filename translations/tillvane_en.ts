@@ -4,10 +4,11 @@
 <context>
     <name>Billing</name>
     <message numerus="yes">
-        <source>, 1 of %n suggestion(s)</source>
+        <source>%1, 1 of %n suggestion(s)</source>
+        <extracomment>Heard as the list of names opens: the best name, with its price, first of %n.</extracomment>
         <translation>
-            <numerusform>, 1 of %n suggestion</numerusform>
-            <numerusform>, 1 of %n suggestions</numerusform>
+            <numerusform>%1, 1 of %n suggestion</numerusform>
+            <numerusform>%1, 1 of %n suggestions</numerusform>
         </translation>
     </message>
 </context>
@@ -39,6 +40,7 @@
     </message>
     <message numerus="yes">
         <source>%n later bill(s) read back, with %1.</source>
+        <extracomment>%1 is &quot;%n line(s)&quot;, the bill lines read back with the bills.</extracomment>
         <translation>
             <numerusform>%n later bill was read back, with %1.</numerusform>
             <numerusform>%n later bills were read back, with %1.</numerusform>
@@ -46,6 +48,7 @@
     </message>
     <message numerus="yes">
         <source>%n line(s)</source>
+        <extracomment>The bill lines read back with the later bills, as in &quot;…, with 12 lines.&quot;</extracomment>
         <translation>
             <numerusform>%n line</numerusform>
             <numerusform>%n lines</numerusform>
@@ -73,13 +76,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n row(s) could not be read</source>
-        <translation>
-            <numerusform>%n row could not be read</numerusform>
-            <numerusform>%n rows could not be read</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n row(s) read from damaged pages held no bill or line as Tillvane writes them, and were left out.</source>
         <translation>
             <numerusform>%n row read from damaged pages held no bill or line as Tillvane writes them, and was left out.</numerusform>
@@ -91,6 +87,20 @@
         <translation>
             <numerusform>%n bill line, for %1 in all, was read whose bill was lost; it is kept in %2.</numerusform>
             <numerusform>%n bill lines, for %1 in all, were read whose bill was lost; they are kept in %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) could not be read, and more whose number cannot be told.</source>
+        <translation>
+            <numerusform>%n row could not be read, and more whose number cannot be told.</numerusform>
+            <numerusform>%n rows could not be read, and more whose number cannot be told.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) could not be read.</source>
+        <translation>
+            <numerusform>%n row could not be read.</numerusform>
+            <numerusform>%n rows could not be read.</numerusform>
         </translation>
     </message>
 </context>

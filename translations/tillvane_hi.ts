@@ -100,23 +100,27 @@
         <translation>सामान के सुझाव</translation>
     </message>
     <message>
-        <source>, 1 suggestion</source>
-        <translation>, 1 सुझाव</translation>
+        <source>%1, 1 suggestion</source>
+        <extracomment>Heard as the list of names opens: the only name, with its price.</extracomment>
+        <translation>%1, 1 सुझाव</translation>
     </message>
     <message numerus="yes">
-        <source>, 1 of %n suggestion(s)</source>
+        <source>%1, 1 of %n suggestion(s)</source>
+        <extracomment>Heard as the list of names opens: the best name, with its price, first of %n.</extracomment>
         <translation>
-            <numerusform>, %n सुझाव में से 1</numerusform>
-            <numerusform>, %n सुझावों में से 1</numerusform>
+            <numerusform>%1, %n सुझाव में से 1</numerusform>
+            <numerusform>%1, %n सुझावों में से 1</numerusform>
         </translation>
     </message>
     <message>
-        <source>, as typed</source>
-        <translation>, जैसा लिखा</translation>
+        <source>%1, as typed</source>
+        <extracomment>Heard as the highlight leaves the list for the box: what the box holds.</extracomment>
+        <translation>%1, जैसा लिखा</translation>
     </message>
     <message>
-        <source>, %1 of %2</source>
-        <translation>, %2 में से %1</translation>
+        <source>%1, %2 of %3</source>
+        <extracomment>Heard as the highlight moves: the name with its price, and where it stands in the list.</extracomment>
+        <translation>%1, %3 में से %2</translation>
     </message>
 </context>
 <context>
@@ -141,15 +145,12 @@
     </message>
     <message>
         <source>%1: %2, %3</source>
+        <extracomment>A day&apos;s takings: the day (&quot;Today, 04-01-2027&quot;), &quot;%n bill(s)&quot; and the total.</extracomment>
         <translation>%1: %2, %3</translation>
     </message>
     <message>
         <source>a total too large to add up</source>
         <translation>इतना बड़ा जोड़ कि गिना नहीं जा सकता</translation>
-    </message>
-    <message>
-        <source>(%1 without a readable total)</source>
-        <translation>(%1 जिनका कुल पढ़ा नहीं जा सका)</translation>
     </message>
     <message>
         <source>History</source>
@@ -311,41 +312,19 @@
         <source>Keep it</source>
         <translation>रहने दें</translation>
     </message>
+    <message>
+        <source>%1: %2, %3 (%4 without a readable total)</source>
+        <extracomment>A day&apos;s takings: the day, &quot;%n bill(s)&quot;, the total, and &quot;%n bill(s)&quot; whose stored total is no number.</extracomment>
+        <translation>%1: %2, %3 (%4 जिनका कुल पढ़ा नहीं जा सका)</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>Heard as History opens: the screen&apos;s name, then today&apos;s takings.</extracomment>
+        <translation>%1। %2</translation>
+    </message>
 </context>
 <context>
     <name>Store</name>
-    <message>
-        <source>the database did not keep the bill as it was written (a trigger or a view of another program&apos;s?), so it was not saved</source>
-        <translation>डेटाबेस ने बिल वैसा नहीं रखा जैसा लिखा गया था (किसी दूसरे प्रोग्राम का ट्रिगर या व्यू?), इसलिए वह सेव नहीं हुआ</translation>
-    </message>
-    <message>
-        <source>a folder named %1 stands in %2, where the copy goes</source>
-        <translation>%2 में, जहाँ कॉपी रखी जानी है, %1 नाम का एक फ़ोल्डर है</translation>
-    </message>
-    <message>
-        <source>the disk or stick holding %1 is full</source>
-        <translation>%1 वाली डिस्क या पेन ड्राइव भर गई है</translation>
-    </message>
-    <message>
-        <source>the folder %1 may not be written (it or its disk is read-only)</source>
-        <translation>फ़ोल्डर %1 में लिखा नहीं जा सकता (वह या उसकी डिस्क केवल पढ़ने के लिए है)</translation>
-    </message>
-    <message>
-        <source>the disk or stick holding %1 failed to write</source>
-        <translation>%1 वाली डिस्क या पेन ड्राइव पर लिखा नहीं जा सका</translation>
-    </message>
-    <message>
-        <source>the folder %1 cannot take the copy (it may be missing, a file, or a link to nothing)</source>
-        <translation>फ़ोल्डर %1 में कॉपी नहीं रखी जा सकती (शायद वह है ही नहीं, या फ़ाइल है, या किसी ऐसी जगह का लिंक है जो नहीं है)</translation>
-    </message>
-    <message>
-        <source>the copy written to %1 did not read back as it was written, so the disk or stick there may be failing; the shop&apos;s file checks sound, and nothing was kept there</source>
-        <translation>%1 में लिखी कॉपी वापस पढ़ने पर वैसी नहीं निकली जैसी लिखी गई थी, इसलिए वहाँ की डिस्क या पेन ड्राइव ख़राब हो सकती है; दुकान की फ़ाइल ठीक है, और वहाँ कुछ नहीं रखा गया</translation>
-    </message>
-    <message>
-        <source>the stored price of &quot;%1&quot; is not a number</source>
-        <translation>&quot;%1&quot; का सेव किया हुआ दाम अंक नहीं है</translation>
-    </message>
     <message>
         <source>line,bill,item,price,quantity,subtotal</source>
         <translation>पंक्ति,बिल,सामान,दाम,मात्रा,रकम</translation>
@@ -357,6 +336,50 @@
     <message>
         <source>No copy in %1 passes its check.</source>
         <translation>%1 की कोई भी कॉपी जाँच में सही नहीं निकली।</translation>
+    </message>
+    <message>
+        <source>a folder named %1 stands in %2, where the copy goes.</source>
+        <translation>%2 में, जहाँ कॉपी रखी जानी है, %1 नाम का एक फ़ोल्डर है।</translation>
+    </message>
+    <message>
+        <source>the disk or stick holding %1 is full.</source>
+        <translation>%1 वाली डिस्क या पेन ड्राइव भर गई है।</translation>
+    </message>
+    <message>
+        <source>the folder %1 may not be written (it or its disk is read-only).</source>
+        <translation>फ़ोल्डर %1 में लिखा नहीं जा सकता (वह या उसकी डिस्क केवल पढ़ने के लिए है)।</translation>
+    </message>
+    <message>
+        <source>the disk or stick holding %1 failed to write.</source>
+        <translation>%1 वाली डिस्क या पेन ड्राइव पर लिखा नहीं जा सका।</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot take the copy (it may be missing, a file, or a link to nothing).</source>
+        <translation>फ़ोल्डर %1 में कॉपी नहीं रखी जा सकती (शायद वह है ही नहीं, या फ़ाइल है, या किसी ऐसी जगह का लिंक है जो नहीं है)।</translation>
+    </message>
+    <message>
+        <source>the copy written to %1 did not read back as it was written, so the disk or stick there may be failing; the shop&apos;s file checks sound, and nothing was kept there.</source>
+        <translation>%1 में लिखी कॉपी वापस पढ़ने पर वैसी नहीं निकली जैसी लिखी गई थी, इसलिए वहाँ की डिस्क या पेन ड्राइव ख़राब हो सकती है; दुकान की फ़ाइल ठीक है, और वहाँ कुछ नहीं रखा गया।</translation>
+    </message>
+    <message>
+        <source>the lines whose bill is lost could not be written to %1.</source>
+        <translation>जिन पंक्तियों का बिल खो गया है, वे %1 में लिखी नहीं जा सकीं।</translation>
+    </message>
+    <message>
+        <source>the damaged file could not be moved aside to %1.</source>
+        <translation>ख़राब फ़ाइल को हटाकर %1 के रूप में नहीं रखा जा सका।</translation>
+    </message>
+    <message>
+        <source>the copy %1 could not be put in the place of the damaged file.</source>
+        <translation>कॉपी %1 को ख़राब फ़ाइल की जगह नहीं रखा जा सका।</translation>
+    </message>
+    <message>
+        <source>the database did not keep the bill as it was written (a trigger or a view of another program&apos;s?), so it was not saved.</source>
+        <translation>डेटाबेस ने बिल वैसा नहीं रखा जैसा लिखा गया था (किसी दूसरे प्रोग्राम का ट्रिगर या व्यू?), इसलिए वह सेव नहीं हुआ।</translation>
+    </message>
+    <message>
+        <source>the stored price of &quot;%1&quot; is not a number.</source>
+        <translation>&quot;%1&quot; का सेव किया हुआ दाम संख्या नहीं है।</translation>
     </message>
 </context>
 <context>
@@ -442,10 +465,6 @@
         <translation>देखें कि डेटा फ़ोल्डर सच में फ़ोल्डर है, उसमें रखी फ़ाइल दुकान की है, और दोनों में आप लिख सकते हैं; फिर Tillvane दोबारा खोलें।</translation>
     </message>
     <message>
-        <source>the shop&apos;s file was busy for 5 seconds (another program is using it).</source>
-        <translation>दुकान की फ़ाइल 5 सेकंड तक व्यस्त रही (कोई दूसरा प्रोग्राम उसे इस्तेमाल कर रहा है)।</translation>
-    </message>
-    <message>
         <source>Another program is using the shop&apos;s file.</source>
         <translation>कोई दूसरा प्रोग्राम दुकान की फ़ाइल इस्तेमाल कर रहा है।</translation>
     </message>
@@ -464,10 +483,6 @@
     <message>
         <source>The file is left as it is.</source>
         <translation>फ़ाइल जैसी थी वैसी ही छोड़ दी गई है।</translation>
-    </message>
-    <message>
-        <source>the disk is full.</source>
-        <translation>डिस्क भर गई है।</translation>
     </message>
     <message>
         <source>The disk is full, and Tillvane cannot open the shop&apos;s file.</source>
@@ -491,11 +506,7 @@
     </message>
     <message>
         <source>the shop&apos;s file could not be opened (it may have been moved, or its folder removed).</source>
-        <translation>दुकान की फ़ाइल नहीं खुल सकी (शायद वह हटाई गई है, या उसका फ़ोल्डर मिटा दिया गया है)।</translation>
-    </message>
-    <message>
-        <source>the disk failed while reading or writing the shop&apos;s file.</source>
-        <translation>दुकान की फ़ाइल पढ़ते या लिखते समय डिस्क में गड़बड़ी हुई।</translation>
+        <translation>दुकान की फ़ाइल नहीं खुल सकी (शायद उसे कहीं और ले जाया गया है, या उसका फ़ोल्डर हटा दिया गया है)।</translation>
     </message>
     <message>
         <source>The disk failed while Tillvane read the shop&apos;s file.</source>
@@ -504,22 +515,6 @@
     <message>
         <source>The disk may be failing. Copy the data folder to another disk before anything else, and start Tillvane again.</source>
         <translation>डिस्क ख़राब हो रही हो सकती है। सबसे पहले डेटा फ़ोल्डर की कॉपी किसी दूसरी डिस्क पर रख लें, और Tillvane दोबारा खोलें।</translation>
-    </message>
-    <message>
-        <source>try again.</source>
-        <translation>फिर से कोशिश करें।</translation>
-    </message>
-    <message>
-        <source>free some space on the disk and try again.</source>
-        <translation>डिस्क पर कुछ जगह ख़ाली करें और फिर से कोशिश करें।</translation>
-    </message>
-    <message>
-        <source> Nothing was stored.</source>
-        <translation> कुछ भी सेव नहीं हुआ।</translation>
-    </message>
-    <message>
-        <source> Nothing was stored; </source>
-        <translation> कुछ भी सेव नहीं हुआ; </translation>
     </message>
     <message>
         <source>it failed in a way Tillvane has no words for; the details are written to standard error.</source>
@@ -541,6 +536,47 @@ Tillvane can go on from that copy. The damaged file is kept beside it under a da
 
 Tillvane उस कॉपी से आगे चल सकता है। ख़राब फ़ाइल उसके पास तारीख़ वाले नाम से रखी जाती है, और उसमें बचे सारे बाद के बिल वापस पढ़ लिए जाते हैं।</translation>
     </message>
+    <message>
+        <source>the shop&apos;s file was busy for 5 seconds (another program is using it). Try again.</source>
+        <translation>दुकान की फ़ाइल 5 सेकंड तक व्यस्त रही (कोई दूसरा प्रोग्राम उसे इस्तेमाल कर रहा है)। फिर से कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>the shop&apos;s file was busy for 5 seconds (another program is using it). Nothing was stored; try again.</source>
+        <translation>दुकान की फ़ाइल 5 सेकंड तक व्यस्त रही (कोई दूसरा प्रोग्राम उसे इस्तेमाल कर रहा है)। कुछ भी सेव नहीं हुआ; फिर से कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>the disk is full. Free some space on the disk and try again.</source>
+        <translation>डिस्क भर गई है। डिस्क पर कुछ जगह ख़ाली करें और फिर से कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>the disk is full. Nothing was stored; free some space on the disk and try again.</source>
+        <translation>डिस्क भर गई है। कुछ भी सेव नहीं हुआ; डिस्क पर कुछ जगह ख़ाली करें और फिर से कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>the shop&apos;s file cannot be written (it or its folder is read-only). Nothing was stored.</source>
+        <translation>दुकान की फ़ाइल में लिखा नहीं जा सकता (फ़ाइल या उसका फ़ोल्डर केवल पढ़ने के लिए है)। कुछ भी सेव नहीं हुआ।</translation>
+    </message>
+    <message>
+        <source>the shop&apos;s file could not be opened (it may have been moved, or its folder removed). Nothing was stored.</source>
+        <translation>दुकान की फ़ाइल नहीं खुल सकी (शायद उसे कहीं और ले जाया गया है, या उसका फ़ोल्डर हटा दिया गया है)। कुछ भी सेव नहीं हुआ।</translation>
+    </message>
+    <message>
+        <source>the disk failed while reading or writing the shop&apos;s file. Try again.</source>
+        <translation>दुकान की फ़ाइल पढ़ते या लिखते समय डिस्क में गड़बड़ी हुई। फिर से कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>the disk failed while reading or writing the shop&apos;s file. Nothing was stored; try again.</source>
+        <translation>दुकान की फ़ाइल पढ़ते या लिखते समय डिस्क में गड़बड़ी हुई। कुछ भी सेव नहीं हुआ; फिर से कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What did not happen, then why: &quot;Not saved: the disk is full.&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s file is damaged, and nothing more can be saved in it safely.</source>
+        <translation>दुकान की फ़ाइल ख़राब हो गई है, और इसमें अब कुछ भी सुरक्षित सेव नहीं हो सकता।</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -561,32 +597,12 @@ Tillvane उस कॉपी से आगे चल सकता है। ख�
         <translation>आज की कॉपी बन गई, पर कॉपियों के फ़ोल्डर %1 की सूची नहीं पढ़ी जा सकती: Tillvane न पुरानी कॉपियाँ हटा सकता है, न आगे चलने के लिए कोई कॉपी ढूँढ सकता है। फ़ोल्डर के मालिक से उसे पढ़ने की अनुमति दिलवाएँ।</translation>
     </message>
     <message>
-        <source> There is no good copy of it yet.</source>
-        <translation> इसकी कोई सही कॉपी अभी नहीं है।</translation>
-    </message>
-    <message>
-        <source>File: %1
-
-</source>
-        <translation>फ़ाइल: %1
-
-</translation>
-    </message>
-    <message>
         <source>The shop&apos;s file is damaged.</source>
         <translation>दुकान की फ़ाइल ख़राब हो गई है।</translation>
     </message>
     <message>
         <source>Nothing more can be saved in it safely, and there is no good copy of it yet. Copy the data folder to another disk before anything else.</source>
         <translation>इसमें अब कुछ भी सुरक्षित सेव नहीं हो सकता, और इसकी कोई सही कॉपी अभी नहीं है। सबसे पहले डेटा फ़ोल्डर की कॉपी किसी दूसरी डिस्क पर रख लें।</translation>
-    </message>
-    <message>
-        <source>Nothing more can be saved in it safely. </source>
-        <translation>इसमें अब कुछ भी सुरक्षित सेव नहीं हो सकता। </translation>
-    </message>
-    <message>
-        <source> The bill on screen stays.</source>
-        <translation> स्क्रीन पर जो बिल है, वह बना रहेगा।</translation>
     </message>
     <message>
         <source>Go on from the copy</source>
@@ -704,6 +720,7 @@ Tillvane उस कॉपी से आगे चल सकता है। ख�
     </message>
     <message numerus="yes">
         <source>%n later bill(s) read back, with %1.</source>
+        <extracomment>%1 is &quot;%n line(s)&quot;, the bill lines read back with the bills.</extracomment>
         <translation>
             <numerusform>बाद का %n बिल वापस पढ़ा गया, साथ में %1।</numerusform>
             <numerusform>बाद के %n बिल वापस पढ़े गए, साथ में %1।</numerusform>
@@ -711,6 +728,7 @@ Tillvane उस कॉपी से आगे चल सकता है। ख�
     </message>
     <message numerus="yes">
         <source>%n line(s)</source>
+        <extracomment>The bill lines read back with the later bills, as in &quot;…, with 12 lines.&quot;</extracomment>
         <translation>
             <numerusform>%n सामान</numerusform>
             <numerusform>%n सामान</numerusform>
@@ -752,21 +770,6 @@ Tillvane उस कॉपी से आगे चल सकता है। ख�
     <message>
         <source>The settings could not be read back; those of the copy stand.</source>
         <translation>सेटिंग वापस नहीं पढ़ी जा सकी; कॉपी वाली सेटिंग लागू है।</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n row(s) could not be read</source>
-        <translation>
-            <numerusform>%n पंक्ति पढ़ी नहीं जा सकी</numerusform>
-            <numerusform>%n पंक्तियाँ पढ़ी नहीं जा सकीं</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Some rows could not be read</source>
-        <translation>कुछ पंक्तियाँ पढ़ी नहीं जा सकीं</translation>
-    </message>
-    <message>
-        <source>, and more whose number cannot be told</source>
-        <translation>, और कुछ और, जिनकी गिनती नहीं बताई जा सकती</translation>
     </message>
     <message>
         <source>Every row could be read.</source>
@@ -835,28 +838,8 @@ Tillvane उस कॉपी से आगे चल सकता है। ख�
         <translation>दुकान की फ़ाइल ख़राब है: उसमें जो सेव होगा वह खो सकता है। सबसे पहले डेटा फ़ोल्डर %1 की कॉपी किसी दूसरी डिस्क पर रख लें, और फ़ाइल किसी जानकार को दिखाएँ।</translation>
     </message>
     <message>
-        <source>File: %1
-Reason: %2
-
-%3</source>
-        <translation>फ़ाइल: %1
-कारण: %2
-
-%3</translation>
-    </message>
-    <message>
         <source>Tillvane cannot make its data folder.</source>
         <translation>Tillvane अपना डेटा फ़ोल्डर नहीं बना सकता।</translation>
-    </message>
-    <message>
-        <source>Folder: %1
-Reason: %2
-
-Something else may stand at that path (a file named .tillvane in the home folder), or the home folder may not be writable or the disk full. Move it aside or make room, and start Tillvane again.</source>
-        <translation>फ़ोल्डर: %1
-कारण: %2
-
-उस जगह शायद कुछ और रखा है (होम फ़ोल्डर में .tillvane नाम की फ़ाइल), या होम फ़ोल्डर में लिखा नहीं जा सकता, या डिस्क भर गई है। उसे हटाएँ या जगह बनाएँ, और Tillvane दोबारा खोलें।</translation>
     </message>
     <message>
         <source>Read them back</source>
@@ -871,10 +854,6 @@ Something else may stand at that path (a file named .tillvane in the home folder
         <translation>छोड़ दें</translation>
     </message>
     <message>
-        <source> There is no good copy of it to go on from.</source>
-        <translation> आगे चलने के लिए इसकी कोई सही कॉपी नहीं है।</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>बंद करें</translation>
     </message>
@@ -883,12 +862,63 @@ Something else may stand at that path (a file named .tillvane in the home folder
         <translation>Tillvane कॉपी से आगे नहीं चल सका।</translation>
     </message>
     <message>
-        <source>Reason: %1
+        <source>There is no good copy of it yet.</source>
+        <translation>इसकी कोई सही कॉपी अभी नहीं है।</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>फ़ाइल: %1</translation>
+    </message>
+    <message>
+        <source>Nothing more can be saved in it safely.</source>
+        <translation>इसमें अब कुछ भी सुरक्षित सेव नहीं हो सकता।</translation>
+    </message>
+    <message>
+        <source>The bill on screen stays.</source>
+        <translation>स्क्रीन पर जो बिल है, वह बना रहेगा।</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) could not be read, and more whose number cannot be told.</source>
+        <translation>
+            <numerusform>%n पंक्ति पढ़ी नहीं जा सकी, और कुछ और भी, जिनकी गिनती नहीं बताई जा सकती।</numerusform>
+            <numerusform>%n पंक्तियाँ पढ़ी नहीं जा सकीं, और कुछ और भी, जिनकी गिनती नहीं बताई जा सकती।</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) could not be read.</source>
+        <translation>
+            <numerusform>%n पंक्ति पढ़ी नहीं जा सकी।</numerusform>
+            <numerusform>%n पंक्तियाँ पढ़ी नहीं जा सकीं।</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some rows could not be read.</source>
+        <translation>कुछ पंक्तियाँ पढ़ी नहीं जा सकीं।</translation>
+    </message>
+    <message>
+        <source>File: %1
 
-The damaged file is where it was.</source>
-        <translation>कारण: %1
+%2</source>
+        <extracomment>The start-up dialog&apos;s details: the shop&apos;s file, and what the shopkeeper can do.</extracomment>
+        <translation>फ़ाइल: %1
 
-ख़राब फ़ाइल जहाँ थी, वहीं है।</translation>
+%2</translation>
+    </message>
+    <message>
+        <source>Folder: %1
+
+Something else may stand at that path (a file named .tillvane in the home folder), or the home folder may not be writable or the disk full. Move it aside or make room, and start Tillvane again.</source>
+        <translation>फ़ोल्डर: %1
+
+उस जगह शायद कुछ और रखा है (होम फ़ोल्डर में .tillvane नाम की फ़ाइल), या होम फ़ोल्डर में लिखा नहीं जा सकता, या डिस्क भर गई है। उसे हटाएँ या जगह बनाएँ, और Tillvane दोबारा खोलें।</translation>
+    </message>
+    <message>
+        <source>The file is left as it is. There is no good copy of it to go on from.</source>
+        <translation>फ़ाइल जैसी थी वैसी ही छोड़ दी गई है। काम चलाने के लिए इसकी कोई सही कॉपी नहीं है।</translation>
+    </message>
+    <message>
+        <source>The damaged file is where it was.</source>
+        <translation>ख़राब फ़ाइल जहाँ थी, वहीं है।</translation>
     </message>
 </context>
 </TS>

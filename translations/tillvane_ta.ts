@@ -100,23 +100,27 @@
         <translation>பொருள் பரிந்துரைகள்</translation>
     </message>
     <message>
-        <source>, 1 suggestion</source>
-        <translation>, 1 பரிந்துரை</translation>
+        <source>%1, 1 suggestion</source>
+        <extracomment>Heard as the list of names opens: the only name, with its price.</extracomment>
+        <translation>%1, 1 பரிந்துரை</translation>
     </message>
     <message numerus="yes">
-        <source>, 1 of %n suggestion(s)</source>
+        <source>%1, 1 of %n suggestion(s)</source>
+        <extracomment>Heard as the list of names opens: the best name, with its price, first of %n.</extracomment>
         <translation>
-            <numerusform>, %n பரிந்துரையில் 1</numerusform>
-            <numerusform>, %n பரிந்துரைகளில் 1</numerusform>
+            <numerusform>%1, %n பரிந்துரையில் 1</numerusform>
+            <numerusform>%1, %n பரிந்துரைகளில் 1</numerusform>
         </translation>
     </message>
     <message>
-        <source>, as typed</source>
-        <translation>, தட்டச்சு செய்தபடி</translation>
+        <source>%1, as typed</source>
+        <extracomment>Heard as the highlight leaves the list for the box: what the box holds.</extracomment>
+        <translation>%1, தட்டச்சு செய்தபடி</translation>
     </message>
     <message>
-        <source>, %1 of %2</source>
-        <translation>, %2 இல் %1</translation>
+        <source>%1, %2 of %3</source>
+        <extracomment>Heard as the highlight moves: the name with its price, and where it stands in the list.</extracomment>
+        <translation>%1, %3 இல் %2</translation>
     </message>
 </context>
 <context>
@@ -141,15 +145,12 @@
     </message>
     <message>
         <source>%1: %2, %3</source>
+        <extracomment>A day&apos;s takings: the day (&quot;Today, 04-01-2027&quot;), &quot;%n bill(s)&quot; and the total.</extracomment>
         <translation>%1: %2, %3</translation>
     </message>
     <message>
         <source>a total too large to add up</source>
         <translation>கூட்ட முடியாத அளவு பெரிய மொத்தம்</translation>
-    </message>
-    <message>
-        <source>(%1 without a readable total)</source>
-        <translation>(%1 மொத்தம் படிக்க முடியாதவை)</translation>
     </message>
     <message>
         <source>History</source>
@@ -311,41 +312,19 @@
         <source>Keep it</source>
         <translation>அப்படியே வை</translation>
     </message>
+    <message>
+        <source>%1: %2, %3 (%4 without a readable total)</source>
+        <extracomment>A day&apos;s takings: the day, &quot;%n bill(s)&quot;, the total, and &quot;%n bill(s)&quot; whose stored total is no number.</extracomment>
+        <translation>%1: %2, %3 (மொத்தம் படிக்க முடியாத %4)</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>Heard as History opens: the screen&apos;s name, then today&apos;s takings.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 <context>
     <name>Store</name>
-    <message>
-        <source>the database did not keep the bill as it was written (a trigger or a view of another program&apos;s?), so it was not saved</source>
-        <translation>தரவுத்தளம் பில்லை எழுதியபடி வைத்துக்கொள்ளவில்லை (வேறொரு நிரலின் தூண்டியோ காட்சியோ?), எனவே அது சேமிக்கப்படவில்லை</translation>
-    </message>
-    <message>
-        <source>a folder named %1 stands in %2, where the copy goes</source>
-        <translation>நகல் போக வேண்டிய %2 இல் %1 என்ற பெயரில் ஒரு கோப்புறை உள்ளது</translation>
-    </message>
-    <message>
-        <source>the disk or stick holding %1 is full</source>
-        <translation>%1 உள்ள வட்டு அல்லது பென் டிரைவ் நிரம்பிவிட்டது</translation>
-    </message>
-    <message>
-        <source>the folder %1 may not be written (it or its disk is read-only)</source>
-        <translation>%1 கோப்புறையில் எழுத முடியாது (அதுவோ அதன் வட்டோ படிக்க மட்டுமே)</translation>
-    </message>
-    <message>
-        <source>the disk or stick holding %1 failed to write</source>
-        <translation>%1 உள்ள வட்டிலோ பென் டிரைவிலோ எழுத முடியவில்லை</translation>
-    </message>
-    <message>
-        <source>the folder %1 cannot take the copy (it may be missing, a file, or a link to nothing)</source>
-        <translation>%1 கோப்புறையில் நகலை வைக்க முடியாது (அது இல்லாமல் இருக்கலாம், ஒரு கோப்பாக இருக்கலாம், அல்லது இல்லாத இடத்துக்கான இணைப்பாக இருக்கலாம்)</translation>
-    </message>
-    <message>
-        <source>the copy written to %1 did not read back as it was written, so the disk or stick there may be failing; the shop&apos;s file checks sound, and nothing was kept there</source>
-        <translation>%1 இல் எழுதிய நகல் எழுதியபடி மீண்டும் படிக்கப்படவில்லை, எனவே அங்குள்ள வட்டு அல்லது பென் டிரைவ் பழுதாகலாம்; கடையின் கோப்பு சரியாக உள்ளது, அங்கே எதுவும் வைக்கப்படவில்லை</translation>
-    </message>
-    <message>
-        <source>the stored price of &quot;%1&quot; is not a number</source>
-        <translation>&quot;%1&quot; இன் சேமித்த விலை ஒரு எண் அல்ல</translation>
-    </message>
     <message>
         <source>line,bill,item,price,quantity,subtotal</source>
         <translation>வரி,பில்,பொருள்,விலை,அளவு,தொகை</translation>
@@ -357,6 +336,50 @@
     <message>
         <source>No copy in %1 passes its check.</source>
         <translation>%1 இல் உள்ள எந்த நகலும் சோதனையில் தேறவில்லை.</translation>
+    </message>
+    <message>
+        <source>a folder named %1 stands in %2, where the copy goes.</source>
+        <translation>நகல் போக வேண்டிய %2 இல் %1 என்ற பெயரில் ஒரு கோப்புறை உள்ளது.</translation>
+    </message>
+    <message>
+        <source>the disk or stick holding %1 is full.</source>
+        <translation>%1 உள்ள வட்டு அல்லது பென் டிரைவ் நிரம்பிவிட்டது.</translation>
+    </message>
+    <message>
+        <source>the folder %1 may not be written (it or its disk is read-only).</source>
+        <translation>%1 கோப்புறையில் எழுத முடியாது (அதை அல்லது அதன் வட்டைப் படிக்க மட்டுமே முடியும்).</translation>
+    </message>
+    <message>
+        <source>the disk or stick holding %1 failed to write.</source>
+        <translation>%1 உள்ள வட்டிலோ பென் டிரைவிலோ எழுத முடியவில்லை.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot take the copy (it may be missing, a file, or a link to nothing).</source>
+        <translation>%1 கோப்புறையில் நகலை வைக்க முடியாது (அது இல்லாமல் இருக்கலாம், ஒரு கோப்பாக இருக்கலாம், அல்லது இல்லாத இடத்துக்கான இணைப்பாக இருக்கலாம்).</translation>
+    </message>
+    <message>
+        <source>the copy written to %1 did not read back as it was written, so the disk or stick there may be failing; the shop&apos;s file checks sound, and nothing was kept there.</source>
+        <translation>%1 இல் எழுதிய நகலை மீண்டும் படித்தபோது அது எழுதியபடி இல்லை, எனவே அங்குள்ள வட்டு அல்லது பென் டிரைவ் பழுதாகியிருக்கலாம்; கடையின் கோப்பு சரியாக உள்ளது, அங்கே எதுவும் வைக்கப்படவில்லை.</translation>
+    </message>
+    <message>
+        <source>the lines whose bill is lost could not be written to %1.</source>
+        <translation>பில் தொலைந்த பொருட்களை %1 இல் எழுத முடியவில்லை.</translation>
+    </message>
+    <message>
+        <source>the damaged file could not be moved aside to %1.</source>
+        <translation>சேதமடைந்த கோப்பை %1 ஆக ஒதுக்கி வைக்க முடியவில்லை.</translation>
+    </message>
+    <message>
+        <source>the copy %1 could not be put in the place of the damaged file.</source>
+        <translation>%1 நகலைச் சேதமடைந்த கோப்பின் இடத்தில் வைக்க முடியவில்லை.</translation>
+    </message>
+    <message>
+        <source>the database did not keep the bill as it was written (a trigger or a view of another program&apos;s?), so it was not saved.</source>
+        <translation>தரவுத்தளம் பில்லை எழுதியபடி வைத்துக்கொள்ளவில்லை (வேறொரு நிரலின் தூண்டியோ காட்சியோ?), எனவே அது சேமிக்கப்படவில்லை.</translation>
+    </message>
+    <message>
+        <source>the stored price of &quot;%1&quot; is not a number.</source>
+        <translation>&quot;%1&quot; இன் சேமித்த விலை ஒரு எண் அல்ல.</translation>
     </message>
 </context>
 <context>
@@ -442,10 +465,6 @@
         <translation>தரவுக் கோப்புறை உண்மையில் ஒரு கோப்புறையா, அதிலுள்ள கோப்பு கடையுடையதா, இரண்டிலும் நீங்கள் எழுத முடியுமா என்று பாருங்கள்; பிறகு Tillvane ஐ மீண்டும் திறக்கவும்.</translation>
     </message>
     <message>
-        <source>the shop&apos;s file was busy for 5 seconds (another program is using it).</source>
-        <translation>கடையின் கோப்பு 5 வினாடிகள் பயன்பாட்டில் இருந்தது (வேறொரு நிரல் அதைப் பயன்படுத்துகிறது).</translation>
-    </message>
-    <message>
         <source>Another program is using the shop&apos;s file.</source>
         <translation>வேறொரு நிரல் கடையின் கோப்பைப் பயன்படுத்துகிறது.</translation>
     </message>
@@ -466,10 +485,6 @@
         <translation>கோப்பு அப்படியே விடப்பட்டுள்ளது.</translation>
     </message>
     <message>
-        <source>the disk is full.</source>
-        <translation>வட்டு நிரம்பிவிட்டது.</translation>
-    </message>
-    <message>
         <source>The disk is full, and Tillvane cannot open the shop&apos;s file.</source>
         <translation>வட்டு நிரம்பிவிட்டது, Tillvane கடையின் கோப்பைத் திறக்க முடியவில்லை.</translation>
     </message>
@@ -479,7 +494,7 @@
     </message>
     <message>
         <source>the shop&apos;s file cannot be written (it or its folder is read-only).</source>
-        <translation>கடையின் கோப்பில் எழுத முடியவில்லை (கோப்போ அதன் கோப்புறையோ படிக்க மட்டுமே).</translation>
+        <translation>கடையின் கோப்பில் எழுத முடியவில்லை (கோப்பையோ அதன் கோப்புறையையோ படிக்க மட்டுமே முடியும்).</translation>
     </message>
     <message>
         <source>Tillvane may not write to the shop&apos;s file.</source>
@@ -494,32 +509,12 @@
         <translation>கடையின் கோப்பைத் திறக்க முடியவில்லை (அது நகர்த்தப்பட்டிருக்கலாம், அல்லது அதன் கோப்புறை நீக்கப்பட்டிருக்கலாம்).</translation>
     </message>
     <message>
-        <source>the disk failed while reading or writing the shop&apos;s file.</source>
-        <translation>கடையின் கோப்பைப் படிக்கும்போது அல்லது எழுதும்போது வட்டு பழுதானது.</translation>
-    </message>
-    <message>
         <source>The disk failed while Tillvane read the shop&apos;s file.</source>
         <translation>Tillvane கடையின் கோப்பைப் படிக்கும்போது வட்டு பழுதானது.</translation>
     </message>
     <message>
         <source>The disk may be failing. Copy the data folder to another disk before anything else, and start Tillvane again.</source>
         <translation>வட்டு பழுதாகி வரலாம். முதலில் தரவுக் கோப்புறையை வேறு வட்டுக்கு நகலெடுத்து, Tillvane ஐ மீண்டும் திறக்கவும்.</translation>
-    </message>
-    <message>
-        <source>try again.</source>
-        <translation>மீண்டும் முயற்சிக்கவும்.</translation>
-    </message>
-    <message>
-        <source>free some space on the disk and try again.</source>
-        <translation>வட்டில் கொஞ்சம் இடம் காலி செய்து மீண்டும் முயற்சிக்கவும்.</translation>
-    </message>
-    <message>
-        <source> Nothing was stored.</source>
-        <translation> எதுவும் சேமிக்கப்படவில்லை.</translation>
-    </message>
-    <message>
-        <source> Nothing was stored; </source>
-        <translation> எதுவும் சேமிக்கப்படவில்லை; </translation>
     </message>
     <message>
         <source>it failed in a way Tillvane has no words for; the details are written to standard error.</source>
@@ -541,6 +536,47 @@ Tillvane can go on from that copy. The damaged file is kept beside it under a da
 
 Tillvane அந்த நகலிலிருந்து தொடர முடியும். சேதமடைந்த கோப்பு தேதியிட்ட பெயரில் அதன் அருகிலேயே வைக்கப்படும், அதில் இன்னும் உள்ள பிந்தைய பில்கள் அனைத்தும் மீண்டும் படிக்கப்படும்.</translation>
     </message>
+    <message>
+        <source>the shop&apos;s file was busy for 5 seconds (another program is using it). Try again.</source>
+        <translation>கடையின் கோப்பு 5 வினாடிகள் பயன்பாட்டில் இருந்தது (வேறொரு நிரல் அதைப் பயன்படுத்துகிறது). மீண்டும் முயற்சிக்கவும்.</translation>
+    </message>
+    <message>
+        <source>the shop&apos;s file was busy for 5 seconds (another program is using it). Nothing was stored; try again.</source>
+        <translation>கடையின் கோப்பு 5 வினாடிகள் பயன்பாட்டில் இருந்தது (வேறொரு நிரல் அதைப் பயன்படுத்துகிறது). எதுவும் சேமிக்கப்படவில்லை; மீண்டும் முயற்சிக்கவும்.</translation>
+    </message>
+    <message>
+        <source>the disk is full. Free some space on the disk and try again.</source>
+        <translation>வட்டு நிரம்பிவிட்டது. வட்டில் கொஞ்சம் இடம் காலி செய்து மீண்டும் முயற்சிக்கவும்.</translation>
+    </message>
+    <message>
+        <source>the disk is full. Nothing was stored; free some space on the disk and try again.</source>
+        <translation>வட்டு நிரம்பிவிட்டது. எதுவும் சேமிக்கப்படவில்லை; வட்டில் கொஞ்சம் இடம் காலி செய்து மீண்டும் முயற்சிக்கவும்.</translation>
+    </message>
+    <message>
+        <source>the shop&apos;s file cannot be written (it or its folder is read-only). Nothing was stored.</source>
+        <translation>கடையின் கோப்பில் எழுத முடியவில்லை (கோப்பையோ அதன் கோப்புறையையோ படிக்க மட்டுமே முடியும்). எதுவும் சேமிக்கப்படவில்லை.</translation>
+    </message>
+    <message>
+        <source>the shop&apos;s file could not be opened (it may have been moved, or its folder removed). Nothing was stored.</source>
+        <translation>கடையின் கோப்பைத் திறக்க முடியவில்லை (அது நகர்த்தப்பட்டிருக்கலாம், அல்லது அதன் கோப்புறை நீக்கப்பட்டிருக்கலாம்). எதுவும் சேமிக்கப்படவில்லை.</translation>
+    </message>
+    <message>
+        <source>the disk failed while reading or writing the shop&apos;s file. Try again.</source>
+        <translation>கடையின் கோப்பைப் படிக்கும்போது அல்லது எழுதும்போது வட்டு பழுதானது. மீண்டும் முயற்சிக்கவும்.</translation>
+    </message>
+    <message>
+        <source>the disk failed while reading or writing the shop&apos;s file. Nothing was stored; try again.</source>
+        <translation>கடையின் கோப்பைப் படிக்கும்போது அல்லது எழுதும்போது வட்டு பழுதானது. எதுவும் சேமிக்கப்படவில்லை; மீண்டும் முயற்சிக்கவும்.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What did not happen, then why: &quot;Not saved: the disk is full.&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s file is damaged, and nothing more can be saved in it safely.</source>
+        <translation>கடையின் கோப்பு சேதமடைந்துள்ளது, இனி இதில் எதையும் பாதுகாப்பாகச் சேமிக்க முடியாது.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -561,32 +597,12 @@ Tillvane அந்த நகலிலிருந்து தொடர மு�
         <translation>இன்றைய நகல் எடுக்கப்பட்டது, ஆனால் நகல்களின் கோப்புறை %1 இன் பட்டியலைப் படிக்க முடியவில்லை: Tillvane பழைய நகல்களை நீக்கவும் முடியாது, தொடர ஒரு நகலைக் கண்டுபிடிக்கவும் முடியாது. கோப்புறையைப் படிக்க அதன் உரிமையாளரிடம் அனுமதி பெறவும்.</translation>
     </message>
     <message>
-        <source> There is no good copy of it yet.</source>
-        <translation> இதன் நல்ல நகல் இன்னும் இல்லை.</translation>
-    </message>
-    <message>
-        <source>File: %1
-
-</source>
-        <translation>கோப்பு: %1
-
-</translation>
-    </message>
-    <message>
         <source>The shop&apos;s file is damaged.</source>
         <translation>கடையின் கோப்பு சேதமடைந்துள்ளது.</translation>
     </message>
     <message>
         <source>Nothing more can be saved in it safely, and there is no good copy of it yet. Copy the data folder to another disk before anything else.</source>
         <translation>இனி இதில் எதையும் பாதுகாப்பாகச் சேமிக்க முடியாது, இதன் நல்ல நகலும் இன்னும் இல்லை. முதலில் தரவுக் கோப்புறையை வேறு வட்டுக்கு நகலெடுக்கவும்.</translation>
-    </message>
-    <message>
-        <source>Nothing more can be saved in it safely. </source>
-        <translation>இனி இதில் எதையும் பாதுகாப்பாகச் சேமிக்க முடியாது. </translation>
-    </message>
-    <message>
-        <source> The bill on screen stays.</source>
-        <translation> திரையில் உள்ள பில் அப்படியே இருக்கும்.</translation>
     </message>
     <message>
         <source>Go on from the copy</source>
@@ -704,6 +720,7 @@ Tillvane அந்த நகலிலிருந்து தொடர மு�
     </message>
     <message numerus="yes">
         <source>%n later bill(s) read back, with %1.</source>
+        <extracomment>%1 is &quot;%n line(s)&quot;, the bill lines read back with the bills.</extracomment>
         <translation>
             <numerusform>பிந்தைய %n பில் மீண்டும் படிக்கப்பட்டது, %1 உடன்.</numerusform>
             <numerusform>பிந்தைய %n பில்கள் மீண்டும் படிக்கப்பட்டன, %1 உடன்.</numerusform>
@@ -711,6 +728,7 @@ Tillvane அந்த நகலிலிருந்து தொடர மு�
     </message>
     <message numerus="yes">
         <source>%n line(s)</source>
+        <extracomment>The bill lines read back with the later bills, as in &quot;…, with 12 lines.&quot;</extracomment>
         <translation>
             <numerusform>%n வரி</numerusform>
             <numerusform>%n வரிகள்</numerusform>
@@ -752,21 +770,6 @@ Tillvane அந்த நகலிலிருந்து தொடர மு�
     <message>
         <source>The settings could not be read back; those of the copy stand.</source>
         <translation>அமைப்புகளை மீண்டும் படிக்க முடியவில்லை; நகலின் அமைப்புகளே உள்ளன.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n row(s) could not be read</source>
-        <translation>
-            <numerusform>%n வரியைப் படிக்க முடியவில்லை</numerusform>
-            <numerusform>%n வரிகளைப் படிக்க முடியவில்லை</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Some rows could not be read</source>
-        <translation>சில வரிகளைப் படிக்க முடியவில்லை</translation>
-    </message>
-    <message>
-        <source>, and more whose number cannot be told</source>
-        <translation>, மேலும் எண்ணிக்கை சொல்ல முடியாத சில</translation>
     </message>
     <message>
         <source>Every row could be read.</source>
@@ -835,28 +838,8 @@ Tillvane அந்த நகலிலிருந்து தொடர மு�
         <translation>கடையின் கோப்பு சேதமடைந்துள்ளது: அதில் சேமிப்பவை இழக்கப்படலாம். முதலில் தரவுக் கோப்புறை %1 ஐ வேறு வட்டுக்கு நகலெடுக்கவும், பின் கோப்பைத் தெரிந்தவரிடம் காட்டவும்.</translation>
     </message>
     <message>
-        <source>File: %1
-Reason: %2
-
-%3</source>
-        <translation>கோப்பு: %1
-காரணம்: %2
-
-%3</translation>
-    </message>
-    <message>
         <source>Tillvane cannot make its data folder.</source>
         <translation>Tillvane தன் தரவுக் கோப்புறையை உருவாக்க முடியவில்லை.</translation>
-    </message>
-    <message>
-        <source>Folder: %1
-Reason: %2
-
-Something else may stand at that path (a file named .tillvane in the home folder), or the home folder may not be writable or the disk full. Move it aside or make room, and start Tillvane again.</source>
-        <translation>கோப்புறை: %1
-காரணம்: %2
-
-அந்த இடத்தில் வேறு ஏதோ இருக்கலாம் (முகப்புக் கோப்புறையில் .tillvane என்ற கோப்பு), அல்லது முகப்புக் கோப்புறையில் எழுத முடியாமல் இருக்கலாம், அல்லது வட்டு நிரம்பியிருக்கலாம். அதை நகர்த்தவும் அல்லது இடம் காலி செய்யவும், பிறகு Tillvane ஐ மீண்டும் திறக்கவும்.</translation>
     </message>
     <message>
         <source>Read them back</source>
@@ -871,10 +854,6 @@ Something else may stand at that path (a file named .tillvane in the home folder
         <translation>விட்டுவிடு</translation>
     </message>
     <message>
-        <source> There is no good copy of it to go on from.</source>
-        <translation> தொடர்வதற்கு இதன் நல்ல நகல் இல்லை.</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>மூடு</translation>
     </message>
@@ -883,12 +862,63 @@ Something else may stand at that path (a file named .tillvane in the home folder
         <translation>Tillvane நகலிலிருந்து தொடர முடியவில்லை.</translation>
     </message>
     <message>
-        <source>Reason: %1
+        <source>There is no good copy of it yet.</source>
+        <translation>இதன் நல்ல நகல் இன்னும் இல்லை.</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>கோப்பு: %1</translation>
+    </message>
+    <message>
+        <source>Nothing more can be saved in it safely.</source>
+        <translation>இனி இதில் எதையும் பாதுகாப்பாகச் சேமிக்க முடியாது.</translation>
+    </message>
+    <message>
+        <source>The bill on screen stays.</source>
+        <translation>திரையில் உள்ள பில் அப்படியே இருக்கும்.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) could not be read, and more whose number cannot be told.</source>
+        <translation>
+            <numerusform>%n பதிவைப் படிக்க முடியவில்லை, எண்ணிக்கை சொல்ல முடியாத மேலும் சில பதிவுகளையும் படிக்க முடியவில்லை.</numerusform>
+            <numerusform>%n பதிவுகளைப் படிக்க முடியவில்லை, எண்ணிக்கை சொல்ல முடியாத மேலும் சில பதிவுகளையும் படிக்க முடியவில்லை.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) could not be read.</source>
+        <translation>
+            <numerusform>%n பதிவைப் படிக்க முடியவில்லை.</numerusform>
+            <numerusform>%n பதிவுகளைப் படிக்க முடியவில்லை.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some rows could not be read.</source>
+        <translation>சில பதிவுகளைப் படிக்க முடியவில்லை.</translation>
+    </message>
+    <message>
+        <source>File: %1
 
-The damaged file is where it was.</source>
-        <translation>காரணம்: %1
+%2</source>
+        <extracomment>The start-up dialog&apos;s details: the shop&apos;s file, and what the shopkeeper can do.</extracomment>
+        <translation>கோப்பு: %1
 
-சேதமடைந்த கோப்பு இருந்த இடத்திலேயே உள்ளது.</translation>
+%2</translation>
+    </message>
+    <message>
+        <source>Folder: %1
+
+Something else may stand at that path (a file named .tillvane in the home folder), or the home folder may not be writable or the disk full. Move it aside or make room, and start Tillvane again.</source>
+        <translation>கோப்புறை: %1
+
+அந்த இடத்தில் வேறு ஏதோ இருக்கலாம் (முகப்புக் கோப்புறையில் .tillvane என்ற கோப்பு), அல்லது முகப்புக் கோப்புறையில் எழுத முடியாமல் இருக்கலாம், அல்லது வட்டு நிரம்பியிருக்கலாம். அதை நகர்த்தவும் அல்லது இடம் காலி செய்யவும், பிறகு Tillvane ஐ மீண்டும் திறக்கவும்.</translation>
+    </message>
+    <message>
+        <source>The file is left as it is. There is no good copy of it to go on from.</source>
+        <translation>கோப்பு அப்படியே விடப்பட்டுள்ளது. தொடர்வதற்கு இதன் நல்ல நகல் இல்லை.</translation>
+    </message>
+    <message>
+        <source>The damaged file is where it was.</source>
+        <translation>சேதமடைந்த கோப்பு இருந்த இடத்திலேயே உள்ளது.</translation>
     </message>
 </context>
 </TS>

@@ -10,36 +10,49 @@
 
 namespace {
 
-// The words for each kind of trouble with the shop's file, in FileTrouble's order.
+// The words for each kind of trouble with the shop's file, in FileTrouble's order. A failed save
+// of a bill leaves nothing behind, whatever the disk did, and its words say so.
 struct TroubleWords {
     FileTrouble trouble;
-    const char* why;        // after what did not happen: "Not saved: the disk is full."
-    const char* at_start;   // the start-up dialog's heading, when the file will not open
-    const char* what_to_do; // under it
+    const char* why;           // after what did not happen: "Not added: the disk is full. …"
+    const char* why_bill_lost; // the same after a bill not saved
+    const char* at_start;      // the start-up dialog's heading, when the file will not open
+    const char* what_to_do;    // under it
 };
 
+constexpr const char* cannot_open_at_start =
+    QT_TRANSLATE_NOOP("Widgets", "Tillvane cannot open the shop's file.");
+constexpr const char* check_the_folder = QT_TRANSLATE_NOOP(
+    "Widgets",
+    "Check that the data folder is a folder, that the file in it is the shop's, and that both "
+    "are yours to write; then start Tillvane again.");
+constexpr const char* damaged_why = QT_TRANSLATE_NOOP(
+    "Widgets", "the shop's file is damaged, and nothing more can be saved in it safely.");
+
 constexpr std::array<TroubleWords, 7> trouble_words{{
-    {FileTrouble::none, "", QT_TRANSLATE_NOOP("Widgets", "Tillvane cannot open the shop's file."),
-     QT_TRANSLATE_NOOP(
-         "Widgets",
-         "Check that the data folder is a folder, that the file in it is the shop's, and that both "
-         "are yours to write; then start Tillvane again.")},
+    {FileTrouble::none, "", "", cannot_open_at_start, check_the_folder},
     {FileTrouble::busy,
-     QT_TRANSLATE_NOOP("Widgets",
-                       "the shop's file was busy for 5 seconds (another program is using it)."),
+     QT_TRANSLATE_NOOP("Widgets", "the shop's file was busy for 5 seconds (another program is "
+                                  "using it). Try again."),
+     QT_TRANSLATE_NOOP("Widgets", "the shop's file was busy for 5 seconds (another program is "
+                                  "using it). Nothing was stored; try again."),
      QT_TRANSLATE_NOOP("Widgets", "Another program is using the shop's file."),
      QT_TRANSLATE_NOOP("Widgets", "Close the other program, and start Tillvane again.")},
-    {FileTrouble::damaged,
-     QT_TRANSLATE_NOOP("Widgets",
-                       "the shop's file is damaged, and nothing more can be saved in it safely."),
+    {FileTrouble::damaged, damaged_why, damaged_why,
      QT_TRANSLATE_NOOP("Widgets", "The shop's file is damaged, and Tillvane cannot open it."),
      QT_TRANSLATE_NOOP("Widgets", "The file is left as it is.")},
-    {FileTrouble::disk_full, QT_TRANSLATE_NOOP("Widgets", "the disk is full."),
+    {FileTrouble::disk_full,
+     QT_TRANSLATE_NOOP("Widgets", "the disk is full. Free some space on the disk and try again."),
+     QT_TRANSLATE_NOOP("Widgets",
+                       "the disk is full. Nothing was stored; free some space on the disk and try "
+                       "again."),
      QT_TRANSLATE_NOOP("Widgets", "The disk is full, and Tillvane cannot open the shop's file."),
      QT_TRANSLATE_NOOP("Widgets", "Free some space on the disk, and start Tillvane again.")},
     {FileTrouble::read_only,
      QT_TRANSLATE_NOOP("Widgets",
                        "the shop's file cannot be written (it or its folder is read-only)."),
+     QT_TRANSLATE_NOOP("Widgets", "the shop's file cannot be written (it or its folder is "
+                                  "read-only). Nothing was stored."),
      QT_TRANSLATE_NOOP("Widgets", "Tillvane may not write to the shop's file."),
      QT_TRANSLATE_NOOP(
          "Widgets",
@@ -49,13 +62,14 @@ constexpr std::array<TroubleWords, 7> trouble_words{{
      QT_TRANSLATE_NOOP(
          "Widgets",
          "the shop's file could not be opened (it may have been moved, or its folder removed)."),
-     QT_TRANSLATE_NOOP("Widgets", "Tillvane cannot open the shop's file."),
-     QT_TRANSLATE_NOOP(
-         "Widgets",
-         "Check that the data folder is a folder, that the file in it is the shop's, and that both "
-         "are yours to write; then start Tillvane again.")},
+     QT_TRANSLATE_NOOP("Widgets", "the shop's file could not be opened (it may have been moved, "
+                                  "or its folder removed). Nothing was stored."),
+     cannot_open_at_start, check_the_folder},
     {FileTrouble::disk_error,
-     QT_TRANSLATE_NOOP("Widgets", "the disk failed while reading or writing the shop's file."),
+     QT_TRANSLATE_NOOP("Widgets",
+                       "the disk failed while reading or writing the shop's file. Try again."),
+     QT_TRANSLATE_NOOP("Widgets", "the disk failed while reading or writing the shop's file. "
+                                  "Nothing was stored; try again."),
      QT_TRANSLATE_NOOP("Widgets", "The disk failed while Tillvane read the shop's file."),
      QT_TRANSLATE_NOOP(
          "Widgets",
@@ -70,49 +84,25 @@ const TroubleWords& words_of(FileTrouble trouble)
     return row_of(trouble_words, trouble);
 }
 
-QString why(FileTrouble trouble)
-{
-    return QCoreApplication::translate("Widgets", words_of(trouble).why);
-}
-
-QString what_to_do(FileTrouble trouble, Action action)
-{
-    QString advice;
-    if (trouble == FileTrouble::busy || trouble == FileTrouble::disk_error)
-        advice = widgets::Tr::tr("try again.");
-    else if (trouble == FileTrouble::disk_full)
-        advice = widgets::Tr::tr("free some space on the disk and try again.");
-    else if (trouble != FileTrouble::read_only && trouble != FileTrouble::cannot_open)
-        return {};
-    // A failed save of a bill leaves nothing behind, whatever the disk did.
-    if (action == Action::save_and_print)
-        return advice.isEmpty() ? widgets::Tr::tr(" Nothing was stored.")
-                                : widgets::Tr::tr(" Nothing was stored; ") + advice;
-    if (advice.isEmpty())
-        return {};
-    advice[0] = advice[0].toUpper();
-    return u' ' + advice;
-}
-
-QString as_sentence(const char* reason)
-{
-    QString text = QString::fromUtf8(reason);
-    if (!text.isEmpty() && !text.endsWith(u'.'))
-        text += u'.';
-    return text;
-}
-
-// Why the action failed: the trouble with the file, or the program's own reason; the words of
+// Why the action failed: the trouble with the file, or the program's own words; the words of
 // SQLite, the system or anything else are for standard error alone.
-QString reason_words(FileTrouble trouble, const char* reason, bool reason_in_words, Action action)
+QString reason_words(FileTrouble trouble, const QString& own_words, Action action)
 {
-    if (trouble != FileTrouble::none)
-        return why(trouble) + what_to_do(trouble, action);
-    if (reason_in_words)
-        return as_sentence(reason);
-    return widgets::Tr::tr(
-        "it failed in a way Tillvane has no words for; the details are written to "
-        "standard error.");
+    if (trouble != FileTrouble::none) {
+        const TroubleWords& words = words_of(trouble);
+        return QCoreApplication::translate(
+            "Widgets", action == Action::save_and_print ? words.why_bill_lost : words.why);
+    }
+    if (!own_words.isEmpty())
+        return own_words;
+    return widgets::Tr::tr("it failed in a way Tillvane has no words for; the details are "
+                           "written to standard error.");
+}
+
+QString not_done_because(const QString& not_done, const QString& reason)
+{
+    //: What did not happen, then why: "Not saved: the disk is full."
+    return widgets::Tr::tr("%1: %2").arg(not_done, reason);
 }
 
 // The failure that ended the action: the one nested in `failure`, or itself.
@@ -145,21 +135,21 @@ std::string reason_in(const std::exception& failure)
 
 QString failure_words(Action action, const std::exception& failure)
 {
-    const QString head = dynamic_cast<const std::nested_exception*>(&failure)
-                             ? QString::fromUtf8(failure.what())
+    const auto* done_first = dynamic_cast<const FailureInWords*>(&failure);
+    const QString head = dynamic_cast<const std::nested_exception*>(&failure) && done_first
+                             ? done_first->words()
                              : not_done_words(action);
     return with_cause(failure, [&](const std::exception& cause) {
-        return head + QStringLiteral(": ") +
-               reason_words(trouble_of(cause), cause.what(),
-                            dynamic_cast<const FailureInWords*>(&cause) != nullptr, action);
+        const auto* in_words = dynamic_cast<const FailureInWords*>(&cause);
+        return not_done_because(
+            head,
+            reason_words(trouble_of(cause), in_words ? in_words->words() : QString(), action));
     });
 }
 
-QString failure_words(Action action, FileTrouble trouble, const std::string& reason,
-                      bool reason_in_words)
+QString failure_words(Action action, FileTrouble trouble, const QString& own_words)
 {
-    return not_done_words(action) + QStringLiteral(": ") +
-           reason_words(trouble, reason.c_str(), reason_in_words, action);
+    return not_done_because(not_done_words(action), reason_words(trouble, own_words, action));
 }
 
 QString copies_locked_words(const std::filesystem::path& lock)
@@ -177,12 +167,10 @@ std::pair<QString, QString> start_up_words(FileTrouble trouble)
             QCoreApplication::translate("Widgets", words.what_to_do)};
 }
 
-QString trouble_sentence(FileTrouble trouble)
+QString damaged_file_sentence()
 {
-    QString sentence = why(trouble);
-    if (!sentence.isEmpty())
-        sentence[0] = sentence[0].toUpper();
-    return sentence;
+    return widgets::Tr::tr("The shop's file is damaged, and nothing more can be saved in it "
+                           "safely.");
 }
 
 QString day_words(QDate day)

@@ -17,10 +17,9 @@
 // number) is said as it is.
 QString failure_words(Action action, const std::exception& failure);
 
-// The same, for a failure known by its trouble and its reason: the program's own words when
-// `reason_in_words`, else SQLite's or the system's, which the window does not show.
-QString failure_words(Action action, FileTrouble trouble, const std::string& reason,
-                      bool reason_in_words = false);
+// The same, for a failure known by its trouble, and the program's own words for it where it has
+// them (SQLite's or the system's reason the window does not show).
+QString failure_words(Action action, FileTrouble trouble, const QString& own_words = {});
 // Why the day's copy was not made when the lock of the folder of copies, `lock`, could not be
 // taken in time.
 QString copies_locked_words(const std::filesystem::path& lock);
@@ -28,8 +27,8 @@ QString copies_locked_words(const std::filesystem::path& lock);
 // What the start-up dialog says of a shop's file that will not open for `trouble`, and what the
 // shopkeeper can do: its heading and the words under it.
 std::pair<QString, QString> start_up_words(FileTrouble trouble);
-// The trouble as a sentence of its own: "The disk is full."
-QString trouble_sentence(FileTrouble trouble);
+// A damaged shop's file, as a sentence of its own.
+QString damaged_file_sentence();
 
 // An action that has stored its part and then fails throws with the failure nested in one that
 // says what was done (std::throw_with_nested); the words then start with that.
