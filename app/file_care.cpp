@@ -183,6 +183,7 @@ void BillingApp::tell_damaged_file(const QString& words)
     if (told_damage_)
         return;
     told_damage_ = true;
+    //: Heads the damaged-file dialog: %1 the path of the shop's file.
     const QString file = app::Tr::tr("File: %1").arg(path_words(DB_PATH)) + QStringLiteral("\n\n");
     if (!copy) {
         tell(this, Tone::warning, app::Tr::tr("The shop's file is damaged."),
@@ -194,7 +195,9 @@ void BillingApp::tell_damaged_file(const QString& words)
     const QString offer = app::Tr::tr("Nothing more can be saved in it safely.") + u' ' +
                           go_on_offer(*copy) + u' ' + app::Tr::tr("The bill on screen stays.");
     if (ask_after_failure(this, app::Tr::tr("The shop's file is damaged."), file + offer,
-                          app::Tr::tr("Go on from the copy"), app::Tr::tr("Not now")))
+                          app::Tr::tr("Go on from the copy"),
+                          //: Declines going on from the copy for now.
+                          app::Tr::tr("Not now")))
         run_action(Action::go_on_from_newest_copy, [this] { go_on_from_newest_copy(); });
 }
 
@@ -288,9 +291,10 @@ void BillingApp::take_copy_to(const CheckedCopy& made, const BillsHeld& held)
         } else {
             what = app::Tr::tr("The whole shop: its bills, items and settings.");
         }
+        //: After copying the bills to a folder: %1 the copy's path, %2 its size.
+        const QString where = app::Tr::tr("The copy is %1 (%2).").arg(path_words(made.file), size);
         tell(this, Tone::information, app::Tr::tr("The bills are copied."),
-             what + QStringLiteral("\n\n") +
-                 app::Tr::tr("The copy is %1 (%2).").arg(path_words(made.file), size));
+             what + QStringLiteral("\n\n") + where);
         return;
     }
     report_failure(Action::copy_bills_to, made.reason);

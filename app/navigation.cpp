@@ -31,9 +31,13 @@ struct Screen {
 };
 
 constexpr std::array<Screen, 4> screens{{
+    //: A tab of the window: the screen where bills are rung up.
     {QT_TRANSLATE_NOOP("Window", "Billing"), "billing", Qt::Key_1},
+    //: A tab of the window: the catalogue of items and prices.
     {QT_TRANSLATE_NOOP("Window", "Items"), "menu", Qt::Key_2},
+    //: A tab of the window: the past bills and the day's takings.
     {QT_TRANSLATE_NOOP("Window", "History"), "history", Qt::Key_3},
+    //: A tab of the window: the business's name, phone, GST number and currency.
     {QT_TRANSLATE_NOOP("Window", "Settings"), "settings", Qt::Key_4},
 }};
 
@@ -68,6 +72,7 @@ void BillingApp::setup_layout()
     // and screen reader can tell which screen is open.
     auto* tabs = new ScreenTabList(sidebar_frame);
     tabs->setObjectName(QStringLiteral("screen_tabs"));
+    //: The row of tabs, one a screen, as a screen reader names it.
     tabs->setAccessibleName(app::Tr::tr("Screens"));
     auto* tab_layout = new QVBoxLayout(tabs);
     tab_layout->setContentsMargins(20, 10, 20, 10);

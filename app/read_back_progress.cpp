@@ -67,6 +67,7 @@ std::optional<Recovery> read_back_with_progress(QWidget* parent, const ReadBack&
         });
 
     QProgressDialog progress(app::Tr::tr("Reading back the bills from the damaged file…"),
+                             //: Stops recovering the bills of a damaged file.
                              app::Tr::tr("Stop"), 0, 0, parent);
     progress.setObjectName(QStringLiteral("read_back_progress"));
     progress.setWindowTitle(QStringLiteral("Tillvane"));

@@ -68,9 +68,14 @@ std::unique_ptr<BillingApp> open_window(const std::optional<std::string>& folder
     // beside the shop's file with bills the shop's file lacks, is told, and read back now if the
     // shopkeeper will.
     for (const ReadBack& begun : unfinished_read_backs()) {
-        const Answer answer = ask_three_ways(
-            nullptr, read_back_question(begun), read_back_question_details(begun),
-            app::Tr::tr("Read them back"), app::Tr::tr("Later"), app::Tr::tr("Leave them out"));
+        const Answer answer =
+            ask_three_ways(nullptr, read_back_question(begun), read_back_question_details(begun),
+                           //: Recovers into the shop's file the bills a damaged file holds.
+                           app::Tr::tr("Read them back"),
+                           //: Asks again at the next start.
+                           app::Tr::tr("Later"),
+                           //: Leaves the damaged file's bills out of the shop's file for good.
+                           app::Tr::tr("Leave them out"));
         if (answer == Answer::first) {
             if (auto recovery = read_back_with_progress(nullptr, begun))
                 recovered.push_back(*recovery);
@@ -105,7 +110,9 @@ std::unique_ptr<BillingApp> open_window(const std::optional<std::string>& folder
                 return nullptr;
             }
             if (!ask_after_failure(nullptr, text, details(DB_PATH, go_on_offer(*copy)),
-                                   app::Tr::tr("Go on from the copy"), app::Tr::tr("Close")))
+                                   app::Tr::tr("Go on from the copy"),
+                                   //: Closes Tillvane rather than going on from the copy.
+                                   app::Tr::tr("Close")))
                 return nullptr;
             ReadBack begun;
             try {

@@ -74,6 +74,7 @@ bool BillingScreen::add_line()
     if (!price) {
         QString reason = billing::Tr::tr("Not added: no item is named %1.").arg(quoted(name));
         if (const std::optional<QString> alike = suggestions->alike(name))
+            //: After "no item is named …": the stored name nearest to what was typed.
             reason += u' ' + billing::Tr::tr("Did you mean %1?").arg(quoted(*alike));
         return refuse_at(item_dropdown, reason);
     }
@@ -100,6 +101,7 @@ bool BillingScreen::add_line()
     update_bill_preview();
     show_bill_message({});
     // Heard without leaving the item box.
+    //: Heard as a line joins the bill: the item, its quantity, the currency and the subtotal.
     announcer_.announce(billing::Tr::tr("%1, quantity %2, %3%4.")
                             .arg(isolated(with_visible_formatting(name)),
                                  QString::number(qty.value),
@@ -172,6 +174,7 @@ void BillingScreen::save_and_print()
     suggestions->count_sales(current_bill_items());
     emit bill_saved();
     // The bill stays on screen until the cashier has seen the confirmation.
+    //: The message box that confirms a bill was stored.
     confirm(window(), billing::Tr::tr("Bill Saved"));
     clear_bill();
 }

@@ -5,9 +5,18 @@
 #include "text/shown_text.h"
 
 BillLinesModel::BillLinesModel(QObject* parent)
-    : ReadOnlyTableModel({billing::Tr::tr("Name"), billing::Tr::tr("Price"), billing::Tr::tr("Qty"),
-                          billing::Tr::tr("Subtotal")},
-                         0, parent)
+    : ReadOnlyTableModel(
+          {
+              //: A column of the bill: the item's name.
+              billing::Tr::tr("Name"),
+              //: A column of the bill: the price of one.
+              billing::Tr::tr("Price"),
+              //: A column of the bill: how many; short, the column is narrow.
+              billing::Tr::tr("Qty"),
+              //: A column of the bill: price times quantity.
+              billing::Tr::tr("Subtotal"),
+          },
+          0, parent)
 {
 }
 

@@ -31,6 +31,7 @@
 
 BillingScreen::BillingScreen(ActionRunner& actions, Announcer& announcer,
                              std::shared_ptr<const ShopSettings> settings, QWidget* parent)
+    //: The billing screen's name, as a screen reader says it.
     : ScreenPanel("billing_frame", billing::Tr::tr("Billing"), parent)
     , actions_(actions)
     , announcer_(announcer)
@@ -65,6 +66,7 @@ QWidget* BillingScreen::build_bill_side(QWidget* parent)
     layout->addWidget(padded(side, bill_message, {15, 0, 15, 0}));
 
     bill_tree = new RowTable(0, side);
+    //: The table of the lines of the bill being rung up.
     name_widget(bill_tree, "bill_tree", billing::Tr::tr("Bill lines"));
     bill_model = new BillLinesModel(bill_tree);
     bill_tree->setModel(bill_model);
@@ -83,11 +85,13 @@ QWidget* BillingScreen::build_item_row(QWidget* parent)
     build_item_box(row);
     layout->addWidget(item_dropdown, 100);
 
+    //: The box for how many of the item go on the bill: short, the box is narrow.
     bill_qty_entry = new_entry(row, "bill_qty_entry", billing::Tr::tr("Qty"));
     bill_qty_entry->setText(QStringLiteral("1"));
     bill_qty_entry->setFixedWidth(70);
     layout->addWidget(bill_qty_entry);
 
+    //: The button that puts the typed item on the bill.
     auto* add_button = actions_.new_button(billing::Tr::tr("Add"), row, Action::add_item_to_bill,
                                            [this] { add_item_to_bill(); });
     add_button->setObjectName(QStringLiteral("add_button"));
@@ -131,6 +135,7 @@ QWidget* BillingScreen::build_item_row(QWidget* parent)
 void BillingScreen::build_item_box(QWidget* parent)
 {
     item_dropdown = new QComboBox(parent);
+    //: The box where the cashier types the item's name.
     name_widget(item_dropdown, "item_dropdown", billing::Tr::tr("Item"));
     item_dropdown->setEditable(true);
     keep_text_exact(item_dropdown);
@@ -161,6 +166,7 @@ QWidget* BillingScreen::build_receipt_side(QWidget* parent)
     layout->setSpacing(0);
 
     preview_box = new ReceiptPreview(side);
+    //: The receipt as it will be printed, beside the bill.
     name_widget(preview_box, "preview_box", billing::Tr::tr("Receipt preview"));
     keep_at_end(preview_box);
     layout->addWidget(padded(side, preview_box, {10, 10, 10, 10}), 1);
@@ -177,6 +183,7 @@ QWidget* BillingScreen::build_receipt_side(QWidget* parent)
     total_label->setAlignment(Qt::AlignCenter);
     layout->addWidget(padded(side, total_label, {0, 10, 0, 10}));
 
+    //: The button that stores the bill (and will print it).
     auto* save_button = actions_.new_button(billing::Tr::tr("Print & Save"), side,
                                             Action::save_and_print, [this] { save_and_print(); });
     fill_with(save_button, "#2ECC71");
@@ -186,6 +193,7 @@ QWidget* BillingScreen::build_receipt_side(QWidget* parent)
     layout->addWidget(padded(side, save_button, {20, 5, 20, 5}));
 
     // No shortcut: it throws the bill away unasked, and a stray key must not do that.
+    //: The button that throws the bill on screen away.
     auto* clear_button = actions_.new_button(billing::Tr::tr("Clear"), side, Action::clear_bill,
                                              [this] { clear_bill(); });
     fill_with(clear_button, "#E74C3C");

@@ -88,6 +88,7 @@ ItemSuggestions::ItemSuggestions(QComboBox* box, SuggestionsModel* suggestions,
     , announcer_(announcer)
 {
     list_->setObjectName(QStringLiteral("item_suggestions"));
+    //: The list of stored names that match what is typed.
     list_->setAccessibleName(billing::Tr::tr("Item suggestions"));
     list_->setModel(suggestions_);
     list_->setItemDelegate(new PricedNameDelegate(list_));

@@ -72,6 +72,7 @@ QString receipt_text(const BusinessInfo& business, const BillLines& lines, const
 QString total_label_text(const BusinessInfo& business, const BillLines& lines)
 {
     // The screen's words, unlike the receipt's, are in the desktop's language.
+    //: The bill's total under the lines: %1 the shop's currency, %2 the amount.
     return billing::Tr::tr("Total: %1%2")
         .arg(currency_text(business), format_amount(bill_total(lines)));
 }

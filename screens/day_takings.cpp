@@ -12,6 +12,7 @@ namespace {
 
 QString bills_text(std::int64_t count)
 {
+    //: A number of bills, inside a day's takings.
     return screens::Tr::tr("%n bill(s)", nullptr, plural_count(count));
 }
 
@@ -54,6 +55,7 @@ QString takings_line(const QString& heading, const DayTakings& takings,
                      const QString& shown_currency)
 {
     if (takings.bills == 0)
+        //: A day's takings with no bill: %1 the day ("Today, 04-01-2027").
         return screens::Tr::tr("%1: no bills yet").arg(heading);
     const QString total = std::isfinite(takings.total)
                               ? shown_currency + format_amount(takings.total)

@@ -36,6 +36,7 @@ QLabel* new_takings_label(QWidget* parent, const char* name)
 HistoryScreen::HistoryScreen(ActionRunner& actions, Announcer& announcer,
                              std::shared_ptr<const ShopSettings> settings,
                              std::function<QDate()> today, QWidget* parent)
+    //: The screen of past bills and the day's takings.
     : ScreenPanel("history_frame", screens::Tr::tr("History"), parent)
     , announcer_(announcer)
     , settings_(std::move(settings))
@@ -52,10 +53,18 @@ HistoryScreen::HistoryScreen(ActionRunner& actions, Announcer& announcer,
     layout->addWidget(day_takings);
 
     history_tree = new RowTable(-1, this);
+    //: The table of past bills, newest first.
     name_widget(history_tree, "history_tree", screens::Tr::tr("Bills"));
     setFocusProxy(history_tree);
     history_model = new RecordTableModel(
-        {screens::Tr::tr("Bill #"), screens::Tr::tr("Date"), screens::Tr::tr("Total")},
+        {
+            //: A column of past bills: the bill's number.
+            screens::Tr::tr("Bill #"),
+            //: A column of past bills: the day and time it was stored.
+            screens::Tr::tr("Date"),
+            //: A column of past bills: the bill's total.
+            screens::Tr::tr("Total"),
+        },
         history_tree);
     history_tree->setModel(history_model);
     layout->addWidget(history_tree, 1);
@@ -89,6 +98,7 @@ void HistoryScreen::refresh_history_table()
 void HistoryScreen::show_todays_takings()
 {
     const QString stored_date = today_().toString(u"yyyy-MM-dd");
+    //: Heads today's takings: %1 the day, 04-01-2027.
     today_takings->setText(takings_line(screens::Tr::tr("Today, %1").arg(shown_day(stored_date)),
                                         takings_by_day.of(stored_date.toStdString()),
                                         isolated(with_visible_controls(settings_->info.currency))));

@@ -28,6 +28,7 @@
 #include <utility>
 
 ItemsScreen::ItemsScreen(ActionRunner& actions, NameAlike name_alike, QWidget* parent)
+    //: The screen of the catalogue of items and their prices.
     : ScreenPanel("menu_frame", screens::Tr::tr("Items"), parent)
     , actions_(actions)
     , name_alike_(std::move(name_alike))
@@ -42,15 +43,18 @@ ItemsScreen::ItemsScreen(ActionRunner& actions, NameAlike name_alike, QWidget* p
     form_layout->setContentsMargins(5, 10, 5, 0);
     form_layout->setSpacing(10);
 
+    //: The box for a new item's name.
     m_name = new_entry(form, "m_name", screens::Tr::tr("Item Name"));
     setFocusProxy(m_name);
     m_name->setPlaceholderText(screens::Tr::tr("Item Name"));
     form_layout->addWidget(m_name);
 
+    //: The box for a new item's price.
     m_price = new_entry(form, "m_price", screens::Tr::tr("Price"));
     m_price->setPlaceholderText(screens::Tr::tr("Price"));
     form_layout->addWidget(m_price);
 
+    //: The button that stores the new item.
     auto* save_button = actions_.new_button(screens::Tr::tr("Save"), form, Action::save_menu_item,
                                             [this] { save_menu_item(); });
     save_button->setObjectName(QStringLiteral("menu_save_button"));
@@ -74,7 +78,15 @@ ItemsScreen::ItemsScreen(ActionRunner& actions, NameAlike name_alike, QWidget* p
     menu_tree = new RowTable(1, this);
     name_widget(menu_tree, "menu_tree", screens::Tr::tr("Items"));
     menu_model = new RecordTableModel(
-        {screens::Tr::tr("ID"), screens::Tr::tr("Name"), screens::Tr::tr("Price")}, menu_tree);
+        {
+            //: A column of the catalogue: the item's number.
+            screens::Tr::tr("ID"),
+            //: A column of the catalogue: the item's name.
+            screens::Tr::tr("Name"),
+            //: A column of the catalogue: the item's price.
+            screens::Tr::tr("Price"),
+        },
+        menu_tree);
     menu_tree->setModel(menu_model);
     layout->addWidget(menu_tree, 1);
 }
@@ -169,7 +181,10 @@ bool ItemsScreen::may_store_item(const QString& name, double price)
         if (ask(window(),
                 screens::Tr::tr("%1 is in the catalogue at %2. Bill %1 at %3 from now on?")
                     .arg(shown, price_of(name), format_amount(price)),
-                screens::Tr::tr("Yes"), screens::Tr::tr("No"), Default::yes))
+                //: Bills the item at the new price from now on.
+                screens::Tr::tr("Yes"),
+                //: Keeps the price in the catalogue.
+                screens::Tr::tr("No"), Default::yes))
             return true;
         m_price->setFocus(Qt::OtherFocusReason);
         m_price->selectAll();
@@ -181,7 +196,9 @@ bool ItemsScreen::may_store_item(const QString& name, double price)
                     "%1 looks like %2, which is in the catalogue at %3. Save %1 as an item of its "
                     "own?")
                     .arg(quoted(name), quoted(*alike), price_of(*alike)),
-                screens::Tr::tr("Save as a new item"), screens::Tr::tr("Don't save"), Default::no))
+                screens::Tr::tr("Save as a new item"),
+                //: Answers "save as an item of its own?" with no.
+                screens::Tr::tr("Don't save"), Default::no))
             return true;
         m_name->setFocus(Qt::OtherFocusReason);
         m_name->selectAll();

@@ -31,9 +31,10 @@ QString RecordTableModel::cell_text(std::size_t row, int column) const
         const QString value = rows_[row].stored == RecordRow::Stored::number
                                   ? format_real(rows_[row].value)
                                   : with_visible_controls(rows_.shown_value(row));
-        return row < replaced_.size() && replaced_[row]
-                   ? screens::Tr::tr("%1 (replaced)").arg(value)
-                   : value;
+        if (row >= replaced_.size() || !replaced_[row])
+            return value;
+        //: An item replaced by a newer one of the same name: %1 its name.
+        return screens::Tr::tr("%1 (replaced)").arg(value);
     }
     }
 }

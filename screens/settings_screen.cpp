@@ -25,6 +25,7 @@
 
 SettingsScreen::SettingsScreen(ActionRunner& actions, std::shared_ptr<const ShopSettings> settings,
                                std::function<QDate()> today, QWidget* parent)
+    //: The screen of the business's name, phone, GST number and currency.
     : ScreenPanel("settings_frame", screens::Tr::tr("Settings"), parent)
     , actions_(actions)
     , settings_(std::move(settings))
@@ -57,12 +58,16 @@ SettingsScreen::SettingsScreen(ActionRunner& actions, std::shared_ptr<const Shop
         select_text_when_focused_by_program(entry);
         add_row(entry, hint);
     };
+    //: The shop's name, printed at the head of every receipt.
     add_entry(s_name, "s_name", screens::Tr::tr("Business Name"));
     setFocusProxy(s_name);
+    //: The shop's phone number, printed on every receipt.
     add_entry(s_phone, "s_phone", screens::Tr::tr("Phone"));
+    //: The shop's GST number (Goods and Services Tax registration), printed on every receipt.
     add_entry(s_gst, "s_gst", screens::Tr::tr("GST"));
 
     s_curr = new QComboBox(form);
+    //: The sign printed before every amount: ₹, $, € or the shop's own.
     name_widget(s_curr, "s_curr", screens::Tr::tr("Currency"));
     s_curr->setEditable(true);
     keep_text_exact(s_curr);
@@ -74,6 +79,7 @@ SettingsScreen::SettingsScreen(ActionRunner& actions, std::shared_ptr<const Shop
     layout->addSpacing(10);
     show_stored_settings();
 
+    //: The button that stores the settings.
     auto* save_button = actions.new_button(screens::Tr::tr("Save Settings"), this,
                                            Action::update_settings, [this] { update_settings(); });
     save_button->setObjectName(QStringLiteral("settings_save_button"));
@@ -111,6 +117,7 @@ void SettingsScreen::update_settings()
     emit settings_saved(write_business_settings(
         {s_name->text(), s_phone->text(), s_gst->text(), s_curr->currentText()}));
     show_stored_settings();
+    //: The message box that confirms the settings were stored.
     confirm(window(), screens::Tr::tr("Settings Saved"));
     setFocus(Qt::OtherFocusReason);
 }
@@ -145,7 +152,10 @@ void SettingsScreen::copy_bills_to()
              screens::Tr::tr(
                  "%1 is already in that folder. Replace it with the bills as they are now?")
                  .arg(path_text(copy.filename())),
-             screens::Tr::tr("Replace"), screens::Tr::tr("Keep it"), Default::no))
+             //: Writes the copy over the one of the same name in that folder.
+             screens::Tr::tr("Replace"),
+             //: Leaves the copy already in that folder as it is.
+             screens::Tr::tr("Keep it"), Default::no))
         return;
     emit copy_wanted(path_from_text(folder));
 }

@@ -16,6 +16,7 @@
     <name>Screens</name>
     <message numerus="yes">
         <source>%n bill(s)</source>
+        <extracomment>A number of bills, inside a day&apos;s takings.</extracomment>
         <translation>
             <numerusform>%n bill</numerusform>
             <numerusform>%n bills</numerusform>

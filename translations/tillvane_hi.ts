@@ -5,6 +5,7 @@
     <name>Billing</name>
     <message>
         <source>Total: %1%2</source>
+        <extracomment>The bill&apos;s total under the lines: %1 the shop&apos;s currency, %2 the amount.</extracomment>
         <translation>कुल: %1%2</translation>
     </message>
     <message>
@@ -25,6 +26,7 @@
     </message>
     <message>
         <source>Did you mean %1?</source>
+        <extracomment>After &quot;no item is named …&quot;: the stored name nearest to what was typed.</extracomment>
         <translation>क्या आपका मतलब %1 था?</translation>
     </message>
     <message>
@@ -37,6 +39,7 @@
     </message>
     <message>
         <source>%1, quantity %2, %3%4.</source>
+        <extracomment>Heard as a line joins the bill: the item, its quantity, the currency and the subtotal.</extracomment>
         <translation>%1, मात्रा %2, %3%4।</translation>
     </message>
     <message>
@@ -45,50 +48,64 @@
     </message>
     <message>
         <source>Bill Saved</source>
+        <extracomment>The message box that confirms a bill was stored.</extracomment>
         <translation>बिल सेव हो गया</translation>
     </message>
     <message>
         <source>Name</source>
+        <extracomment>A column of the bill: the item&apos;s name.</extracomment>
         <translation>नाम</translation>
     </message>
     <message>
         <source>Price</source>
+        <extracomment>A column of the bill: the price of one.</extracomment>
         <translation>दाम</translation>
     </message>
     <message>
         <source>Qty</source>
+        <extracomment>A column of the bill: how many; short, the column is narrow.
+----------
+The box for how many of the item go on the bill: short, the box is narrow.</extracomment>
         <translation>मात्रा</translation>
     </message>
     <message>
         <source>Subtotal</source>
+        <extracomment>A column of the bill: price times quantity.</extracomment>
         <translation>रकम</translation>
     </message>
     <message>
         <source>Billing</source>
+        <extracomment>The billing screen&apos;s name, as a screen reader says it.</extracomment>
         <translation>बिलिंग</translation>
     </message>
     <message>
         <source>Bill lines</source>
+        <extracomment>The table of the lines of the bill being rung up.</extracomment>
         <translation>बिल का सामान</translation>
     </message>
     <message>
         <source>Add</source>
+        <extracomment>The button that puts the typed item on the bill.</extracomment>
         <translation>जोड़ें</translation>
     </message>
     <message>
         <source>Item</source>
+        <extracomment>The box where the cashier types the item&apos;s name.</extracomment>
         <translation>सामान</translation>
     </message>
     <message>
         <source>Receipt preview</source>
+        <extracomment>The receipt as it will be printed, beside the bill.</extracomment>
         <translation>रसीद की झलक</translation>
     </message>
     <message>
         <source>Print &amp; Save</source>
+        <extracomment>The button that stores the bill (and will print it).</extracomment>
         <translation>प्रिंट और सेव</translation>
     </message>
     <message>
         <source>Clear</source>
+        <extracomment>The button that throws the bill on screen away.</extracomment>
         <translation>साफ़ करें</translation>
     </message>
     <message>
@@ -97,6 +114,7 @@
     </message>
     <message>
         <source>Item suggestions</source>
+        <extracomment>The list of stored names that match what is typed.</extracomment>
         <translation>सामान के सुझाव</translation>
     </message>
     <message>
@@ -127,6 +145,7 @@
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
+        <extracomment>The button of a message box, in Qt&apos;s own context.</extracomment>
         <translation>ठीक है</translation>
     </message>
 </context>
@@ -134,6 +153,7 @@
     <name>Screens</name>
     <message numerus="yes">
         <source>%n bill(s)</source>
+        <extracomment>A number of bills, inside a day&apos;s takings.</extracomment>
         <translation>
             <numerusform>%n बिल</numerusform>
             <numerusform>%n बिल</numerusform>
@@ -141,6 +161,7 @@
     </message>
     <message>
         <source>%1: no bills yet</source>
+        <extracomment>A day&apos;s takings with no bill: %1 the day (&quot;Today, 04-01-2027&quot;).</extracomment>
         <translation>%1: अभी कोई बिल नहीं</translation>
     </message>
     <message>
@@ -154,50 +175,64 @@
     </message>
     <message>
         <source>History</source>
+        <extracomment>The screen of past bills and the day&apos;s takings.</extracomment>
         <translation>पुराने बिल</translation>
     </message>
     <message>
         <source>Bills</source>
+        <extracomment>The table of past bills, newest first.</extracomment>
         <translation>बिल</translation>
     </message>
     <message>
         <source>Bill #</source>
+        <extracomment>A column of past bills: the bill&apos;s number.</extracomment>
         <translation>बिल नं.</translation>
     </message>
     <message>
         <source>Date</source>
+        <extracomment>A column of past bills: the day and time it was stored.</extracomment>
         <translation>तारीख़</translation>
     </message>
     <message>
         <source>Total</source>
+        <extracomment>A column of past bills: the bill&apos;s total.</extracomment>
         <translation>कुल</translation>
     </message>
     <message>
         <source>Today, %1</source>
+        <extracomment>Heads today&apos;s takings: %1 the day, 04-01-2027.</extracomment>
         <translation>आज, %1</translation>
     </message>
     <message>
         <source>Items</source>
+        <extracomment>The screen of the catalogue of items and their prices.</extracomment>
         <translation>सामान</translation>
     </message>
     <message>
         <source>Item Name</source>
+        <extracomment>The box for a new item&apos;s name.</extracomment>
         <translation>सामान का नाम</translation>
     </message>
     <message>
         <source>Price</source>
+        <extracomment>The box for a new item&apos;s price.
+----------
+A column of the catalogue: the item&apos;s price.</extracomment>
         <translation>दाम</translation>
     </message>
     <message>
         <source>Save</source>
+        <extracomment>The button that stores the new item.</extracomment>
         <translation>सेव करें</translation>
     </message>
     <message>
         <source>ID</source>
+        <extracomment>A column of the catalogue: the item&apos;s number.</extracomment>
         <translation>क्रम</translation>
     </message>
     <message>
         <source>Name</source>
+        <extracomment>A column of the catalogue: the item&apos;s name.</extracomment>
         <translation>नाम</translation>
     </message>
     <message>
@@ -230,10 +265,12 @@
     </message>
     <message>
         <source>Yes</source>
+        <extracomment>Bills the item at the new price from now on.</extracomment>
         <translation>हाँ</translation>
     </message>
     <message>
         <source>No</source>
+        <extracomment>Keeps the price in the catalogue.</extracomment>
         <translation>नहीं</translation>
     </message>
     <message>
@@ -246,34 +283,42 @@
     </message>
     <message>
         <source>Don&apos;t save</source>
+        <extracomment>Answers &quot;save as an item of its own?&quot; with no.</extracomment>
         <translation>सेव न करें</translation>
     </message>
     <message>
         <source>%1 (replaced)</source>
+        <extracomment>An item replaced by a newer one of the same name: %1 its name.</extracomment>
         <translation>%1 (बदला गया)</translation>
     </message>
     <message>
         <source>Settings</source>
+        <extracomment>The screen of the business&apos;s name, phone, GST number and currency.</extracomment>
         <translation>सेटिंग</translation>
     </message>
     <message>
         <source>Business Name</source>
+        <extracomment>The shop&apos;s name, printed at the head of every receipt.</extracomment>
         <translation>दुकान का नाम</translation>
     </message>
     <message>
         <source>Phone</source>
+        <extracomment>The shop&apos;s phone number, printed on every receipt.</extracomment>
         <translation>फ़ोन</translation>
     </message>
     <message>
         <source>GST</source>
+        <extracomment>The shop&apos;s GST number (Goods and Services Tax registration), printed on every receipt.</extracomment>
         <translation>GST</translation>
     </message>
     <message>
         <source>Currency</source>
+        <extracomment>The sign printed before every amount: ₹, $, € or the shop&apos;s own.</extracomment>
         <translation>मुद्रा</translation>
     </message>
     <message>
         <source>Save Settings</source>
+        <extracomment>The button that stores the settings.</extracomment>
         <translation>सेटिंग सेव करें</translation>
     </message>
     <message>
@@ -286,6 +331,7 @@
     </message>
     <message>
         <source>Settings Saved</source>
+        <extracomment>The message box that confirms the settings were stored.</extracomment>
         <translation>सेटिंग सेव हो गई</translation>
     </message>
     <message>
@@ -306,10 +352,12 @@
     </message>
     <message>
         <source>Replace</source>
+        <extracomment>Writes the copy over the one of the same name in that folder.</extracomment>
         <translation>बदलें</translation>
     </message>
     <message>
         <source>Keep it</source>
+        <extracomment>Leaves the copy already in that folder as it is.</extracomment>
         <translation>रहने दें</translation>
     </message>
     <message>
@@ -390,14 +438,17 @@
     </message>
     <message>
         <source>Not added</source>
+        <extracomment>Heads why an item did not go on the bill: &quot;Not added: …&quot;.</extracomment>
         <translation>नहीं जुड़ा</translation>
     </message>
     <message>
         <source>Not done</source>
+        <extracomment>Heads why an action did not happen: &quot;Not done: …&quot;.</extracomment>
         <translation>नहीं हुआ</translation>
     </message>
     <message>
         <source>Not saved</source>
+        <extracomment>Heads why a bill was not stored: &quot;Not saved: …&quot;.</extracomment>
         <translation>सेव नहीं हुआ</translation>
     </message>
     <message>
@@ -406,6 +457,7 @@
     </message>
     <message>
         <source>Item not saved</source>
+        <extracomment>Heads why an item was not stored: &quot;Item not saved: …&quot;.</extracomment>
         <translation>सामान सेव नहीं हुआ</translation>
     </message>
     <message>
@@ -414,14 +466,17 @@
     </message>
     <message>
         <source>Settings not saved</source>
+        <extracomment>Heads why the settings were not stored: &quot;Settings not saved: …&quot;.</extracomment>
         <translation>सेटिंग सेव नहीं हुई</translation>
     </message>
     <message>
         <source>Not copied</source>
+        <extracomment>Heads why the bills were not copied to a folder: &quot;Not copied: …&quot;.</extracomment>
         <translation>कॉपी नहीं हुआ</translation>
     </message>
     <message>
         <source>Not shown</source>
+        <extracomment>Heads why a screen could not be shown: &quot;Not shown: …&quot;.</extracomment>
         <translation>नहीं दिखा</translation>
     </message>
     <message>
@@ -434,6 +489,7 @@
     </message>
     <message>
         <source>Not read back</source>
+        <extracomment>Heads why the bills of a damaged file were not recovered: &quot;Not read back: …&quot;.</extracomment>
         <translation>वापस नहीं पढ़ा गया</translation>
     </message>
     <message>
@@ -446,14 +502,12 @@
     </message>
     <message>
         <source>current screen</source>
+        <extracomment>Said of the tab of the screen on show.</extracomment>
         <translation>खुली स्क्रीन</translation>
     </message>
     <message>
-        <source>current screen, </source>
-        <translation>खुली स्क्रीन, </translation>
-    </message>
-    <message>
         <source>Success</source>
+        <extracomment>The title of the message box that confirms a save.</extracomment>
         <translation>हो गया</translation>
     </message>
     <message>
@@ -577,6 +631,11 @@ Tillvane उस कॉपी से आगे चल सकता है। ख�
         <source>The shop&apos;s file is damaged, and nothing more can be saved in it safely.</source>
         <translation>दुकान की फ़ाइल ख़राब हो गई है, और इसमें अब कुछ भी सुरक्षित सेव नहीं हो सकता।</translation>
     </message>
+    <message>
+        <source>current screen, %1</source>
+        <extracomment>Said of the tab of the screen on show: %1 what else describes the tab.</extracomment>
+        <translation>खुली स्क्रीन, %1</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -610,6 +669,7 @@ Tillvane उस कॉपी से आगे चल सकता है। ख�
     </message>
     <message>
         <source>Not now</source>
+        <extracomment>Declines going on from the copy for now.</extracomment>
         <translation>अभी नहीं</translation>
     </message>
     <message>
@@ -645,26 +705,32 @@ Tillvane उस कॉपी से आगे चल सकता है। ख�
     </message>
     <message>
         <source>The copy is %1 (%2).</source>
+        <extracomment>After copying the bills to a folder: %1 the copy&apos;s path, %2 its size.</extracomment>
         <translation>कॉपी यहाँ है: %1 (%2)।</translation>
     </message>
     <message>
         <source>Billing</source>
+        <extracomment>A tab of the window: the screen where bills are rung up.</extracomment>
         <translation>बिलिंग</translation>
     </message>
     <message>
         <source>Items</source>
+        <extracomment>A tab of the window: the catalogue of items and prices.</extracomment>
         <translation>सामान</translation>
     </message>
     <message>
         <source>History</source>
+        <extracomment>A tab of the window: the past bills and the day&apos;s takings.</extracomment>
         <translation>पुराने बिल</translation>
     </message>
     <message>
         <source>Settings</source>
+        <extracomment>A tab of the window: the business&apos;s name, phone, GST number and currency.</extracomment>
         <translation>सेटिंग</translation>
     </message>
     <message>
         <source>Screens</source>
+        <extracomment>The row of tabs, one a screen, as a screen reader names it.</extracomment>
         <translation>स्क्रीन</translation>
     </message>
     <message>
@@ -681,6 +747,7 @@ Tillvane उस कॉपी से आगे चल सकता है। ख�
     </message>
     <message>
         <source>Stop</source>
+        <extracomment>Stops recovering the bills of a damaged file.</extracomment>
         <translation>रोकें</translation>
     </message>
     <message>
@@ -843,18 +910,22 @@ Tillvane उस कॉपी से आगे चल सकता है। ख�
     </message>
     <message>
         <source>Read them back</source>
+        <extracomment>Recovers into the shop&apos;s file the bills a damaged file holds.</extracomment>
         <translation>वापस पढ़ें</translation>
     </message>
     <message>
         <source>Later</source>
+        <extracomment>Asks again at the next start.</extracomment>
         <translation>बाद में</translation>
     </message>
     <message>
         <source>Leave them out</source>
+        <extracomment>Leaves the damaged file&apos;s bills out of the shop&apos;s file for good.</extracomment>
         <translation>छोड़ दें</translation>
     </message>
     <message>
         <source>Close</source>
+        <extracomment>Closes Tillvane rather than going on from the copy.</extracomment>
         <translation>बंद करें</translation>
     </message>
     <message>
@@ -867,6 +938,7 @@ Tillvane उस कॉपी से आगे चल सकता है। ख�
     </message>
     <message>
         <source>File: %1</source>
+        <extracomment>Heads the damaged-file dialog: %1 the path of the shop&apos;s file.</extracomment>
         <translation>फ़ाइल: %1</translation>
     </message>
     <message>

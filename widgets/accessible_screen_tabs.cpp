@@ -19,8 +19,11 @@ QString AccessibleScreenTab::text(QAccessible::Text t) const
     const QString text = QAccessibleWidget::text(t);
     if (t != QAccessible::Description || !tab()->is_open())
         return text;
-    return text.isEmpty() ? widgets::Tr::tr("current screen")
-                          : widgets::Tr::tr("current screen, ") + text;
+    if (text.isEmpty())
+        //: Said of the tab of the screen on show.
+        return widgets::Tr::tr("current screen");
+    //: Said of the tab of the screen on show: %1 what else describes the tab.
+    return widgets::Tr::tr("current screen, %1").arg(text);
 }
 
 QAccessible::State AccessibleScreenTab::state() const
