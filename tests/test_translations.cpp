@@ -9,6 +9,9 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
@@ -19,6 +22,7 @@
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <SQLiteCpp/Database.h>
 
@@ -31,6 +35,7 @@ class TestTranslations : public QObject {
 private slots:
     void the_window_speaks_the_desktops_language();
     void no_word_of_the_program_is_left_in_english();
+    void the_folder_chooser_speaks_the_desktops_language();
     void a_sale_is_stored_and_previewed_alike_in_every_language();
     void a_count_takes_the_languages_form_for_it_data();
     void a_count_takes_the_languages_form_for_it();
@@ -129,6 +134,57 @@ void TestTranslations::no_word_of_the_program_is_left_in_english()
         }
     }
     left.removeDuplicates();
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
+}
+
+void TestTranslations::the_folder_chooser_speaks_the_desktops_language()
+{
+    const QString language = QLocale::system().name().section(u'_', 0, 0);
+    // Its way out and its way in, as the shopkeeper reads them.
+    const QStringList buttons =
+        language == u"hi" ? QStringList{QStringLiteral("चुनें"), QStringLiteral("रद्द करें")}
+        : language == u"ta" ? QStringList{QStringLiteral("தேர்ந்தெடு"), QStringLiteral("ரத்துசெய்")}
+                            : QStringList{QStringLiteral("&Choose"), QStringLiteral("Cancel")};
+    TempHome home;
+    auto app = start_app(DailyCopy::not_made);
+    app->select_frame(QStringLiteral("settings"));
+    QStringList shown;
+    QStringList button_texts;
+    QString title;
+    QTimer chooser;
+    connect(&chooser, &QTimer::timeout, &chooser, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        chooser.stop();
+        title = dialog->windowTitle();
+        // Every word of the chooser's own: labels, buttons, their tips and the names a screen
+        // reader says, the column headings and the kinds of file. The folders' names are the
+        // disk's.
+        shown = words_shown(*dialog);
+        for (const QAbstractButton* button :
+             dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->buttons())
+            button_texts << button->text();
+        dialog->reject();
+    });
+    chooser.start(10);
+    click(named<QPushButton>(*app, "settings_copy_button"));
+    QTRY_VERIFY(!shown.isEmpty());
+
+    QCOMPARE(button_texts, buttons);
+    if (language != u"hi" && language != u"ta") {
+        QVERIFY2(shown.contains(QStringLiteral("Look in:")), qPrintable(shown.join(u'|')));
+        return;
+    }
+    QVERIFY(english_words_in(title).isEmpty());
+    QStringList left;
+    for (const QString& text : shown) {
+        // Qt's own key names ("Alt+Left") stay as the keyboard prints them, and a folder's path
+        // as the disk has it.
+        if (!english_words_in(text).isEmpty() && !text.startsWith(QStringLiteral("Alt+")) &&
+            !QFileInfo::exists(text))
+            left << text;
+    }
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
 }
 

@@ -15,7 +15,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTest>
+#include <QTreeView>
 #include <QWindow>
 
 #include <algorithm>
@@ -279,6 +281,16 @@ QStringList words_shown(const QWidget& window)
             const QAbstractItemModel* model = table->model();
             for (int column = 0; column < model->columnCount(); ++column)
                 texts << model->headerData(column, Qt::Horizontal).toString();
+        }
+        if (const auto* tree = qobject_cast<const QTreeView*>(widget);
+            tree && tree->model() && !tree->isHeaderHidden()) {
+            for (int column = 0; column < tree->model()->columnCount(); ++column)
+                texts << tree->model()->headerData(column, Qt::Horizontal).toString();
+        }
+        // A box of fixed choices shows words of the program's; an editable one, the shop's.
+        if (const auto* box = qobject_cast<const QComboBox*>(widget); box && !box->isEditable()) {
+            for (int choice = 0; choice < box->count(); ++choice)
+                texts << box->itemText(choice);
         }
     }
     texts.removeAll(QString());

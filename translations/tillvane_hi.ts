@@ -142,11 +142,251 @@ The box for how many of the item go on the bill: short, the box is narrow.</extr
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <extracomment>The kind of a disk, in the folder chooser&apos;s Type column.</extracomment>
+        <translation>ड्राइव</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <extracomment>The kind of a file, in the folder chooser&apos;s Type column.</extracomment>
+        <translation>फ़ाइल</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <extracomment>The kind of what is neither file, folder nor link, in the folder chooser&apos;s Type column.</extracomment>
+        <translation>पता नहीं</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <extracomment>The kind of a folder, in the folder chooser&apos;s Type column.</extracomment>
+        <translation>फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <comment>All other platforms</comment>
+        <extracomment>The kind of a link, in the folder chooser&apos;s Type column.</extracomment>
+        <translation>शॉर्टकट</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <extracomment>The folder chooser: heads the box of the folder on show.</extracomment>
+        <translation>इसमें देखें:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>The folder chooser&apos;s button to the folder shown before.</extracomment>
+        <translation>पीछे</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <extracomment>The folder chooser&apos;s button to the folder shown before, as a screen reader describes it.</extracomment>
+        <translation>पिछले फ़ोल्डर पर जाएँ</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <extracomment>The folder chooser&apos;s button to the folder left by Back.</extracomment>
+        <translation>आगे</translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <extracomment>The folder chooser&apos;s button to the folder left by Back, as a screen reader describes it.</extracomment>
+        <translation>अगले फ़ोल्डर पर जाएँ</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <extracomment>The folder chooser&apos;s button to the folder that holds the one on show.</extracomment>
+        <translation>ऊपर का फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>ऊपर के फ़ोल्डर पर जाएँ</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <extracomment>The folder chooser&apos;s button that makes a folder in the one on show.</extracomment>
+        <translation>नया फ़ोल्डर बनाएँ</translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <extracomment>The same button, as a screen reader describes it.</extracomment>
+        <translation>नया फ़ोल्डर बनाएँ</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <extracomment>The folder chooser&apos;s button that shows the folders as a list of names.</extracomment>
+        <translation>सूची</translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation>फ़ोल्डर सूची में दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <extracomment>The folder chooser&apos;s button that shows the folders with their size, kind and date.</extracomment>
+        <translation>ब्योरे के साथ</translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation>फ़ोल्डर ब्योरे के साथ दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <extracomment>The folder chooser&apos;s list of places at its left.</extracomment>
+        <translation>जगहों की पट्टी</translation>
+    </message>
+    <message>
+        <source>List of places and bookmarks</source>
+        <translation>जगहों और बुकमार्क की सूची</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <extracomment>The folder chooser&apos;s list of the folders in the one on show.</extracomment>
+        <translation>फ़ाइलें</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <extracomment>The folder chooser: heads the box of which kind of files it shows.</extracomment>
+        <translation>फ़ाइल का प्रकार:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <extracomment>The only kind of files the folder chooser shows: folders.</extracomment>
+        <translation>फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <extracomment>The folder chooser: heads the box of the folder&apos;s name.</extracomment>
+        <translation>फ़ोल्डर:</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <extracomment>The folder chooser&apos;s button that takes the folder; &amp; marks the key that presses it.</extracomment>
+        <translation>चुनें</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <extracomment>The folder chooser&apos;s menu on a folder: renames it.</extracomment>
+        <translation>नाम बदलें</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <extracomment>The folder chooser&apos;s menu on a folder: deletes it.</extracomment>
+        <translation>मिटाएँ</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <extracomment>The folder chooser&apos;s menu: shows the folders whose name starts with a dot.</extracomment>
+        <translation>छिपी फ़ाइलें भी दिखाएँ</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <extracomment>The folder chooser&apos;s menu: makes a folder.</extracomment>
+        <translation>नया फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <extracomment>The name a new folder is given until it is renamed.</extracomment>
+        <translation>नया फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source>Show </source>
+        <extracomment>The menu of the folder chooser&apos;s column headings: Qt puts a heading (&quot;Size&quot;) after it.</extracomment>
+        <translation>दिखाएँ: </translation>
+    </message>
+    <message>
+        <source>Recent Places</source>
+        <extracomment>The folder chooser&apos;s list of the folders chosen lately.</extracomment>
+        <translation>हाल की जगहें</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <extracomment>The menu on a place of the folder chooser&apos;s list: takes it off the list.</extracomment>
+        <translation>सूची से हटाएँ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>The title of the folder chooser&apos;s question whether to delete a folder.</extracomment>
+        <translation>मिटाएँ</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation>क्या आप सचमुच &apos;%1&apos; को मिटाना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is write protected.
+Do you want to delete it anyway?</source>
+        <translation>&apos;%1&apos; में लिखने की अनुमति नहीं है।
+क्या फिर भी उसे मिटाना है?</translation>
+    </message>
+    <message>
+        <source>Could not delete directory.</source>
+        <translation>फ़ोल्डर मिटाया नहीं जा सका।</translation>
+    </message>
+    <message>
+        <source>%1
+Directory not found.
+Please verify the correct directory name was given.</source>
+        <translation>%1
+फ़ोल्डर नहीं मिला।
+देख लें कि फ़ोल्डर का नाम सही लिखा है।</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <extracomment>A heading of the folder chooser&apos;s columns: the folder&apos;s name.</extracomment>
+        <translation>नाम</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <extracomment>A heading of the folder chooser&apos;s columns: the file&apos;s size.</extracomment>
+        <translation>आकार</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <extracomment>A heading of the folder chooser&apos;s columns: when the folder was last changed.</extracomment>
+        <translation>बदलने की तारीख़</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <extracomment>The folder chooser&apos;s place that holds every disk.</extracomment>
+        <translation>कंप्यूटर</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>All other platforms</comment>
+        <extracomment>A heading of the folder chooser&apos;s columns: what kind of entry it is.</extracomment>
+        <translation>प्रकार</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <extracomment>The button of a message box, in Qt&apos;s own context.</extracomment>
+        <extracomment>A message box&apos;s button that closes it.</extracomment>
         <translation>ठीक है</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>The folder chooser&apos;s button that closes it, choosing nothing.</extracomment>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <extracomment>Answers the folder chooser&apos;s question &quot;delete it?&quot; with yes.</extracomment>
+        <translation>हाँ</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <extracomment>Answers the folder chooser&apos;s question &quot;delete it?&quot; with no.</extracomment>
+        <translation>नहीं</translation>
     </message>
 </context>
 <context>

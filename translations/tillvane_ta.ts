@@ -142,11 +142,251 @@ The box for how many of the item go on the bill: short, the box is narrow.</extr
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <extracomment>The kind of a disk, in the folder chooser&apos;s Type column.</extracomment>
+        <translation>இயக்ககம்</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <extracomment>The kind of a file, in the folder chooser&apos;s Type column.</extracomment>
+        <translation>கோப்பு</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <extracomment>The kind of what is neither file, folder nor link, in the folder chooser&apos;s Type column.</extracomment>
+        <translation>தெரியவில்லை</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <extracomment>The kind of a folder, in the folder chooser&apos;s Type column.</extracomment>
+        <translation>கோப்புறை</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <comment>All other platforms</comment>
+        <extracomment>The kind of a link, in the folder chooser&apos;s Type column.</extracomment>
+        <translation>குறுக்குவழி</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <extracomment>The folder chooser: heads the box of the folder on show.</extracomment>
+        <translation>இதில் பார்:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>The folder chooser&apos;s button to the folder shown before.</extracomment>
+        <translation>பின்னே</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <extracomment>The folder chooser&apos;s button to the folder shown before, as a screen reader describes it.</extracomment>
+        <translation>முந்தைய கோப்புறைக்குச் செல்</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <extracomment>The folder chooser&apos;s button to the folder left by Back.</extracomment>
+        <translation>முன்னே</translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <extracomment>The folder chooser&apos;s button to the folder left by Back, as a screen reader describes it.</extracomment>
+        <translation>அடுத்த கோப்புறைக்குச் செல்</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <extracomment>The folder chooser&apos;s button to the folder that holds the one on show.</extracomment>
+        <translation>மேல் கோப்புறை</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>மேல் கோப்புறைக்குச் செல்</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <extracomment>The folder chooser&apos;s button that makes a folder in the one on show.</extracomment>
+        <translation>புதிய கோப்புறை உருவாக்கு</translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <extracomment>The same button, as a screen reader describes it.</extracomment>
+        <translation>புதிய கோப்புறை உருவாக்கு</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <extracomment>The folder chooser&apos;s button that shows the folders as a list of names.</extracomment>
+        <translation>பட்டியல்</translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation>கோப்புறைகளைப் பட்டியலாகக் காட்டு</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <extracomment>The folder chooser&apos;s button that shows the folders with their size, kind and date.</extracomment>
+        <translation>விவரங்களுடன்</translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation>கோப்புறைகளை விவரங்களுடன் காட்டு</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <extracomment>The folder chooser&apos;s list of places at its left.</extracomment>
+        <translation>இடங்களின் பட்டை</translation>
+    </message>
+    <message>
+        <source>List of places and bookmarks</source>
+        <translation>இடங்கள், புத்தகக்குறிகளின் பட்டியல்</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <extracomment>The folder chooser&apos;s list of the folders in the one on show.</extracomment>
+        <translation>கோப்புகள்</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <extracomment>The folder chooser: heads the box of which kind of files it shows.</extracomment>
+        <translation>கோப்பு வகை:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <extracomment>The only kind of files the folder chooser shows: folders.</extracomment>
+        <translation>கோப்புறைகள்</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <extracomment>The folder chooser: heads the box of the folder&apos;s name.</extracomment>
+        <translation>கோப்புறை:</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <extracomment>The folder chooser&apos;s button that takes the folder; &amp; marks the key that presses it.</extracomment>
+        <translation>தேர்ந்தெடு</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <extracomment>The folder chooser&apos;s menu on a folder: renames it.</extracomment>
+        <translation>பெயர் மாற்று</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <extracomment>The folder chooser&apos;s menu on a folder: deletes it.</extracomment>
+        <translation>நீக்கு</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <extracomment>The folder chooser&apos;s menu: shows the folders whose name starts with a dot.</extracomment>
+        <translation>மறைந்த கோப்புகளையும் காட்டு</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <extracomment>The folder chooser&apos;s menu: makes a folder.</extracomment>
+        <translation>புதிய கோப்புறை</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <extracomment>The name a new folder is given until it is renamed.</extracomment>
+        <translation>புதிய கோப்புறை</translation>
+    </message>
+    <message>
+        <source>Show </source>
+        <extracomment>The menu of the folder chooser&apos;s column headings: Qt puts a heading (&quot;Size&quot;) after it.</extracomment>
+        <translation>காட்டு: </translation>
+    </message>
+    <message>
+        <source>Recent Places</source>
+        <extracomment>The folder chooser&apos;s list of the folders chosen lately.</extracomment>
+        <translation>சமீபத்திய இடங்கள்</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <extracomment>The menu on a place of the folder chooser&apos;s list: takes it off the list.</extracomment>
+        <translation>பட்டியலிலிருந்து அகற்று</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>The title of the folder chooser&apos;s question whether to delete a folder.</extracomment>
+        <translation>நீக்கு</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation>&apos;%1&apos;-ஐ உண்மையில் நீக்க வேண்டுமா?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is write protected.
+Do you want to delete it anyway?</source>
+        <translation>&apos;%1&apos;-இல் எழுத அனுமதி இல்லை.
+இருந்தாலும் அதை நீக்க வேண்டுமா?</translation>
+    </message>
+    <message>
+        <source>Could not delete directory.</source>
+        <translation>கோப்புறையை நீக்க முடியவில்லை.</translation>
+    </message>
+    <message>
+        <source>%1
+Directory not found.
+Please verify the correct directory name was given.</source>
+        <translation>%1
+கோப்புறை கிடைக்கவில்லை.
+கோப்புறையின் பெயர் சரியாக உள்ளதா எனப் பார்க்கவும்.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <extracomment>A heading of the folder chooser&apos;s columns: the folder&apos;s name.</extracomment>
+        <translation>பெயர்</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <extracomment>A heading of the folder chooser&apos;s columns: the file&apos;s size.</extracomment>
+        <translation>அளவு</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <extracomment>A heading of the folder chooser&apos;s columns: when the folder was last changed.</extracomment>
+        <translation>மாற்றிய தேதி</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <extracomment>The folder chooser&apos;s place that holds every disk.</extracomment>
+        <translation>கணினி</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>All other platforms</comment>
+        <extracomment>A heading of the folder chooser&apos;s columns: what kind of entry it is.</extracomment>
+        <translation>வகை</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <extracomment>The button of a message box, in Qt&apos;s own context.</extracomment>
+        <extracomment>A message box&apos;s button that closes it.</extracomment>
         <translation>சரி</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>The folder chooser&apos;s button that closes it, choosing nothing.</extracomment>
+        <translation>ரத்துசெய்</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <extracomment>Answers the folder chooser&apos;s question &quot;delete it?&quot; with yes.</extracomment>
+        <translation>ஆம்</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <extracomment>Answers the folder chooser&apos;s question &quot;delete it?&quot; with no.</extracomment>
+        <translation>இல்லை</translation>
     </message>
 </context>
 <context>

@@ -43,12 +43,6 @@ int run_box(std::unique_ptr<QMessageBox> box, QWidget* parent,
 
 } // namespace
 
-// Qt 6.4 names a message box's OK button through the translations' "QPlatformTheme" context,
-// and Debian ships no Qt translation for Hindi or Tamil: marked here, the program's own
-// translations name it.
-//: The button of a message box, in Qt's own context.
-[[maybe_unused]] constexpr const char* ok_button_text = QT_TRANSLATE_NOOP("QPlatformTheme", "OK");
-
 void confirm(QWidget* parent, const QString& message)
 {
     //: The title of the message box that confirms a save.
