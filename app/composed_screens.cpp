@@ -74,7 +74,8 @@ const BillLines& BillingApp::current_bill_items() const
 void BillingApp::setup_menu_frame()
 {
     menu_frame = new ItemsScreen(
-        *actions, [this](const QString& name) { return billing_frame->catalogue_name_alike(name); },
+        *actions, business_info,
+        [this](const QString& name) { return billing_frame->catalogue_name_alike(name); },
         screen_area);
     screen_area->layout()->addWidget(menu_frame);
     connect(menu_frame, &ItemsScreen::menu_item_saved, this, &BillingApp::menu_item_saved);

@@ -2,6 +2,7 @@
 #include "app/billing_app.h"
 #include "app/read_back_progress.h"
 #include "billing/billing_screen.h"
+#include "store/business_info.h"
 #include "store/checked_copy.h"
 #include "store/daily_copies.h"
 #include "store/data_path.h"
@@ -246,7 +247,7 @@ void BillingApp::reload_from_file()
 
 void BillingApp::tell_recovery(const Recovery& recovery)
 {
-    tell(this, Tone::information, recovery_title(recovery), recovery_words(recovery));
+    tell(this, Tone::information, recovery_title(recovery), recovery_words(recovery, business_info->info.currency));
 }
 
 void BillingApp::copy_bills_into(const std::filesystem::path& folder)

@@ -4,6 +4,7 @@
 #include "store/data_path.h"
 #include "store/file_trouble.h"
 #include "text/amount_text.h"
+#include "text/shown_text.h"
 #include "widgets/action_runner.h"
 #include "widgets/background_work.h"
 #include "widgets/confirmation.h"
@@ -115,7 +116,7 @@ QString recovery_title(const Recovery& recovery)
         .arg(day_words(recovery.copy_day));
 }
 
-QString recovery_words(const Recovery& recovery)
+QString recovery_words(const Recovery& recovery, const QString& currency)
 {
     const QString kept = app::Tr::tr("The damaged file is kept, unchanged, as %1.")
                              .arg(path_words(recovery.damaged_file));
@@ -184,7 +185,8 @@ QString recovery_words(const Recovery& recovery)
                                              "%n bill line(s), for %1 in all, were read whose "
                                              "bill was lost; they are kept in %2."),
                          recovery.lines_without_bill)
-                     .arg(format_amount(recovery.lines_without_bill_amount),
+                     .arg(isolated(with_visible_controls(currency)) +
+                              format_amount(recovery.lines_without_bill_amount),
                           path_words(recovery.lines_without_bill_file));
     if (recovery.first_page_from_copy)
         parts << app::Tr::tr("The damaged file's first page could not be read, and the "

@@ -15,7 +15,8 @@ std::optional<Recovery> read_back_with_progress(QWidget* parent, const ReadBack&
 
 // What a finished read-back brought back, as the dialog's title and text tell it.
 QString recovery_title(const Recovery& recovery);
-QString recovery_words(const Recovery& recovery);
+// Amounts are in `currency`, the shop's.
+QString recovery_words(const Recovery& recovery, const QString& currency);
 
 // What stands while a read-back is still to be done, and the last sentence of it alone.
 QString read_back_pending_words(const ReadBack& begun);

@@ -2,6 +2,7 @@
 
 #include "screens/record_table_model.h"
 #include "screens/screens_tr.h"
+#include "store/business_info.h"
 #include "store/menu_store.h"
 #include "text/amount_text.h"
 #include "text/price_input.h"
@@ -27,10 +28,12 @@
 #include <stdexcept>
 #include <utility>
 
-ItemsScreen::ItemsScreen(ActionRunner& actions, NameAlike name_alike, QWidget* parent)
+ItemsScreen::ItemsScreen(ActionRunner& actions, std::shared_ptr<const ShopSettings> settings,
+                         NameAlike name_alike, QWidget* parent)
     //: The screen of the catalogue of items and their prices.
     : ScreenPanel("menu_frame", screens::Tr::tr("Items"), parent)
     , actions_(actions)
+    , settings_(std::move(settings))
     , name_alike_(std::move(name_alike))
 {
     auto* layout = new QVBoxLayout(this);
@@ -166,11 +169,14 @@ void ItemsScreen::save_menu_item()
 
 bool ItemsScreen::may_store_item(const QString& name, double price)
 {
+    // A price in the shop's currency; the currency is the shop's text, shown, never obeyed.
+    const QString currency = isolated(with_visible_controls(settings_->info.currency));
+    const auto priced = [&currency](double amount) { return currency + format_amount(amount); };
     // The price a stored name bills at, in words.
-    const auto price_of = [](const QString& stored) {
+    const auto price_of = [&priced](const QString& stored) {
         try {
             const std::optional<double> billed = find_menu_price(stored);
-            return billed ? format_amount(*billed) : QString();
+            return billed ? priced(*billed) : QString();
         } catch (const PriceNotANumber&) {
             // Any other failure (a lock, a damaged page) fails the save, as what it is.
             return screens::Tr::tr("a price that is no number");
@@ -180,7 +186,7 @@ bool ItemsScreen::may_store_item(const QString& name, double price)
         const QString shown = isolated(with_visible_formatting(name));
         if (ask(window(),
                 screens::Tr::tr("%1 is in the catalogue at %2. Bill %1 at %3 from now on?")
-                    .arg(shown, price_of(name), format_amount(price)),
+                    .arg(shown, price_of(name), priced(price)),
                 //: Bills the item at the new price from now on.
                 screens::Tr::tr("Yes"),
                 //: Keeps the price in the catalogue.

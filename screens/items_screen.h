@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class ActionRunner;
@@ -12,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QTableView;
 class RecordTableModel;
+struct ShopSettings;
 
 // The Items screen: the form that stores an item with its price, and the table of the
 // catalogue's rows. It tells the window of each item it stored.
@@ -24,7 +26,9 @@ public:
     // space and Unicode form.
     using NameAlike = std::function<std::optional<QString>(const QString& name)>;
 
-    ItemsScreen(ActionRunner& actions, NameAlike name_alike, QWidget* parent);
+    // `settings` gives the currency the screen's questions quote prices in.
+    ItemsScreen(ActionRunner& actions, std::shared_ptr<const ShopSettings> settings,
+                NameAlike name_alike, QWidget* parent);
 
     void refresh_menu_table();
     void save_menu_item();
@@ -41,6 +45,7 @@ private:
     bool may_store_item(const QString& name, double price);
 
     ActionRunner& actions_;
+    std::shared_ptr<const ShopSettings> settings_;
     NameAlike name_alike_;
     QLineEdit* m_name = nullptr;
     QLineEdit* m_price = nullptr;

@@ -43,7 +43,8 @@ void TestScreens::items_screen_stores_an_item_and_lists_it()
 {
     ScreenHost around;
     auto* screen = around.show(new ItemsScreen(
-        around.actions, [](const QString&) { return std::optional<QString>(); }, &around.window));
+        around.actions, settings_as_stored(),
+        [](const QString&) { return std::optional<QString>(); }, &around.window));
     QSignalSpy saved(screen, &ItemsScreen::menu_item_saved);
     screen->refresh_menu_table();
     QCOMPARE(model_of(*screen, "menu_tree")->rowCount(), 0);
@@ -71,7 +72,8 @@ void TestScreens::items_screen_says_why_it_stored_nothing()
 {
     ScreenHost around;
     auto* screen = around.show(new ItemsScreen(
-        around.actions, [](const QString&) { return std::optional<QString>(); }, &around.window));
+        around.actions, settings_as_stored(),
+        [](const QString&) { return std::optional<QString>(); }, &around.window));
     QSignalSpy saved(screen, &ItemsScreen::menu_item_saved);
     type_into(named<QLineEdit>(*screen, "m_name"), QStringLiteral("Tea"));
     type_into(named<QLineEdit>(*screen, "m_price"), QStringLiteral("12,50"));

@@ -261,25 +261,25 @@ void TestTranslations::a_count_takes_the_languages_form_for_it_data()
         recovery.damaged_file_readable = true;
         recovery.bills = bills;
         recovery.lines = lines;
-        return recovery_words(recovery);
+        return recovery_words(recovery, QStringLiteral("Rs "));
     };
     QTest::newRow("1 bill read back") << read_back(1, 1)
                                       << in_language("1 later bill was read back, with 1 line.",
-                                                     "बाद का 1 बिल वापस पढ़ा गया, साथ में 1 सामान।",
-                                                     "பிந்தைய 1 பில் மீண்டும் படிக்கப்பட்டது, 1 "
-                                                     "வரி உடன்.");
+                                                     "बाद का 1 बिल वापस लाया गया, साथ में 1 सामान।",
+                                                     "பிந்தைய 1 பில் மீட்டெடுக்கப்பட்டது; அதில் 1 "
+                                                     "பொருள்.");
     QTest::newRow("2 bills read back")
         << read_back(2, 5)
         << in_language("2 later bills were read back, with 5 lines.",
-                       "बाद के 2 बिल वापस पढ़े गए, साथ में 5 सामान।",
-                       "பிந்தைய 2 பில்கள் மீண்டும் படிக்கப்பட்டன, 5 வரிகள் உடன்.");
+                       "बाद के 2 बिल वापस लाए गए, साथ में 5 सामान।",
+                       "பிந்தைய 2 பில்கள் மீட்டெடுக்கப்பட்டன; அவற்றில் 5 பொருட்கள்.");
     // A day in a sentence as the takings write it, and a path whole, in every language.
     Recovery gone_on;
     gone_on.copy_day = QDate(2027, 1, 2);
     QTest::newRow("the day gone on from")
         << recovery_title(gone_on)
         << in_language("Tillvane has gone on from the copy of 02-01-2027.",
-                       "Tillvane 02-01-2027 की कॉपी से आगे चल रहा है।",
+                       "Tillvane 02-01-2027 की कॉपी से काम चला रहा है।",
                        "Tillvane 02-01-2027 அன்றைய நகலிலிருந்து தொடர்கிறது.");
     ReadBack begun;
     begun.copy_day = QDate(2027, 1, 2);

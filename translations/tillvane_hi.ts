@@ -106,7 +106,7 @@ The box for how many of the item go on the bill: short, the box is narrow.</extr
     <message>
         <source>Clear</source>
         <extracomment>The button that throws the bill on screen away.</extracomment>
-        <translation>साफ़ करें</translation>
+        <translation>बिल हटाएँ</translation>
     </message>
     <message>
         <source>No items yet: add them on the Items screen, Ctrl+2</source>
@@ -468,7 +468,7 @@ A column of the catalogue: the item&apos;s price.</extracomment>
     <message>
         <source>ID</source>
         <extracomment>A column of the catalogue: the item&apos;s number.</extracomment>
-        <translation>क्रम</translation>
+        <translation>नं.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -477,7 +477,7 @@ A column of the catalogue: the item&apos;s price.</extracomment>
     </message>
     <message>
         <source>Not saved: the price %1 is not a number.</source>
-        <translation>सेव नहीं हुआ: दाम %1 अंक नहीं है।</translation>
+        <translation>सेव नहीं हुआ: दाम %1 संख्या नहीं है।</translation>
     </message>
     <message>
         <source>Write it with a point: %1.</source>
@@ -497,11 +497,11 @@ A column of the catalogue: the item&apos;s price.</extracomment>
     </message>
     <message>
         <source>a price that is no number</source>
-        <translation>ऐसा दाम जो अंक नहीं है</translation>
+        <translation>ऐसा दाम जो संख्या नहीं है</translation>
     </message>
     <message>
         <source>%1 is in the catalogue at %2. Bill %1 at %3 from now on?</source>
-        <translation>%1 सूची में %2 पर है। अब से %1 का बिल %3 पर बनाएँ?</translation>
+        <translation>%1 का दाम अभी %2 है। अब से %3 कर दें?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -563,7 +563,7 @@ A column of the catalogue: the item&apos;s price.</extracomment>
     </message>
     <message>
         <source>Copy the bills to…</source>
-        <translation>बिलों की कॉपी यहाँ रखें…</translation>
+        <translation>बिलों की कॉपी किसी फ़ोल्डर या पेन ड्राइव में रखें…</translation>
     </message>
     <message>
         <source>Settings not saved: the stored settings could not be read, and the form would be written over them.</source>
@@ -576,7 +576,7 @@ A column of the catalogue: the item&apos;s price.</extracomment>
     </message>
     <message>
         <source>Copy the bills to</source>
-        <translation>बिलों की कॉपी यहाँ रखें</translation>
+        <translation>बिलों की कॉपी किसी फ़ोल्डर या पेन ड्राइव में रखें</translation>
     </message>
     <message>
         <source>A folder named %1 is in that folder.</source>
@@ -712,7 +712,7 @@ A column of the catalogue: the item&apos;s price.</extracomment>
     <message>
         <source>Not copied</source>
         <extracomment>Heads why the bills were not copied to a folder: &quot;Not copied: …&quot;.</extracomment>
-        <translation>कॉपी नहीं हुआ</translation>
+        <translation>कॉपी नहीं बनी</translation>
     </message>
     <message>
         <source>Not shown</source>
@@ -725,12 +725,12 @@ A column of the catalogue: the item&apos;s price.</extracomment>
     </message>
     <message>
         <source>Not gone on from the copy</source>
-        <translation>कॉपी से आगे नहीं बढ़े</translation>
+        <translation>कॉपी से काम शुरू नहीं हुआ</translation>
     </message>
     <message>
         <source>Not read back</source>
         <extracomment>Heads why the bills of a damaged file were not recovered: &quot;Not read back: …&quot;.</extracomment>
-        <translation>वापस नहीं पढ़ा गया</translation>
+        <translation>बिल वापस नहीं लाए जा सके</translation>
     </message>
     <message>
         <source>The settings could not be read</source>
@@ -808,7 +808,7 @@ A column of the catalogue: the item&apos;s price.</extracomment>
     </message>
     <message>
         <source>The disk may be failing. Copy the data folder to another disk before anything else, and start Tillvane again.</source>
-        <translation>डिस्क ख़राब हो रही हो सकती है। सबसे पहले डेटा फ़ोल्डर की कॉपी किसी दूसरी डिस्क पर रख लें, और Tillvane दोबारा खोलें।</translation>
+        <translation>हो सकता है डिस्क ख़राब हो रही हो। सबसे पहले डेटा फ़ोल्डर की कॉपी किसी दूसरी डिस्क पर रख लें, और Tillvane दोबारा खोलें।</translation>
     </message>
     <message>
         <source>it failed in a way Tillvane has no words for; the details are written to standard error.</source>
@@ -828,7 +828,7 @@ A column of the catalogue: the item&apos;s price.</extracomment>
 Tillvane can go on from that copy. The damaged file is kept beside it under a dated name, and every later bill it still holds is read back.</source>
         <translation>सबसे नई सही कॉपी %1 की है: %2
 
-Tillvane उस कॉपी से आगे चल सकता है। ख़राब फ़ाइल उसके पास तारीख़ वाले नाम से रखी जाती है, और उसमें बचे सारे बाद के बिल वापस पढ़ लिए जाते हैं।</translation>
+Tillvane उस कॉपी से काम चला सकता है। ख़राब फ़ाइल उसी फ़ोल्डर में तारीख़ वाले नाम से रखी जाती है, और उसमें बचे सारे बाद के बिल वापस ले आए जाते हैं।</translation>
     </message>
     <message>
         <source>the shop&apos;s file was busy for 5 seconds (another program is using it). Try again.</source>
@@ -893,7 +893,7 @@ Tillvane उस कॉपी से आगे चल सकता है। ख�
     </message>
     <message>
         <source>Today&apos;s copy is made, but the folder of copies %1 cannot be listed: Tillvane can neither remove old copies nor find one to go on from. Let its owner read the folder.</source>
-        <translation>आज की कॉपी बन गई, पर कॉपियों के फ़ोल्डर %1 की सूची नहीं पढ़ी जा सकती: Tillvane न पुरानी कॉपियाँ हटा सकता है, न आगे चलने के लिए कोई कॉपी ढूँढ सकता है। फ़ोल्डर के मालिक से उसे पढ़ने की अनुमति दिलवाएँ।</translation>
+        <translation>आज की कॉपी बन गई, पर कॉपियों के फ़ोल्डर %1 की सूची नहीं पढ़ी जा सकती: Tillvane न पुरानी कॉपियाँ हटा सकता है, न काम चलाने के लिए कोई कॉपी ढूँढ सकता है। फ़ोल्डर के मालिक से उसे पढ़ने की अनुमति दिलवाएँ।</translation>
     </message>
     <message>
         <source>The shop&apos;s file is damaged.</source>
@@ -905,7 +905,7 @@ Tillvane उस कॉपी से आगे चल सकता है। ख�
     </message>
     <message>
         <source>Go on from the copy</source>
-        <translation>कॉपी से आगे चलें</translation>
+        <translation>कॉपी से काम चलाएँ</translation>
     </message>
     <message>
         <source>Not now</source>
@@ -927,8 +927,8 @@ Tillvane उस कॉपी से आगे चल सकता है। ख�
     <message numerus="yes">
         <source>%n bill(s), up to %1, with the items and the settings.</source>
         <translation>
-            <numerusform>%n बिल, %1 तक का, सामान और सेटिंग के साथ।</numerusform>
-            <numerusform>%n बिल, %1 तक के, सामान और सेटिंग के साथ।</numerusform>
+            <numerusform>%1 तक का %n बिल, सामान और सेटिंग के साथ।</numerusform>
+            <numerusform>%1 तक के %n बिल, सामान और सेटिंग के साथ।</numerusform>
         </translation>
     </message>
     <message>
@@ -946,7 +946,7 @@ Tillvane उस कॉपी से आगे चल सकता है। ख�
     <message>
         <source>The copy is %1 (%2).</source>
         <extracomment>After copying the bills to a folder: %1 the copy&apos;s path, %2 its size.</extracomment>
-        <translation>कॉपी यहाँ है: %1 (%2)।</translation>
+        <translation>कॉपी %1 में रखी गई है (%2)।</translation>
     </message>
     <message>
         <source>Billing</source>
@@ -983,7 +983,7 @@ Tillvane उस कॉपी से आगे चल सकता है। ख�
     </message>
     <message>
         <source>Reading back the bills from the damaged file…</source>
-        <translation>ख़राब फ़ाइल से बिल वापस पढ़े जा रहे हैं…</translation>
+        <translation>ख़राब फ़ाइल से बिल वापस लाए जा रहे हैं…</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -992,33 +992,33 @@ Tillvane उस कॉपी से आगे चल सकता है। ख�
     </message>
     <message>
         <source>Reading back the bills from the damaged file… %1 read so far.</source>
-        <translation>ख़राब फ़ाइल से बिल वापस पढ़े जा रहे हैं… अब तक %1 पढ़े गए।</translation>
+        <translation>ख़राब फ़ाइल से बिल वापस लाए जा रहे हैं… अब तक %1 पढ़े गए।</translation>
     </message>
     <message>
         <source>The read-back from the damaged file was stopped.</source>
-        <translation>ख़राब फ़ाइल से वापस पढ़ना रोक दिया गया।</translation>
+        <translation>ख़राब फ़ाइल से बिल वापस लाना रोक दिया गया।</translation>
     </message>
     <message>
         <source>The bills could not be read back from the damaged file.</source>
-        <translation>ख़राब फ़ाइल से बिल वापस नहीं पढ़े जा सके।</translation>
+        <translation>ख़राब फ़ाइल से बिल वापस नहीं लाए जा सके।</translation>
     </message>
     <message>
         <source>Tillvane has read back the bills of a damaged file.</source>
-        <translation>Tillvane ने एक ख़राब फ़ाइल के बिल वापस पढ़ लिए हैं।</translation>
+        <translation>Tillvane ने एक ख़राब फ़ाइल के बिल वापस ला दिए हैं।</translation>
     </message>
     <message>
         <source>Tillvane has gone on from the copy of %1.</source>
-        <translation>Tillvane %1 की कॉपी से आगे चल रहा है।</translation>
+        <translation>Tillvane %1 की कॉपी से काम चला रहा है।</translation>
     </message>
     <message>
         <source>Its bills had been read back already, and nothing was read twice.</source>
-        <translation>इसके बिल पहले ही वापस पढ़े जा चुके थे, और कुछ भी दोबारा नहीं पढ़ा गया।</translation>
+        <translation>इसके बिल पहले ही वापस लाए जा चुके थे, और कुछ भी दोबारा नहीं लाया गया।</translation>
     </message>
     <message numerus="yes">
         <source>The damaged file was cut short: its last %n page(s) are missing, and what they held is lost.</source>
         <translation>
-            <numerusform>ख़राब फ़ाइल अधूरी है: उसका आख़िरी %n पन्ना नहीं है, और उसमें जो था वह खो गया है।</numerusform>
-            <numerusform>ख़राब फ़ाइल अधूरी है: उसके आख़िरी %n पन्ने नहीं हैं, और उनमें जो था वह खो गया है।</numerusform>
+            <numerusform>ख़राब फ़ाइल अधूरी है: उसका आख़िरी %n हिस्सा नहीं है, और उसमें जो था वह खो गया है।</numerusform>
+            <numerusform>ख़राब फ़ाइल अधूरी है: उसके आख़िरी %n हिस्से नहीं हैं, और उनमें जो था वह खो गया है।</numerusform>
         </translation>
     </message>
     <message>
@@ -1029,8 +1029,8 @@ Tillvane उस कॉपी से आगे चल सकता है। ख�
         <source>%n later bill(s) read back, with %1.</source>
         <extracomment>%1 is &quot;%n line(s)&quot;, the bill lines read back with the bills.</extracomment>
         <translation>
-            <numerusform>बाद का %n बिल वापस पढ़ा गया, साथ में %1।</numerusform>
-            <numerusform>बाद के %n बिल वापस पढ़े गए, साथ में %1।</numerusform>
+            <numerusform>बाद का %n बिल वापस लाया गया, साथ में %1।</numerusform>
+            <numerusform>बाद के %n बिल वापस लाए गए, साथ में %1।</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1044,8 +1044,8 @@ Tillvane उस कॉपी से आगे चल सकता है। ख�
     <message numerus="yes">
         <source>%n of them with a new number, as bills sold since hold theirs.</source>
         <translation>
-            <numerusform>उनमें से %n को नया नंबर मिला है, क्योंकि बाद में बिके एक बिल के पास उसका नंबर है।</numerusform>
-            <numerusform>उनमें से %n को नए नंबर मिले हैं, क्योंकि बाद में बिके बिलों के पास उनके नंबर हैं।</numerusform>
+            <numerusform>उनमें से %n को नया नंबर मिला है, क्योंकि बाद में बने एक बिल के पास उसका नंबर है।</numerusform>
+            <numerusform>उनमें से %n को नए नंबर मिले हैं, क्योंकि बाद में बने बिलों के पास उनके नंबर हैं।</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1072,11 +1072,11 @@ Tillvane उस कॉपी से आगे चल सकता है। ख�
     </message>
     <message>
         <source>The settings were read back.</source>
-        <translation>सेटिंग वापस पढ़ ली गई।</translation>
+        <translation>सेटिंग भी वापस लाई गई।</translation>
     </message>
     <message>
         <source>The settings could not be read back; those of the copy stand.</source>
-        <translation>सेटिंग वापस नहीं पढ़ी जा सकी; कॉपी वाली सेटिंग लागू है।</translation>
+        <translation>सेटिंग वापस नहीं लाई जा सकी; कॉपी वाली सेटिंग लागू है।</translation>
     </message>
     <message>
         <source>Every row could be read.</source>
@@ -1085,8 +1085,8 @@ Tillvane उस कॉपी से आगे चल सकता है। ख�
     <message numerus="yes">
         <source>%n row(s) read from damaged pages held no bill or line as Tillvane writes them, and were left out.</source>
         <translation>
-            <numerusform>ख़राब पन्नों से पढ़ी गई %n पंक्ति में ऐसा कोई बिल या सामान नहीं था जैसा Tillvane लिखता है, इसलिए उसे छोड़ दिया गया।</numerusform>
-            <numerusform>ख़राब पन्नों से पढ़ी गई %n पंक्तियों में ऐसा कोई बिल या सामान नहीं था जैसा Tillvane लिखता है, इसलिए उन्हें छोड़ दिया गया।</numerusform>
+            <numerusform>फ़ाइल के ख़राब हिस्सों से पढ़ी गई %n पंक्ति में ऐसा कोई बिल या सामान नहीं था जैसा Tillvane लिखता है, इसलिए उसे छोड़ दिया गया।</numerusform>
+            <numerusform>फ़ाइल के ख़राब हिस्सों से पढ़ी गई %n पंक्तियों में ऐसा कोई बिल या सामान नहीं था जैसा Tillvane लिखता है, इसलिए उन्हें छोड़ दिया गया।</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1098,7 +1098,7 @@ Tillvane उस कॉपी से आगे चल सकता है। ख�
     </message>
     <message>
         <source>The damaged file&apos;s first page could not be read, and the copy&apos;s was read in its place.</source>
-        <translation>ख़राब फ़ाइल का पहला पन्ना पढ़ा नहीं जा सका, इसलिए उसकी जगह कॉपी का पहला पन्ना पढ़ा गया।</translation>
+        <translation>ख़राब फ़ाइल का शुरू का हिस्सा पढ़ा नहीं जा सका, इसलिए उसकी जगह कॉपी का शुरू का हिस्सा पढ़ा गया।</translation>
     </message>
     <message>
         <source>A damaged file beside the shop&apos;s file holds bills the shop&apos;s file does not.</source>
@@ -1106,7 +1106,7 @@ Tillvane उस कॉपी से आगे चल सकता है। ख�
     </message>
     <message>
         <source>Tillvane stopped before it had read back the bills from the damaged file.</source>
-        <translation>ख़राब फ़ाइल से बिल वापस पढ़ने से पहले ही Tillvane बंद हो गया था।</translation>
+        <translation>ख़राब फ़ाइल से बिल वापस लाने से पहले ही Tillvane बंद हो गया था।</translation>
     </message>
     <message>
         <source>The shop runs on the copy of %1. The damaged file is kept, unchanged, as %2; the bills it holds beyond the copy are not yet in the shop&apos;s file.</source>
@@ -1114,11 +1114,11 @@ Tillvane उस कॉपी से आगे चल सकता है। ख�
     </message>
     <message>
         <source>The file is %1. Tillvane reads back every bill in it that the shop&apos;s file lacks; the items and the settings stay as they are now.</source>
-        <translation>फ़ाइल %1 है। उसमें जो बिल दुकान की फ़ाइल में नहीं हैं, Tillvane वे सब वापस पढ़ता है; सामान और सेटिंग अभी जैसे हैं वैसे ही रहेंगे।</translation>
+        <translation>फ़ाइल %1 है। उसमें जो बिल दुकान की फ़ाइल में नहीं हैं, Tillvane वे सब वापस लाता है; सामान और सेटिंग अभी जैसे हैं वैसे ही रहेंगे।</translation>
     </message>
     <message>
         <source>Tillvane can read them back now.</source>
-        <translation>Tillvane उन्हें अभी वापस पढ़ सकता है।</translation>
+        <translation>Tillvane उन्हें अभी वापस ला सकता है।</translation>
     </message>
     <message>
         <source>Leave them out only when you are done with that file: it stays where it is, and Tillvane asks no more.</source>
@@ -1126,7 +1126,7 @@ Tillvane उस कॉपी से आगे चल सकता है। ख�
     </message>
     <message>
         <source>The bills the damaged file holds beyond the copy are not yet in the shop&apos;s file; Tillvane reads them back when it starts next.</source>
-        <translation>कॉपी के बाद के जो बिल ख़राब फ़ाइल में हैं, वे अभी दुकान की फ़ाइल में नहीं हैं; अगली बार खुलने पर Tillvane उन्हें वापस पढ़ेगा।</translation>
+        <translation>कॉपी के बाद के जो बिल ख़राब फ़ाइल में हैं, वे अभी दुकान की फ़ाइल में नहीं हैं; अगली बार खुलने पर Tillvane उन्हें वापस लाएगा।</translation>
     </message>
     <message>
         <source>Tillvane could not note that the damaged file is left.</source>
@@ -1138,7 +1138,7 @@ Tillvane उस कॉपी से आगे चल सकता है। ख�
     </message>
     <message>
         <source>There is no good copy to go on from.</source>
-        <translation>आगे चलने के लिए कोई सही कॉपी नहीं है।</translation>
+        <translation>काम चलाने के लिए कोई सही कॉपी नहीं है।</translation>
     </message>
     <message>
         <source>The shop&apos;s file is damaged: what is saved in it may be lost. Copy the data folder %1 to another disk before anything else, and have the file looked at.</source>
@@ -1151,7 +1151,7 @@ Tillvane उस कॉपी से आगे चल सकता है। ख�
     <message>
         <source>Read them back</source>
         <extracomment>Recovers into the shop&apos;s file the bills a damaged file holds.</extracomment>
-        <translation>वापस पढ़ें</translation>
+        <translation>बिल वापस लाएँ</translation>
     </message>
     <message>
         <source>Later</source>

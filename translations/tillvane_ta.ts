@@ -10,19 +10,19 @@
     </message>
     <message>
         <source>Not added: the quantity %1 is not a whole number.</source>
-        <translation>சேர்க்கவில்லை: அளவு %1 முழு எண் அல்ல.</translation>
+        <translation>சேர்க்கப்படவில்லை: அளவு %1 முழு எண் அல்ல.</translation>
     </message>
     <message>
         <source>Not added: no item name typed.</source>
-        <translation>சேர்க்கவில்லை: பொருளின் பெயர் எழுதப்படவில்லை.</translation>
+        <translation>சேர்க்கப்படவில்லை: பொருளின் பெயர் எழுதப்படவில்லை.</translation>
     </message>
     <message>
         <source>Not added: no quantity typed.</source>
-        <translation>சேர்க்கவில்லை: அளவு எழுதப்படவில்லை.</translation>
+        <translation>சேர்க்கப்படவில்லை: அளவு எழுதப்படவில்லை.</translation>
     </message>
     <message>
         <source>Not added: no item is named %1.</source>
-        <translation>சேர்க்கவில்லை: %1 என்ற பெயரில் பொருள் எதுவும் இல்லை.</translation>
+        <translation>சேர்க்கப்படவில்லை: %1 என்ற பெயரில் பொருள் எதுவும் இல்லை.</translation>
     </message>
     <message>
         <source>Did you mean %1?</source>
@@ -31,11 +31,11 @@
     </message>
     <message>
         <source>Not added: the quantity %1 is too large.</source>
-        <translation>சேர்க்கவில்லை: அளவு %1 மிகப் பெரியது.</translation>
+        <translation>சேர்க்கப்படவில்லை: அளவு %1 மிகப் பெரியது.</translation>
     </message>
     <message>
         <source>Not added: the amount would be too large.</source>
-        <translation>சேர்க்கவில்லை: தொகை மிகப் பெரியதாகிவிடும்.</translation>
+        <translation>சேர்க்கப்படவில்லை: தொகை மிகப் பெரியதாகிவிடும்.</translation>
     </message>
     <message>
         <source>%1, quantity %2, %3%4.</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>Not saved: the bill has no lines.</source>
-        <translation>சேமிக்கவில்லை: பில்லில் எதுவும் இல்லை.</translation>
+        <translation>சேமிக்கப்படவில்லை: பில்லில் எதுவும் இல்லை.</translation>
     </message>
     <message>
         <source>Bill Saved</source>
@@ -81,7 +81,7 @@ The box for how many of the item go on the bill: short, the box is narrow.</extr
     <message>
         <source>Bill lines</source>
         <extracomment>The table of the lines of the bill being rung up.</extracomment>
-        <translation>பில் வரிகள்</translation>
+        <translation>பில் பொருட்கள்</translation>
     </message>
     <message>
         <source>Add</source>
@@ -106,7 +106,7 @@ The box for how many of the item go on the bill: short, the box is narrow.</extr
     <message>
         <source>Clear</source>
         <extracomment>The button that throws the bill on screen away.</extracomment>
-        <translation>அழி</translation>
+        <translation>பில்லை அழி</translation>
     </message>
     <message>
         <source>No items yet: add them on the Items screen, Ctrl+2</source>
@@ -138,7 +138,7 @@ The box for how many of the item go on the bill: short, the box is narrow.</extr
     <message>
         <source>%1, %2 of %3</source>
         <extracomment>Heard as the highlight moves: the name with its price, and where it stands in the list.</extracomment>
-        <translation>%1, %3 இல் %2</translation>
+        <translation>%1, %3-இல் %2</translation>
     </message>
 </context>
 <context>
@@ -477,7 +477,7 @@ A column of the catalogue: the item&apos;s price.</extracomment>
     </message>
     <message>
         <source>Not saved: the price %1 is not a number.</source>
-        <translation>சேமிக்கவில்லை: விலை %1 ஒரு எண் அல்ல.</translation>
+        <translation>சேமிக்கப்படவில்லை: விலை %1 ஒரு எண் அல்ல.</translation>
     </message>
     <message>
         <source>Write it with a point: %1.</source>
@@ -485,11 +485,11 @@ A column of the catalogue: the item&apos;s price.</extracomment>
     </message>
     <message>
         <source>Not saved: no item name typed.</source>
-        <translation>சேமிக்கவில்லை: பொருளின் பெயர் எழுதப்படவில்லை.</translation>
+        <translation>சேமிக்கப்படவில்லை: பொருளின் பெயர் எழுதப்படவில்லை.</translation>
     </message>
     <message>
         <source>Not saved: no price typed.</source>
-        <translation>சேமிக்கவில்லை: விலை எழுதப்படவில்லை.</translation>
+        <translation>சேமிக்கப்படவில்லை: விலை எழுதப்படவில்லை.</translation>
     </message>
     <message>
         <source>Item saved; the list of items could not be read again</source>
@@ -501,7 +501,7 @@ A column of the catalogue: the item&apos;s price.</extracomment>
     </message>
     <message>
         <source>%1 is in the catalogue at %2. Bill %1 at %3 from now on?</source>
-        <translation>%1 பட்டியலில் %2 விலையில் உள்ளது. இனி %1 ஐ %3 விலையில் பில் போடவா?</translation>
+        <translation>பட்டியலில் %1 விலை %2. இனி %3 ஆக மாற்றவா?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -515,7 +515,7 @@ A column of the catalogue: the item&apos;s price.</extracomment>
     </message>
     <message>
         <source>%1 looks like %2, which is in the catalogue at %3. Save %1 as an item of its own?</source>
-        <translation>%1 பார்க்க %2 போல் உள்ளது; அது பட்டியலில் %3 விலையில் உள்ளது. %1 ஐ தனிப் பொருளாகச் சேமிக்கவா?</translation>
+        <translation>%1 பார்க்க %2 போல் உள்ளது; அதன் விலை பட்டியலில் %3. இதைத் தனிப் பொருளாகச் சேமிக்கவா?</translation>
     </message>
     <message>
         <source>Save as a new item</source>
@@ -563,7 +563,7 @@ A column of the catalogue: the item&apos;s price.</extracomment>
     </message>
     <message>
         <source>Copy the bills to…</source>
-        <translation>பில்களை இங்கே நகலெடு…</translation>
+        <translation>பில்களை ஒரு கோப்புறையில் அல்லது பென் டிரைவில் நகலெடு…</translation>
     </message>
     <message>
         <source>Settings not saved: the stored settings could not be read, and the form would be written over them.</source>
@@ -576,7 +576,7 @@ A column of the catalogue: the item&apos;s price.</extracomment>
     </message>
     <message>
         <source>Copy the bills to</source>
-        <translation>பில்களை இங்கே நகலெடு</translation>
+        <translation>பில்களை ஒரு கோப்புறையில் அல்லது பென் டிரைவில் நகலெடு</translation>
     </message>
     <message>
         <source>A folder named %1 is in that folder.</source>
@@ -615,19 +615,19 @@ A column of the catalogue: the item&apos;s price.</extracomment>
     <name>Store</name>
     <message>
         <source>line,bill,item,price,quantity,subtotal</source>
-        <translation>வரி,பில்,பொருள்,விலை,அளவு,தொகை</translation>
+        <translation>பதிவு,பில்,பொருள்,விலை,அளவு,தொகை</translation>
     </message>
     <message>
         <source>No copy in %1 holds the shop&apos;s bills.</source>
-        <translation>%1 இல் உள்ள எந்த நகலிலும் கடையின் பில்கள் இல்லை.</translation>
+        <translation>%1-இல் உள்ள எந்த நகலிலும் கடையின் பில்கள் இல்லை.</translation>
     </message>
     <message>
         <source>No copy in %1 passes its check.</source>
-        <translation>%1 இல் உள்ள எந்த நகலும் சோதனையில் தேறவில்லை.</translation>
+        <translation>%1-இல் உள்ள எந்த நகலும் சோதனையில் தேறவில்லை.</translation>
     </message>
     <message>
         <source>a folder named %1 stands in %2, where the copy goes.</source>
-        <translation>நகல் போக வேண்டிய %2 இல் %1 என்ற பெயரில் ஒரு கோப்புறை உள்ளது.</translation>
+        <translation>நகல் போக வேண்டிய %2-இல் %1 என்ற பெயரில் ஒரு கோப்புறை உள்ளது.</translation>
     </message>
     <message>
         <source>the disk or stick holding %1 is full.</source>
@@ -647,11 +647,11 @@ A column of the catalogue: the item&apos;s price.</extracomment>
     </message>
     <message>
         <source>the copy written to %1 did not read back as it was written, so the disk or stick there may be failing; the shop&apos;s file checks sound, and nothing was kept there.</source>
-        <translation>%1 இல் எழுதிய நகலை மீண்டும் படித்தபோது அது எழுதியபடி இல்லை, எனவே அங்குள்ள வட்டு அல்லது பென் டிரைவ் பழுதாகியிருக்கலாம்; கடையின் கோப்பு சரியாக உள்ளது, அங்கே எதுவும் வைக்கப்படவில்லை.</translation>
+        <translation>%1-இல் எழுதிய நகலை மீண்டும் படித்தபோது அது எழுதியபடி இல்லை, எனவே அங்குள்ள வட்டு அல்லது பென் டிரைவ் பழுதாகியிருக்கலாம்; கடையின் கோப்பு சரியாக உள்ளது, அங்கே எதுவும் வைக்கப்படவில்லை.</translation>
     </message>
     <message>
         <source>the lines whose bill is lost could not be written to %1.</source>
-        <translation>பில் தொலைந்த பொருட்களை %1 இல் எழுத முடியவில்லை.</translation>
+        <translation>பில் தொலைந்த பொருட்களை %1-இல் எழுத முடியவில்லை.</translation>
     </message>
     <message>
         <source>the damaged file could not be moved aside to %1.</source>
@@ -674,22 +674,22 @@ A column of the catalogue: the item&apos;s price.</extracomment>
     <name>Widgets</name>
     <message>
         <source>Not done: an unknown failure.</source>
-        <translation>செய்யவில்லை: தெரியாத கோளாறு.</translation>
+        <translation>முடியவில்லை: தெரியாத கோளாறு.</translation>
     </message>
     <message>
         <source>Not added</source>
         <extracomment>Heads why an item did not go on the bill: &quot;Not added: …&quot;.</extracomment>
-        <translation>சேர்க்கவில்லை</translation>
+        <translation>சேர்க்கப்படவில்லை</translation>
     </message>
     <message>
         <source>Not done</source>
         <extracomment>Heads why an action did not happen: &quot;Not done: …&quot;.</extracomment>
-        <translation>செய்யவில்லை</translation>
+        <translation>முடியவில்லை</translation>
     </message>
     <message>
         <source>Not saved</source>
         <extracomment>Heads why a bill was not stored: &quot;Not saved: …&quot;.</extracomment>
-        <translation>சேமிக்கவில்லை</translation>
+        <translation>சேமிக்கப்படவில்லை</translation>
     </message>
     <message>
         <source>The items could not be read</source>
@@ -712,7 +712,7 @@ A column of the catalogue: the item&apos;s price.</extracomment>
     <message>
         <source>Not copied</source>
         <extracomment>Heads why the bills were not copied to a folder: &quot;Not copied: …&quot;.</extracomment>
-        <translation>நகலெடுக்கவில்லை</translation>
+        <translation>நகலெடுக்கப்படவில்லை</translation>
     </message>
     <message>
         <source>Not shown</source>
@@ -730,7 +730,7 @@ A column of the catalogue: the item&apos;s price.</extracomment>
     <message>
         <source>Not read back</source>
         <extracomment>Heads why the bills of a damaged file were not recovered: &quot;Not read back: …&quot;.</extracomment>
-        <translation>மீண்டும் படிக்கவில்லை</translation>
+        <translation>மீட்டெடுக்கப்படவில்லை</translation>
     </message>
     <message>
         <source>The settings could not be read</source>
@@ -756,7 +756,7 @@ A column of the catalogue: the item&apos;s price.</extracomment>
     </message>
     <message>
         <source>Check that the data folder is a folder, that the file in it is the shop&apos;s, and that both are yours to write; then start Tillvane again.</source>
-        <translation>தரவுக் கோப்புறை உண்மையில் ஒரு கோப்புறையா, அதிலுள்ள கோப்பு கடையுடையதா, இரண்டிலும் நீங்கள் எழுத முடியுமா என்று பாருங்கள்; பிறகு Tillvane ஐ மீண்டும் திறக்கவும்.</translation>
+        <translation>தரவுக் கோப்புறை உண்மையில் ஒரு கோப்புறையா, அதிலுள்ள கோப்பு கடையின் கோப்புதானா, இரண்டிலும் நீங்கள் எழுத முடியுமா என்று பாருங்கள்; பிறகு Tillvane-ஐ மீண்டும் திறக்கவும்.</translation>
     </message>
     <message>
         <source>Another program is using the shop&apos;s file.</source>
@@ -764,7 +764,7 @@ A column of the catalogue: the item&apos;s price.</extracomment>
     </message>
     <message>
         <source>Close the other program, and start Tillvane again.</source>
-        <translation>அந்த நிரலை மூடிவிட்டு, Tillvane ஐ மீண்டும் திறக்கவும்.</translation>
+        <translation>அந்த நிரலை மூடிவிட்டு, Tillvane-ஐ மீண்டும் திறக்கவும்.</translation>
     </message>
     <message>
         <source>the shop&apos;s file is damaged, and nothing more can be saved in it safely.</source>
@@ -784,7 +784,7 @@ A column of the catalogue: the item&apos;s price.</extracomment>
     </message>
     <message>
         <source>Free some space on the disk, and start Tillvane again.</source>
-        <translation>வட்டில் கொஞ்சம் இடம் காலி செய்துவிட்டு, Tillvane ஐ மீண்டும் திறக்கவும்.</translation>
+        <translation>வட்டில் கொஞ்சம் இடம் காலி செய்துவிட்டு, Tillvane-ஐ மீண்டும் திறக்கவும்.</translation>
     </message>
     <message>
         <source>the shop&apos;s file cannot be written (it or its folder is read-only).</source>
@@ -792,11 +792,11 @@ A column of the catalogue: the item&apos;s price.</extracomment>
     </message>
     <message>
         <source>Tillvane may not write to the shop&apos;s file.</source>
-        <translation>கடையின் கோப்பில் எழுத Tillvane க்கு அனுமதி இல்லை.</translation>
+        <translation>கடையின் கோப்பில் எழுத Tillvane-க்கு அனுமதி இல்லை.</translation>
     </message>
     <message>
         <source>The file or its folder is read-only, or belongs to another user. Make it yours to write, and start Tillvane again.</source>
-        <translation>கோப்போ அதன் கோப்புறையோ படிக்க மட்டுமே, அல்லது வேறொரு பயனருடையது. அதில் எழுத அனுமதி பெற்று, Tillvane ஐ மீண்டும் திறக்கவும்.</translation>
+        <translation>கோப்பையோ கோப்புறையையோ படிக்க மட்டுமே முடியும், அல்லது அவை வேறொரு பயனருடையவை. அவற்றில் எழுத அனுமதி பெற்று, Tillvane-ஐ மீண்டும் திறக்கவும்.</translation>
     </message>
     <message>
         <source>the shop&apos;s file could not be opened (it may have been moved, or its folder removed).</source>
@@ -808,15 +808,15 @@ A column of the catalogue: the item&apos;s price.</extracomment>
     </message>
     <message>
         <source>The disk may be failing. Copy the data folder to another disk before anything else, and start Tillvane again.</source>
-        <translation>வட்டு பழுதாகி வரலாம். முதலில் தரவுக் கோப்புறையை வேறு வட்டுக்கு நகலெடுத்து, Tillvane ஐ மீண்டும் திறக்கவும்.</translation>
+        <translation>வட்டு பழுதாகி வரலாம். முதலில் தரவுக் கோப்புறையை வேறு வட்டுக்கு நகலெடுத்து, Tillvane-ஐ மீண்டும் திறக்கவும்.</translation>
     </message>
     <message>
         <source>it failed in a way Tillvane has no words for; the details are written to standard error.</source>
-        <translation>Tillvane ஆல் சொல்ல முடியாத ஒரு பிழை ஏற்பட்டது; விவரங்கள் standard error இல் எழுதப்பட்டுள்ளன.</translation>
+        <translation>Tillvane-ஆல் சொல்ல முடியாத ஒரு பிழை ஏற்பட்டது; விவரங்கள் standard error-இல் எழுதப்பட்டுள்ளன.</translation>
     </message>
     <message>
         <source>No copy of the bills was made today: the lock %1 could not be taken within 5 seconds (another Tillvane may be copying, or the folder of copies cannot be written).</source>
-        <translation>இன்று பில்களின் நகல் எடுக்கப்படவில்லை: பூட்டு %1 ஐ ஐந்து வினாடிகளில் பெற முடியவில்லை (வேறொரு Tillvane நகல் எடுத்துக்கொண்டிருக்கலாம், அல்லது நகல்களின் கோப்புறையில் எழுத முடியாது).</translation>
+        <translation>இன்று பில்களின் நகல் எடுக்கப்படவில்லை: பூட்டு %1-ஐ ஐந்து வினாடிகளில் பெற முடியவில்லை (வேறொரு Tillvane நகல் எடுத்துக்கொண்டிருக்கலாம், அல்லது நகல்களின் கோப்புறையில் எழுத முடியாது).</translation>
     </message>
     <message>
         <source>The newest good copy is from %1: %2</source>
@@ -828,7 +828,7 @@ A column of the catalogue: the item&apos;s price.</extracomment>
 Tillvane can go on from that copy. The damaged file is kept beside it under a dated name, and every later bill it still holds is read back.</source>
         <translation>மிகப் புதிய நல்ல நகல் %1 அன்று எடுத்தது: %2
 
-Tillvane அந்த நகலிலிருந்து தொடர முடியும். சேதமடைந்த கோப்பு தேதியிட்ட பெயரில் அதன் அருகிலேயே வைக்கப்படும், அதில் இன்னும் உள்ள பிந்தைய பில்கள் அனைத்தும் மீண்டும் படிக்கப்படும்.</translation>
+Tillvane அந்த நகலிலிருந்து தொடர முடியும். சேதமடைந்த கோப்பு தேதியிட்ட பெயரில் அதன் அருகிலேயே வைக்கப்படும், அதில் இன்னும் உள்ள பிந்தைய பில்கள் அனைத்தும் மீட்டெடுக்கப்படும்.</translation>
     </message>
     <message>
         <source>the shop&apos;s file was busy for 5 seconds (another program is using it). Try again.</source>
@@ -918,7 +918,7 @@ Tillvane அந்த நகலிலிருந்து தொடர மு�
     </message>
     <message>
         <source>Copied the bills to %1 (%2).</source>
-        <translation>பில்கள் %1 இல் நகலெடுக்கப்பட்டன (%2).</translation>
+        <translation>பில்கள் %1-இல் நகலெடுக்கப்பட்டன (%2).</translation>
     </message>
     <message>
         <source>1 bill, of %1, with the items and the settings.</source>
@@ -946,7 +946,7 @@ Tillvane அந்த நகலிலிருந்து தொடர மு�
     <message>
         <source>The copy is %1 (%2).</source>
         <extracomment>After copying the bills to a folder: %1 the copy&apos;s path, %2 its size.</extracomment>
-        <translation>நகல் இங்கே: %1 (%2).</translation>
+        <translation>நகல் %1-இல் உள்ளது (%2).</translation>
     </message>
     <message>
         <source>Billing</source>
@@ -983,7 +983,7 @@ Tillvane அந்த நகலிலிருந்து தொடர மு�
     </message>
     <message>
         <source>Reading back the bills from the damaged file…</source>
-        <translation>சேதமடைந்த கோப்பிலிருந்து பில்கள் மீண்டும் படிக்கப்படுகின்றன…</translation>
+        <translation>சேதமடைந்த கோப்பிலிருந்து பில்கள் மீட்டெடுக்கப்படுகின்றன…</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -992,19 +992,19 @@ Tillvane அந்த நகலிலிருந்து தொடர மு�
     </message>
     <message>
         <source>Reading back the bills from the damaged file… %1 read so far.</source>
-        <translation>சேதமடைந்த கோப்பிலிருந்து பில்கள் மீண்டும் படிக்கப்படுகின்றன… இதுவரை %1 படிக்கப்பட்டன.</translation>
+        <translation>சேதமடைந்த கோப்பிலிருந்து பில்கள் மீட்டெடுக்கப்படுகின்றன… இதுவரை %1 படிக்கப்பட்டன.</translation>
     </message>
     <message>
         <source>The read-back from the damaged file was stopped.</source>
-        <translation>சேதமடைந்த கோப்பிலிருந்து மீண்டும் படிப்பது நிறுத்தப்பட்டது.</translation>
+        <translation>சேதமடைந்த கோப்பிலிருந்து மீட்டெடுப்பது நிறுத்தப்பட்டது.</translation>
     </message>
     <message>
         <source>The bills could not be read back from the damaged file.</source>
-        <translation>சேதமடைந்த கோப்பிலிருந்து பில்களை மீண்டும் படிக்க முடியவில்லை.</translation>
+        <translation>சேதமடைந்த கோப்பிலிருந்து பில்களை மீட்டெடுக்க முடியவில்லை.</translation>
     </message>
     <message>
         <source>Tillvane has read back the bills of a damaged file.</source>
-        <translation>Tillvane ஒரு சேதமடைந்த கோப்பின் பில்களை மீண்டும் படித்துவிட்டது.</translation>
+        <translation>Tillvane ஒரு சேதமடைந்த கோப்பின் பில்களை மீட்டெடுத்துவிட்டது.</translation>
     </message>
     <message>
         <source>Tillvane has gone on from the copy of %1.</source>
@@ -1012,7 +1012,7 @@ Tillvane அந்த நகலிலிருந்து தொடர மு�
     </message>
     <message>
         <source>Its bills had been read back already, and nothing was read twice.</source>
-        <translation>இதன் பில்கள் ஏற்கெனவே மீண்டும் படிக்கப்பட்டிருந்தன, எதுவும் இரண்டு முறை படிக்கப்படவில்லை.</translation>
+        <translation>இதன் பில்கள் ஏற்கெனவே மீட்டெடுக்கப்பட்டிருந்தன, எதுவும் இரண்டு முறை படிக்கப்படவில்லை.</translation>
     </message>
     <message numerus="yes">
         <source>The damaged file was cut short: its last %n page(s) are missing, and what they held is lost.</source>
@@ -1029,23 +1029,23 @@ Tillvane அந்த நகலிலிருந்து தொடர மு�
         <source>%n later bill(s) read back, with %1.</source>
         <extracomment>%1 is &quot;%n line(s)&quot;, the bill lines read back with the bills.</extracomment>
         <translation>
-            <numerusform>பிந்தைய %n பில் மீண்டும் படிக்கப்பட்டது, %1 உடன்.</numerusform>
-            <numerusform>பிந்தைய %n பில்கள் மீண்டும் படிக்கப்பட்டன, %1 உடன்.</numerusform>
+            <numerusform>பிந்தைய %n பில் மீட்டெடுக்கப்பட்டது; அதில் %1.</numerusform>
+            <numerusform>பிந்தைய %n பில்கள் மீட்டெடுக்கப்பட்டன; அவற்றில் %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n line(s)</source>
         <extracomment>The bill lines read back with the later bills, as in &quot;…, with 12 lines.&quot;</extracomment>
         <translation>
-            <numerusform>%n வரி</numerusform>
-            <numerusform>%n வரிகள்</numerusform>
+            <numerusform>%n பொருள்</numerusform>
+            <numerusform>%n பொருட்கள்</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of them with a new number, as bills sold since hold theirs.</source>
         <translation>
-            <numerusform>அவற்றில் %n க்குப் புதிய எண் தரப்பட்டது, ஏனெனில் பின்னர் போட்ட ஒரு பில் அந்த எண்ணைக் கொண்டுள்ளது.</numerusform>
-            <numerusform>அவற்றில் %n க்குப் புதிய எண்கள் தரப்பட்டன, ஏனெனில் பின்னர் போட்ட பில்கள் அந்த எண்களைக் கொண்டுள்ளன.</numerusform>
+            <numerusform>அவற்றில் %n பில்லுக்குப் புதிய எண் தரப்பட்டது, ஏனெனில் பின்னர் போட்ட ஒரு பில் அந்த எண்ணைக் கொண்டுள்ளது.</numerusform>
+            <numerusform>அவற்றில் %n பில்களுக்குப் புதிய எண்கள் தரப்பட்டன, ஏனெனில் பின்னர் போட்ட பில்கள் அந்த எண்களைக் கொண்டுள்ளன.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1072,28 +1072,28 @@ Tillvane அந்த நகலிலிருந்து தொடர மு�
     </message>
     <message>
         <source>The settings were read back.</source>
-        <translation>அமைப்புகள் மீண்டும் படிக்கப்பட்டன.</translation>
+        <translation>அமைப்புகள் மீட்டெடுக்கப்பட்டன.</translation>
     </message>
     <message>
         <source>The settings could not be read back; those of the copy stand.</source>
-        <translation>அமைப்புகளை மீண்டும் படிக்க முடியவில்லை; நகலின் அமைப்புகளே உள்ளன.</translation>
+        <translation>அமைப்புகளை மீட்டெடுக்க முடியவில்லை; நகலின் அமைப்புகளே உள்ளன.</translation>
     </message>
     <message>
         <source>Every row could be read.</source>
-        <translation>எல்லா வரிகளும் படிக்கப்பட்டன.</translation>
+        <translation>எல்லாப் பதிவுகளும் படிக்கப்பட்டன.</translation>
     </message>
     <message numerus="yes">
         <source>%n row(s) read from damaged pages held no bill or line as Tillvane writes them, and were left out.</source>
         <translation>
-            <numerusform>சேதமடைந்த பக்கங்களிலிருந்து படித்த %n வரியில் Tillvane எழுதுவது போன்ற பில்லோ பொருள் வரியோ இல்லை, அதனால் அது விடப்பட்டது.</numerusform>
-            <numerusform>சேதமடைந்த பக்கங்களிலிருந்து படித்த %n வரிகளில் Tillvane எழுதுவது போன்ற பில்லோ பொருள் வரியோ இல்லை, அதனால் அவை விடப்பட்டன.</numerusform>
+            <numerusform>சேதமடைந்த பக்கங்களிலிருந்து படித்த %n பதிவில் Tillvane எழுதுவது போன்ற பில்லோ பில் பொருளோ இல்லை, அதனால் அது விடப்பட்டது.</numerusform>
+            <numerusform>சேதமடைந்த பக்கங்களிலிருந்து படித்த %n பதிவுகளில் Tillvane எழுதுவது போன்ற பில்லோ பில் பொருளோ இல்லை, அதனால் அவை விடப்பட்டன.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n bill line(s), for %1 in all, were read whose bill was lost; they are kept in %2.</source>
         <translation>
-            <numerusform>பில் இழக்கப்பட்ட %n பில் வரி, மொத்தம் %1, படிக்கப்பட்டது; அது %2 இல் வைக்கப்பட்டுள்ளது.</numerusform>
-            <numerusform>பில் இழக்கப்பட்ட %n பில் வரிகள், மொத்தம் %1, படிக்கப்பட்டன; அவை %2 இல் வைக்கப்பட்டுள்ளன.</numerusform>
+            <numerusform>பில் தொலைந்த %n பில் பொருள், மொத்தம் %1, படிக்கப்பட்டது; அது %2-இல் வைக்கப்பட்டுள்ளது.</numerusform>
+            <numerusform>பில் தொலைந்த %n பில் பொருட்கள், மொத்தம் %1, படிக்கப்பட்டன; அவை %2-இல் வைக்கப்பட்டுள்ளன.</numerusform>
         </translation>
     </message>
     <message>
@@ -1106,7 +1106,7 @@ Tillvane அந்த நகலிலிருந்து தொடர மு�
     </message>
     <message>
         <source>Tillvane stopped before it had read back the bills from the damaged file.</source>
-        <translation>சேதமடைந்த கோப்பிலிருந்து பில்களை மீண்டும் படிப்பதற்குள் Tillvane நின்றுவிட்டது.</translation>
+        <translation>சேதமடைந்த கோப்பிலிருந்து பில்களை மீட்டெடுப்பதற்குள் Tillvane நின்றுவிட்டது.</translation>
     </message>
     <message>
         <source>The shop runs on the copy of %1. The damaged file is kept, unchanged, as %2; the bills it holds beyond the copy are not yet in the shop&apos;s file.</source>
@@ -1114,11 +1114,11 @@ Tillvane அந்த நகலிலிருந்து தொடர மு�
     </message>
     <message>
         <source>The file is %1. Tillvane reads back every bill in it that the shop&apos;s file lacks; the items and the settings stay as they are now.</source>
-        <translation>கோப்பு %1. கடையின் கோப்பில் இல்லாத அதன் ஒவ்வொரு பில்லையும் Tillvane மீண்டும் படிக்கும்; பொருட்களும் அமைப்புகளும் இப்போது உள்ளபடியே இருக்கும்.</translation>
+        <translation>கோப்பு %1. கடையின் கோப்பில் இல்லாத அதன் ஒவ்வொரு பில்லையும் Tillvane மீட்டெடுக்கும்; பொருட்களும் அமைப்புகளும் இப்போது உள்ளபடியே இருக்கும்.</translation>
     </message>
     <message>
         <source>Tillvane can read them back now.</source>
-        <translation>Tillvane அவற்றை இப்போது மீண்டும் படிக்க முடியும்.</translation>
+        <translation>Tillvane அவற்றை இப்போது மீட்டெடுக்க முடியும்.</translation>
     </message>
     <message>
         <source>Leave them out only when you are done with that file: it stays where it is, and Tillvane asks no more.</source>
@@ -1126,7 +1126,7 @@ Tillvane அந்த நகலிலிருந்து தொடர மு�
     </message>
     <message>
         <source>The bills the damaged file holds beyond the copy are not yet in the shop&apos;s file; Tillvane reads them back when it starts next.</source>
-        <translation>நகலுக்குப் பின் சேதமடைந்த கோப்பில் உள்ள பில்கள் இன்னும் கடையின் கோப்பில் இல்லை; அடுத்த முறை தொடங்கும்போது Tillvane அவற்றை மீண்டும் படிக்கும்.</translation>
+        <translation>நகலுக்குப் பின் சேதமடைந்த கோப்பில் உள்ள பில்கள் இன்னும் கடையின் கோப்பில் இல்லை; அடுத்த முறை தொடங்கும்போது Tillvane அவற்றை மீட்டெடுக்கும்.</translation>
     </message>
     <message>
         <source>Tillvane could not note that the damaged file is left.</source>
@@ -1142,7 +1142,7 @@ Tillvane அந்த நகலிலிருந்து தொடர மு�
     </message>
     <message>
         <source>The shop&apos;s file is damaged: what is saved in it may be lost. Copy the data folder %1 to another disk before anything else, and have the file looked at.</source>
-        <translation>கடையின் கோப்பு சேதமடைந்துள்ளது: அதில் சேமிப்பவை இழக்கப்படலாம். முதலில் தரவுக் கோப்புறை %1 ஐ வேறு வட்டுக்கு நகலெடுக்கவும், பின் கோப்பைத் தெரிந்தவரிடம் காட்டவும்.</translation>
+        <translation>கடையின் கோப்பு சேதமடைந்துள்ளது: அதில் சேமிப்பவை இழக்கப்படலாம். முதலில் தரவுக் கோப்புறை %1-ஐ வேறு வட்டுக்கு நகலெடுக்கவும், பின் கோப்பைத் தெரிந்தவரிடம் காட்டவும்.</translation>
     </message>
     <message>
         <source>Tillvane cannot make its data folder.</source>
@@ -1151,7 +1151,7 @@ Tillvane அந்த நகலிலிருந்து தொடர மு�
     <message>
         <source>Read them back</source>
         <extracomment>Recovers into the shop&apos;s file the bills a damaged file holds.</extracomment>
-        <translation>மீண்டும் படி</translation>
+        <translation>மீட்டெடு</translation>
     </message>
     <message>
         <source>Later</source>
@@ -1222,7 +1222,7 @@ Tillvane அந்த நகலிலிருந்து தொடர மு�
 Something else may stand at that path (a file named .tillvane in the home folder), or the home folder may not be writable or the disk full. Move it aside or make room, and start Tillvane again.</source>
         <translation>கோப்புறை: %1
 
-அந்த இடத்தில் வேறு ஏதோ இருக்கலாம் (முகப்புக் கோப்புறையில் .tillvane என்ற கோப்பு), அல்லது முகப்புக் கோப்புறையில் எழுத முடியாமல் இருக்கலாம், அல்லது வட்டு நிரம்பியிருக்கலாம். அதை நகர்த்தவும் அல்லது இடம் காலி செய்யவும், பிறகு Tillvane ஐ மீண்டும் திறக்கவும்.</translation>
+அந்த இடத்தில் வேறு ஏதோ இருக்கலாம் (முகப்புக் கோப்புறையில் .tillvane என்ற கோப்பு), அல்லது முகப்புக் கோப்புறையில் எழுத முடியாமல் இருக்கலாம், அல்லது வட்டு நிரம்பியிருக்கலாம். அதை நகர்த்தவும் அல்லது இடம் காலி செய்யவும், பிறகு Tillvane-ஐ மீண்டும் திறக்கவும்.</translation>
     </message>
     <message>
         <source>The file is left as it is. There is no good copy of it to go on from.</source>
