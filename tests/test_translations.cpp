@@ -281,6 +281,16 @@ void TestTranslations::a_count_takes_the_languages_form_for_it_data()
         << in_language("Tillvane has gone on from the copy of 02-01-2027.",
                        "Tillvane 02-01-2027 की कॉपी से काम चला रहा है।",
                        "Tillvane 02-01-2027 அன்றைய நகலிலிருந்து தொடர்கிறது.");
+    // The damaged-file dialogs' offer: the copy's day and its whole path.
+    DatedCopy copy;
+    copy.day = QDate(2027, 1, 2);
+    copy.file = "/home/ravi/.tillvane/copies/business_data-2027-01-02.db";
+    QTest::newRow("the offer to go on from a copy")
+        << go_on_offer(copy)
+        << in_language("The newest good copy is from 02-01-2027: %1",
+                       "सबसे नई सही कॉपी 02-01-2027 की है: %1",
+                       "மிகப் புதிய நல்ல நகல் 02-01-2027 அன்று எடுத்தது: %1")
+               .arg(path_words(copy.file));
     ReadBack begun;
     begun.copy_day = QDate(2027, 1, 2);
     begun.damaged_file = "/home/ravi/.tillvane/business_data-damaged-2027-01-02-093000.db";
