@@ -194,7 +194,8 @@ void TestItemsScreen::saving_a_name_again_changes_its_price_when_asked()
         QCOMPARE(question.shown, 1);
         QCOMPARE(
             question.text,
-            QStringLiteral("Tea is in the catalogue at \u20B912.50. Bill Tea at \u20B915.00 from now on?"));
+            QStringLiteral(
+                "Tea is in the catalogue at \u20B912.50. Bill Tea at \u20B915.00 from now on?"));
         if (answer == QLatin1String("No")) {
             // Nothing stored, the form kept, the price to mend.
             QCOMPARE(count_rows("menu"), 2);
@@ -225,7 +226,8 @@ void TestItemsScreen::saving_a_name_again_changes_its_price_when_asked()
     question.answer = QStringLiteral("No");
     click(app.get(), QStringLiteral("Save"));
     QCOMPARE(question.text,
-             QStringLiteral("Tea is in the catalogue at \u20B915.00. Bill Tea at \u20B916.00 from now on?"));
+             QStringLiteral(
+                 "Tea is in the catalogue at \u20B915.00. Bill Tea at \u20B916.00 from now on?"));
 }
 
 void TestItemsScreen::look_alike_names_are_pointed_out_data()
@@ -262,10 +264,11 @@ void TestItemsScreen::look_alike_names_are_pointed_out()
         by_enter.dismiss_key = Qt::Key_Return;
         QTest::keyClick(named<QLineEdit>(*app, "m_price"), Qt::Key_Return);
         QCOMPARE(by_enter.shown, 1);
-        QCOMPARE(by_enter.text,
-                 QStringLiteral("\"%1\" looks like \"%2\", which is in the catalogue at \u20B930.00. "
-                                "Save \"%1\" as an item of its own?")
-                     .arg(typed, stored));
+        QCOMPARE(
+            by_enter.text,
+            QStringLiteral("\"%1\" looks like \"%2\", which is in the catalogue at \u20B930.00. "
+                           "Save \"%1\" as an item of its own?")
+                .arg(typed, stored));
     }
     QCOMPARE(count_rows("menu"), 2);
     QCOMPARE(named<QLineEdit>(*app, "m_name")->text(), typed);

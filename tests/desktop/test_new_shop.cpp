@@ -152,8 +152,9 @@ void TestNewShop::settings_and_prices_changed_by_keys_across_a_restart()
     QTRY_VERIFY(named<QLineEdit>(*app, "m_name")->hasFocus());
     line(QStringLiteral("Tea"), QStringLiteral("15"));
     QTRY_COMPARE(boxes.shown, 3);
-    QCOMPARE(boxes.text, QStringLiteral("Tea is in the catalogue at 12.50. Bill Tea at 15.00 from "
-                                        "now on?"));
+    QCOMPARE(boxes.text,
+             QStringLiteral("Tea is in the catalogue at \u20B912.50. Bill Tea at \u20B915.00 from "
+                            "now on?"));
     QTRY_COMPARE(count_rows("menu"), 2);
 
     desktop_->key("1", false, true);

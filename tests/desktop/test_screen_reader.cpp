@@ -299,9 +299,10 @@ void TestScreenReader::catalogue_questions_and_prices_are_heard()
         QString heard_after; // what is heard once the question is answered
     };
     const Question questions[] = {
-        {QStringLiteral("Tea is in the catalogue at 12.50. Bill Tea at 15.00 from now on?"),
+        {QStringLiteral(
+             "Tea is in the catalogue at \u20B912.50. Bill Tea at \u20B915.00 from now on?"),
          QStringLiteral("Escape"), QStringLiteral("Price text")},
-        {QStringLiteral("\"idli\" looks like \"Idli\", which is in the catalogue at 30.00. "
+        {QStringLiteral("\"idli\" looks like \"Idli\", which is in the catalogue at \u20B930.00. "
                         "Save \"idli\" as an item of its own?"),
          QStringLiteral("Return"), QStringLiteral("text")},
     };
