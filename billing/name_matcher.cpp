@@ -1,5 +1,6 @@
 #include "billing/name_matcher.h"
 
+#include "text/latin_key.h"
 #include "text/matching_form.h"
 #include "text/unicode_text.h"
 
@@ -9,6 +10,7 @@
 #include <array>
 #include <bit>
 #include <limits>
+#include <numeric>
 #include <string_view>
 
 namespace {
@@ -19,14 +21,19 @@ bool is_ascii(std::string_view bytes)
                        [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
 }
 
-// How a name matches the typed text, best first.
+// How a name matches the typed text, best first: as written, then by their Latin keys.
 enum Group : std::uint8_t {
     is_the_text,
     starts_with_it,
     a_word_starts_with_it,
     holds_it,
+    key_is_the_text,
+    key_starts_with_it,
+    a_key_word_starts_with_it,
+    key_holds_it,
     group_count
 };
+constexpr std::uint8_t key_groups_from = key_is_the_text;
 constexpr std::uint8_t unmatched = group_count;
 
 // The bit of each unit `text` holds, white space left out, by the unit's value modulo 64.
@@ -40,6 +47,17 @@ std::uint64_t units_in(QStringView text)
     return units;
 }
 
+// The bit of each letter or digit a Latin key holds.
+std::uint32_t letters_in(std::string_view key)
+{
+    std::uint32_t letters = 0;
+    for (const char letter : key) {
+        if (letter != ' ')
+            letters |= std::uint32_t{1} << (static_cast<unsigned char>(letter) % 32);
+    }
+    return letters;
+}
+
 // Where `needle` stands in `text` from `from` on, or -1. The standard library's search, which
 // looks for the first unit and compares from there: for names a few dozen units long it is
 // about twice as quick as QStringView::indexOf (Qt 6.4), whose set-up per call outweighs the
@@ -51,6 +69,38 @@ qsizetype find(QStringView text, QStringView needle, qsizetype from = 0)
         haystack.find(std::u16string_view(needle.utf16(), static_cast<std::size_t>(needle.size())),
                       static_cast<std::size_t>(from));
     return at == std::u16string_view::npos ? -1 : static_cast<qsizetype>(at);
+}
+
+qsizetype find(std::string_view text, std::string_view needle, qsizetype from = 0)
+{
+    const std::size_t at = text.find(needle, static_cast<std::size_t>(from));
+    return at == std::string_view::npos ? -1 : static_cast<qsizetype>(at);
+}
+
+// In a Latin key, words are parted by one space.
+bool starts_a_word(std::string_view key, qsizetype at)
+{
+    return at == 0 || key[static_cast<std::size_t>(at) - 1] == ' ';
+}
+
+bool is_space_at(QStringView text, qsizetype at)
+{
+    return text[at].isSpace();
+}
+
+bool is_space_at(std::string_view key, qsizetype at)
+{
+    return key[static_cast<std::size_t>(at)] == ' ';
+}
+
+QStringView slice(QStringView text, qsizetype start, qsizetype length)
+{
+    return text.sliced(start, length);
+}
+
+std::string_view slice(std::string_view key, qsizetype start, qsizetype length)
+{
+    return key.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(length));
 }
 
 // A word starts where the character before is no letter, digit or mark: after white space,
@@ -69,28 +119,29 @@ bool starts_a_word(QStringView name, qsizetype at)
 
 // Whether words of `name` start with each of `words`, one after another. Taking the first word
 // start that fits each word leaves the most room for the words after it.
-bool words_start_in_order(QStringView name, const std::vector<QStringView>& words)
+template <typename View> bool words_start_in_order(View name, const std::vector<View>& words)
 {
     qsizetype from = 0;
-    for (const QStringView word : words) {
+    for (const View word : words) {
         qsizetype at = find(name, word, from);
         while (at >= 0 && !starts_a_word(name, at))
             at = find(name, word, at + 1);
         if (at < 0)
             return false;
-        from = at + word.size();
+        from = at + static_cast<qsizetype>(word.size());
     }
     return true;
 }
 
-std::vector<QStringView> words_of(QStringView text)
+template <typename View> std::vector<View> words_of(View text)
 {
-    std::vector<QStringView> words;
+    std::vector<View> words;
+    const auto size = static_cast<qsizetype>(text.size());
     qsizetype start = -1;
-    for (qsizetype at = 0; at <= text.size(); ++at) {
-        const bool space = at == text.size() || text[at].isSpace();
+    for (qsizetype at = 0; at <= size; ++at) {
+        const bool space = at == size || is_space_at(text, at);
         if (space && start >= 0) {
-            words.push_back(text.sliced(start, at - start));
+            words.push_back(slice(text, start, at - start));
             start = -1;
         } else if (!space && start < 0) {
             start = at;
@@ -100,9 +151,9 @@ std::vector<QStringView> words_of(QStringView text)
 }
 
 // `typed` is in its matching form, and `words` are its words; `spaced` tells whether the words
-// are anything but `typed` whole.
-std::uint8_t group_of(QStringView name, QStringView typed, const std::vector<QStringView>& words,
-                      bool spaced)
+// are anything but `typed` whole. The same for Latin keys.
+template <typename View>
+std::uint8_t group_of(View name, View typed, const std::vector<View>& words, bool spaced)
 {
     qsizetype at = find(name, typed);
     if (at == 0)
@@ -170,6 +221,9 @@ void NameMatcher::follow(const TextRows* catalogue)
     folded_ = {};
     folded_ends_ = {};
     units_held_ = {};
+    keys_ = {};
+    key_ends_ = {};
+    key_letters_ = {};
     offered_as_ = {};
     offered_as_another_ = {};
     composed_slots_.assign(2, {});
@@ -177,6 +231,7 @@ void NameMatcher::follow(const TextRows* catalogue)
     groups_ = {};
     grouped_entries_ = 0;
     needle_.clear();
+    needle_key_.clear();
     // Room for the whole catalogue at under half full; names added later grow it.
     set_slots_.assign(std::bit_ceil(2 * catalogue_rows_ + 2), 0);
 }
@@ -190,6 +245,12 @@ QStringView NameMatcher::folded(Entry entry) const
 {
     const qsizetype begin = entry == 0 ? 0 : folded_ends_[entry - 1];
     return QStringView(folded_).sliced(begin, folded_ends_[entry] - begin);
+}
+
+std::string_view NameMatcher::key(Entry entry) const
+{
+    const std::uint32_t begin = entry == 0 ? 0 : key_ends_[entry - 1];
+    return std::string_view(keys_).substr(begin, key_ends_[entry] - begin);
 }
 
 std::optional<NameMatcher::Entry> NameMatcher::entry_of(std::string_view bytes) const
@@ -292,6 +353,12 @@ void NameMatcher::add_entry(std::size_t row)
     append_matching_form(folded_, bytes);
     folded_ends_.push_back(folded_.size());
     units_held_.push_back(units_in(folded(entry)));
+    // Only a name in Devanagari or Tamil is found by its Latin key; one in Latin letters is found
+    // as it is written.
+    if (!is_ascii(bytes) && has_indic_letters(folded(entry)))
+        keys_ += latin_key(folded(entry));
+    key_ends_.push_back(static_cast<std::uint32_t>(keys_.size()));
+    key_letters_.push_back(letters_in(key(entry)));
 }
 
 bool NameMatcher::index_more(std::size_t count)
@@ -340,17 +407,31 @@ std::vector<NameMatcher::Entry> NameMatcher::ranked(const QString& typed)
 
 void NameMatcher::group(std::size_t first, std::size_t narrowed)
 {
-    const std::vector<QStringView> words = words_of(needle_);
-    const bool spaced = words.size() != 1 || words.front().size() != needle_.size();
+    const QStringView needle(needle_);
+    const std::vector<QStringView> words = words_of(needle);
+    const bool spaced = words.size() != 1 || words.front().size() != needle.size();
     // Every way of matching finds each unit of the typed text, white space aside, in the name.
-    const std::uint64_t wanted = units_in(needle_);
+    const std::uint64_t wanted = units_in(needle);
+    const std::string_view typed_key(needle_key_);
+    const std::vector<std::string_view> key_words = words_of(typed_key);
+    const bool key_spaced = key_words.size() != 1 || key_words.front().size() != typed_key.size();
+    const std::uint32_t wanted_letters = letters_in(typed_key);
     groups_.resize(folded_ends_.size());
     for (std::size_t entry = first; entry < groups_.size(); ++entry) {
         if (entry < narrowed && groups_[entry] == unmatched)
             continue;
-        groups_[entry] = offered_as_another_[entry] || (units_held_[entry] & wanted) != wanted
-                             ? unmatched
-                             : group_of(folded(static_cast<Entry>(entry)), needle_, words, spaced);
+        const auto as_entry = static_cast<Entry>(entry);
+        std::uint8_t found = unmatched;
+        if (!offered_as_another_[entry] && (units_held_[entry] & wanted) == wanted)
+            found = group_of(folded(as_entry), needle, words, spaced);
+        if (found == unmatched && !offered_as_another_[entry] && !typed_key.empty() &&
+            key_ends_[entry] != (entry == 0 ? 0 : key_ends_[entry - 1]) &&
+            (key_letters_[entry] & wanted_letters) == wanted_letters) {
+            const std::uint8_t by_key = group_of(key(as_entry), typed_key, key_words, key_spaced);
+            if (by_key != unmatched)
+                found = static_cast<std::uint8_t>(key_groups_from + by_key);
+        }
+        groups_[entry] = found;
     }
     grouped_entries_ = groups_.size();
 }
@@ -367,9 +448,15 @@ void NameMatcher::rank(const QString& typed, std::vector<Entry>& entries)
     } else {
         // A name that matches a longer text matched the shorter one too, when the shorter one
         // holds a word: white space alone matches only names holding it, and says nothing of
-        // the words typed after it.
-        const bool narrower = has_a_word(needle_) && needle.startsWith(needle_);
+        // the words typed after it. So for the keys, when the longer text's key goes on from the
+        // shorter one's.
+        std::string key = latin_key(needle);
+        // A text with no key matched no name by key, and says nothing of a longer one that has.
+        const bool key_narrower =
+            needle_key_.empty() ? key.empty() : std::string_view(key).starts_with(needle_key_);
+        const bool narrower = has_a_word(needle_) && needle.startsWith(needle_) && key_narrower;
         needle_ = needle;
+        needle_key_ = std::move(key);
         group(0, narrower ? grouped_entries_ : 0);
     }
 
@@ -385,7 +472,7 @@ void NameMatcher::rank(const QString& typed, std::vector<Entry>& entries)
         if (groups_[entry] != unmatched)
             sold_first[groups_[entry]].push_back(entry);
     }
-    entries.resize(in_group[0] + in_group[1] + in_group[2] + in_group[3]);
+    entries.resize(std::accumulate(in_group.begin(), in_group.end(), std::size_t{0}));
     std::array<std::size_t, group_count> next{};
     std::size_t start = 0;
     for (std::size_t group = 0; group < group_count; ++group) {

@@ -26,8 +26,10 @@ QString matched_part(const QString& typed);
 //
 // Best is by how a name matches the typed text: it is stored exactly as typed; it is the text; it
 // starts with it; one of its words starts with it, or its words start with the typed words in order
-// ("g r d" finds "Ghee Roast Dosa"); it holds it anywhere. Among names that match alike, those sold
-// more often come first, then catalogue order.
+// ("g r d" finds "Ghee Roast Dosa"); it holds it anywhere. After every name that matches so, a name
+// in Devanagari or Tamil matches by its Latin key in the same four ways: "paneer" and "पनिर" find
+// पनीर (latin_key). Among names that match alike, those sold more often come first, then catalogue
+// order.
 //
 // The names are indexed a slice at a time, so that a large catalogue can be indexed while the
 // window goes on answering. Three numbers place a name: its row in the catalogue (the names
@@ -82,6 +84,7 @@ private:
     void add_entry(std::size_t row);
     void add_to_set(Entry entry);
     QStringView folded(Entry entry) const;
+    std::string_view key(Entry entry) const;
     // The entry offered for `entry`: the first of the names canonically equivalent to it.
     Entry offered_for(std::string_view bytes, Entry entry);
     // Finds the group of each entry from `first` on; below `narrowed`, only of those that
@@ -105,6 +108,11 @@ private:
     // name that lacks a unit of the typed text cannot match it, and is passed over at the cost
     // of one test.
     std::vector<std::uint64_t> units_held_;
+    // Per entry, its Latin key in one string (empty for a name in Latin letters), and a bit for
+    // each letter the key holds.
+    std::string keys_;
+    std::vector<std::uint32_t> key_ends_;
+    std::vector<std::uint32_t> key_letters_;
 
     // An open-addressed set of the entries, hashed by their bytes: each slot holds an entry plus
     // one, 0 when empty. Under half full, so that a lookup ends after a slot or two.
@@ -128,6 +136,7 @@ private:
     // The text last ranked, in its matching form, and each entry's group for it: entries from
     // grouped_entries_ on have not been looked at yet.
     QString needle_;
+    std::string needle_key_;
     std::vector<std::uint8_t> groups_;
     std::size_t grouped_entries_ = 0;
 };

@@ -1,10 +1,15 @@
 #include "test_support.h"
 #include "widgets/row_table.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 
 namespace {
 
@@ -42,6 +47,8 @@ private slots:
     void item_saved_after_start_is_added_when_typed();
     void keyboard_rings_up_a_bill();
     void keys_after_a_click_on_add_reach_the_item_box();
+    void a_shops_name_is_billed_from_how_it_sounds_data();
+    void a_shops_name_is_billed_from_how_it_sounds();
     void an_empty_catalogue_says_where_to_begin();
     void a_refusal_goes_when_it_no_longer_holds_data();
     void a_refusal_goes_when_it_no_longer_holds();
@@ -359,6 +366,58 @@ void TestBillEditing::keyboard_rings_up_a_bill()
     }
     QCOMPARE(bill_rows(*app), (QStringList{"Tea|10.00|3|30.00", "Coffee|20.00|1|20.00"}));
     QCOMPARE(named<QComboBox>(*app, "item_dropdown")->count(), 2);
+}
+
+void TestBillEditing::a_shops_name_is_billed_from_how_it_sounds_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("billed"); // empty: nothing is billed
+    QTest::newRow("Latin letters for a Hindi name") << "paner" << QStringLiteral("पनीर");
+    QTest::newRow("a short vowel for a long one")
+        << QStringLiteral("चिनी") << QStringLiteral("चीनी");
+    QTest::newRow("Latin letters for a Tamil name") << "sakkarai" << QStringLiteral("சர்க்கரை");
+    QTest::newRow("a name that matches as typed goes first") << "paneer"
+                                                             << "Paneer Tikka";
+    QTest::newRow("a Latin name the shop lacks") << "chai" << QString();
+}
+
+void TestBillEditing::a_shops_name_is_billed_from_how_it_sounds()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, billed);
+    TempHome home;
+    seed_menu({{QStringLiteral("पनीर"), 250},
+               {QStringLiteral("चीनी"), 45},
+               {QStringLiteral("சர்க்கரை"), 50},
+               {QStringLiteral("Paneer Tikka"), 180}});
+    auto app = start_app();
+    auto* box = named<QComboBox>(*app, "item_dropdown");
+    box->setFocus(Qt::OtherFocusReason);
+    type_keys(typed);
+    // The name the list highlights is the one Enter takes, and the one billed, byte for byte.
+    if (!billed.isEmpty()) {
+        auto* list = app->findChild<QAbstractItemView*>(QStringLiteral("item_suggestions"));
+        QTRY_VERIFY(list && list->isVisible() && list->currentIndex().isValid());
+        QCOMPARE(list->currentIndex().data(Qt::EditRole).toString(), billed);
+    }
+    press_key(Qt::Key_Return);
+    type_keys(QStringLiteral("2"));
+    press_key(Qt::Key_Return);
+    if (billed.isEmpty()) {
+        QVERIFY(app->current_bill_items().empty());
+        QCOMPARE(named<QLabel>(*app, "bill_message")->text(),
+                 QStringLiteral("Not added: no item is named \"chai\"."));
+        return;
+    }
+    QCOMPARE(app->current_bill_items().size(), 1u);
+    QCOMPARE(app->current_bill_items().front().name, billed);
+    MessageBoxWatcher saved;
+    click(named<QPushButton>(*app, "print_save_button"));
+    QTRY_COMPARE(saved.shown, 1);
+    auto db = fresh_connection();
+    SQLite::Statement line(db, "SELECT item_name FROM bill_items");
+    QVERIFY(line.executeStep());
+    QCOMPARE(QByteArray(line.getColumn(0).getText()), billed.toUtf8());
 }
 
 void TestBillEditing::line_refused_by_keys_keeps_the_place()

@@ -53,6 +53,8 @@ class TestNameMatcher : public QObject {
 private slots:
     void ranks_by_group_then_sales_then_catalogue_order_data();
     void ranks_by_group_then_sales_then_catalogue_order();
+    void latin_letters_and_slips_find_the_shops_names_data();
+    void latin_letters_and_slips_find_the_shops_names();
     void names_added_after_start_up_data();
     void names_added_after_start_up();
     void knows_stored_names_byte_for_byte();
@@ -137,8 +139,10 @@ void TestNameMatcher::ranks_by_group_then_sales_then_catalogue_order_data()
         << Names{cafe_composed, "Cafe Latte"} << Sales{} << cafe_decomposed << Names{cafe_composed};
     QTest::newRow("a combining mark stored, the accent typed")
         << Names{cafe_decomposed} << Sales{} << "caf\u00e9" << Names{cafe_decomposed};
+    // The name written without the nukta sounds alike, and comes after the one written as typed.
     QTest::newRow("Devanagari with nukta, typed as two code points")
-        << Names{qeema_one, "\u0915\u0940\u092e\u093e"} << Sales{} << qeema_two << Names{qeema_one};
+        << Names{qeema_one, "\u0915\u0940\u092e\u093e"} << Sales{} << qeema_two
+        << Names{qeema_one, "\u0915\u0940\u092e\u093e"};
     QTest::newRow("Devanagari with nukta, typed as one")
         << Names{qeema_two} << Sales{} << "\u0958" << Names{qeema_two};
     QTest::newRow("a Devanagari word after a Latin one")
@@ -172,6 +176,64 @@ void TestNameMatcher::ranks_by_group_then_sales_then_catalogue_order()
         typing.ranked(typed.left(keys) + u'q');
         typing.ranked(typed.left(keys));
     }
+    QCOMPARE(names_of(typing, typing.ranked(typed)), expected);
+}
+
+void TestNameMatcher::latin_letters_and_slips_find_the_shops_names_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Names>("expected");
+    const auto row = [](const char* typed, const Names& expected) {
+        QTest::addRow("%s", typed) << QString::fromUtf8(typed) << expected;
+    };
+    const QString paneer = QStringLiteral("पनीर");
+    const QString moong_dal = QStringLiteral("मूंग दाल");
+    const QString cheeni = QStringLiteral("चीनी");
+    const QString atta = QStringLiteral("आटा");
+    const QString paal = QStringLiteral("பால்");
+    const QString sakkarai = QStringLiteral("சர்க்கரை");
+    // A name that matches as typed comes first; the shop's names in their own script after it.
+    row("paneer", {QStringLiteral("Paneer Tikka"), QStringLiteral("Palak Paneer"), paneer});
+    row("paner", {paneer});
+    row("panir", {paneer});
+    row("moong", {moong_dal});
+    row("mung", {moong_dal});
+    row("moong dal", {moong_dal});
+    row("cheeni", {cheeni});
+    row("chini", {cheeni});
+    row("atta", {atta});
+    row("aata", {atta});
+    row("besan", {QStringLiteral("बेसन")});
+    row("paal", {paal});
+    row("pal", {QStringLiteral("Palak Paneer"), paal});
+    row("sakkarai", {sakkarai});
+    row("चिनी", {cheeni});
+    row("சக்கரை", {sakkarai});
+    // A name typed in its own script as stored is the text itself.
+    row("चीनी", {cheeni});
+    // Nothing sounds like a name the shop does not keep.
+    row("chai", {});
+}
+
+void TestNameMatcher::latin_letters_and_slips_find_the_shops_names()
+{
+    QFETCH(QString, typed);
+    QFETCH(Names, expected);
+    const Names catalogue{
+        QStringLiteral("Paneer Tikka"), QStringLiteral("पनीर"),   QStringLiteral("मूंग दाल"),
+        QStringLiteral("चीनी"),         QStringLiteral("आटा"),    QStringLiteral("बेसन"),
+        QStringLiteral("பால்"),          QStringLiteral("சர்க்கரை"), QStringLiteral("Palak Paneer")};
+    const TextRows rows = rows_of(catalogue);
+    NameMatcher matcher;
+    matcher.follow(&rows);
+    QVERIFY(matcher.index_more(rows.size()));
+    QCOMPARE(names_of(matcher, matcher.ranked(typed)), expected);
+    // Typed a key at a time, each key narrowing the last answer, the answer is the same.
+    NameMatcher typing;
+    typing.follow(&rows);
+    typing.index_more(rows.size());
+    for (qsizetype keys = 1; keys < typed.size(); ++keys)
+        typing.ranked(typed.left(keys));
     QCOMPARE(names_of(typing, typing.ranked(typed)), expected);
 }
 

@@ -8,6 +8,12 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <utility>
+#include <vector>
+
 // A working day's screens and confirmations by real keys on a Hindi or a Tamil desktop: every
 // word of the program's own is in that language's script, and none is left in English.
 namespace {
@@ -30,6 +36,7 @@ private slots:
     void initTestCase();
     void every_screen_and_confirmation_speaks_the_desktops_language();
     void the_keys_act_on_the_languages_own_keyboard_layout();
+    void the_shops_names_are_rung_up_by_latin_letters();
 
 private:
     std::unique_ptr<XDesktop> desktop_;
@@ -124,6 +131,48 @@ void TestLanguages::every_screen_and_confirmation_speaks_the_desktops_language()
     for (const QString& said : boxes.texts)
         QVERIFY2(in_the_desktops_script(said), qPrintable(said));
     QVERIFY2(in_the_desktops_script(refused), qPrintable(refused));
+}
+
+// A cashier at a Latin keyboard bills the shop's names kept in the desktop's script, each typed
+// as it sounds, and the bill holds the names as the catalogue does.
+void TestLanguages::the_shops_names_are_rung_up_by_latin_letters()
+{
+    const bool hindi = QLocale::system().name().startsWith(u"hi");
+    const std::vector<std::pair<QString, QString>> typed_and_billed =
+        hindi ? std::vector<std::pair<QString, QString>>{{QStringLiteral("paneer"),
+                                                          QStringLiteral("पनीर")},
+                                                         {QStringLiteral("moong"),
+                                                          QStringLiteral("मूंग दाल")}}
+              : std::vector<std::pair<QString, QString>>{
+                    {QStringLiteral("paal"), QStringLiteral("பால்")},
+                    {QStringLiteral("sakkarai"), QStringLiteral("சர்க்கரை")}};
+    TempHome home;
+    seed_menu({{typed_and_billed[0].second, 250}, {typed_and_billed[1].second, 120}});
+    MessageBoxWatcher boxes;
+    boxes.respond = [this](QMessageBox*) {
+        desktop_->send_at_once([this] { desktop_->key("Return"); });
+    };
+    auto app = start_on_desktop();
+    QTRY_VERIFY(named<QComboBox>(*app, "item_dropdown")->hasFocus());
+    for (const auto& [typed, billed] : typed_and_billed) {
+        desktop_->type(typed);
+        desktop_->key("Return");
+        QTRY_VERIFY(named<QLineEdit>(*app, "bill_qty_entry")->hasFocus());
+        desktop_->type(QStringLiteral("2"));
+        desktop_->key("Return");
+        QTRY_VERIFY(named<QComboBox>(*app, "item_dropdown")->hasFocus());
+    }
+    QTRY_COMPARE(app->current_bill_items().size(), std::size_t{2});
+    for (std::size_t line = 0; line < 2; ++line)
+        QCOMPARE(app->current_bill_items()[line].name, typed_and_billed[line].second);
+    desktop_->key("s", false, true);
+    QTRY_COMPARE(boxes.shown, 1);
+    auto db = fresh_connection();
+    SQLite::Statement lines(db, "SELECT item_name FROM bill_items ORDER BY id");
+    for (const auto& [typed, billed] : typed_and_billed) {
+        QVERIFY(lines.executeStep());
+        QCOMPARE(QByteArray(lines.getColumn(0).getText()), billed.toUtf8());
+    }
 }
 
 void TestLanguages::the_keys_act_on_the_languages_own_keyboard_layout()

@@ -162,7 +162,19 @@ void XDesktop::lock_keyboard_group(int group)
 
 void XDesktop::press_keysym(unsigned long keysym, bool shift, bool control, bool alt)
 {
-    const KeyCode code = XKeysymToKeycode(display_, keysym);
+    KeyCode code = XKeysymToKeycode(display_, keysym);
+    if (!code) {
+        // Xlib keeps the keyboard map it read first until its client takes the server's notice
+        // that the map changed (setxkbmap, as a test sets a layout and takes it back).
+        XSync(display_, False);
+        XEvent event;
+        while (XPending(display_) > 0) {
+            XNextEvent(display_, &event);
+            if (event.type == MappingNotify)
+                XRefreshKeyboardMapping(&event.xmapping);
+        }
+        code = XKeysymToKeycode(display_, keysym);
+    }
     if (!code)
         throw std::invalid_argument("the keyboard has no key for this keysym");
     press_code(code, shift, control, alt);

@@ -1,6 +1,7 @@
 #include "matching/matcher_script.h"
 
 #include "billing/name_matcher.h"
+#include "text/reference_latin_key.h"
 #include "text/unicode_text.h"
 
 #include <QList>
@@ -65,6 +66,16 @@ bool words_in_order(const QString& name, const QStringList& words, qsizetype nex
     return false;
 }
 
+// Whether `text` holds a letter, sign or digit of Devanagari or Tamil.
+bool holds_indic(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        const bool in_blocks = (c.unicode() >= 0x0900 && c.unicode() < 0x0980) ||
+                               (c.unicode() >= 0x0B80 && c.unicode() < 0x0C00);
+        return in_blocks && (c.isLetterOrNumber() || c.isMark());
+    });
+}
+
 // 0 to 3 as the groups go, best first; 4 for a name that does not match.
 int reference_group(const QString& name, const QString& typed)
 {
@@ -116,7 +127,8 @@ QString text_of(const std::string& bytes)
 
 // Pieces that names and typing are made of: letters in both cases, spaces and a hyphen, an
 // accented letter written both ways, letters that fold to several, Devanagari with a nukta
-// written both ways, and (in names only) a byte that is not UTF-8.
+// written both ways, Devanagari and Tamil letters and signs whose Latin keys meet the Latin
+// letters' ("p", "ee", "n" for पीन), and (in names only) a byte that is not UTF-8.
 const std::vector<std::string>& pieces()
 {
     static const std::vector<std::string> all = {
@@ -141,6 +153,18 @@ const std::vector<std::string>& pieces()
         "\xE0\xA4\x95", // क
         "\xE0\xA4\xBC", // nukta
         "\xE0\xA5\x98", // क़
+        "\xE0\xA4\xAA", // प
+        "\xE0\xA5\x80", // ी
+        "\xE0\xA4\xBF", // ि
+        "\xE0\xA4\xA8", // न
+        "\xE0\xA4\x82", // ं
+        "\xE0\xAE\x9A", // ச
+        "\xE0\xAE\xB0", // ர
+        "\xE0\xAF\x8D", // ்
+        "p",
+        "ee",
+        "n",
+        "h",
         "\xFF",
     };
     return all;
@@ -260,10 +284,22 @@ std::vector<QString> reference_ranking(const std::vector<std::string>& names,
             if (std::find(name.forms.begin(), name.forms.end(), sale.name) != name.forms.end())
                 sold += sale.count;
         }
-        const int group = reference_group(reference_fold(name.composed), needle);
+        const QString folded = reference_fold(name.composed);
+        int group = reference_group(folded, needle);
+        // A name in Devanagari or Tamil matches by its Latin key, after every name that matches as
+        // it is written.
+        const QString typed_key = QString::fromStdString(reference_latin_key(needle));
+        if (group == 4) {
+            const int by_key =
+                holds_indic(folded) && !typed_key.isEmpty()
+                    ? reference_group(QString::fromStdString(reference_latin_key(folded)),
+                                      typed_key)
+                    : 4;
+            group = 4 + by_key; // 8: no match at all
+        }
         const bool as_typed =
             std::find(name.forms.begin(), name.forms.end(), typed_bytes) != name.forms.end();
-        if (group < 4)
+        if (group < 8)
             ranked.push_back({as_typed, group, sold, order});
     }
     std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {

@@ -11,8 +11,9 @@
 // bytes, in catalogue order) with their `sales`: each distinct name once; the name stored
 // exactly as typed first of all, then the names equal to the typed text, then those that start with
 // it, then those with a word that starts with it or whose words start with its words in order, then
-// those that hold it; within each, the more sold first, then catalogue order. Text is compared in
-// its matching form.
+// those that hold it; then the names in Devanagari or Tamil whose Latin keys match the typed
+// text's key in the same four ways; within each, the more sold first, then catalogue order. Text
+// is compared in its matching form.
 struct NameSale {
     std::string name;
     std::uint32_t count = 0;
