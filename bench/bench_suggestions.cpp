@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <random>
 
 namespace {
@@ -34,8 +35,48 @@ const TextRows& million_names()
     return rows;
 }
 
+// A million names in Devanagari, as a shop that keeps its names in Hindi stores them.
+const TextRows& million_devanagari_names()
+{
+    static const TextRows rows = [] {
+        TextRows names;
+        for (std::int64_t item = 0; item < sized(1'000'000); ++item) {
+            const std::string name =
+                QStringLiteral("सामान %1 ख़ास").arg(item).toUtf8().toStdString();
+            names.append(name.data(), name.size());
+        }
+        return names;
+    }();
+    return rows;
+}
+
 // A ten-letter name, typed a key at a time: the first key matches every name, the last a few.
 const QString typed_name = QStringLiteral("Item 12345");
+// One of the Devanagari names, typed in Latin letters as it sounds.
+const QString typed_in_latin = QStringLiteral("saman 12345");
+
+// The bytes the heap holds now, in its arenas and in blocks of their own.
+std::size_t heap_bytes()
+{
+    const struct mallinfo2 held = mallinfo2();
+    return held.uordblks + held.hblkhd;
+}
+
+// The matcher over `names`, every name indexed, with a few hundred sold lately, as a shop's last
+// bills would have them; and the heap it holds, in MB.
+NameMatcher indexed_matcher(const TextRows& names, double& megabytes)
+{
+    const std::size_t before = heap_bytes();
+    NameMatcher indexed;
+    indexed.follow(&names);
+    indexed.index_more(names.size());
+    std::mt19937 random(11);
+    std::uniform_int_distribution<std::size_t> row(0, names.size() - 1);
+    for (int sold = 0; sold < 500; ++sold)
+        indexed.count_sales(names.bytes(row(random)), 1 + static_cast<std::uint32_t>(sold % 7));
+    megabytes = static_cast<double>(heap_bytes() - before) / 1e6;
+    return indexed;
+}
 
 // The search the suggestions made before they were ranked: each distinct name case-folded once
 // into one string, scanned for the typed text in catalogue order.
@@ -71,24 +112,33 @@ private:
 
 void BM_Rank_1m(benchmark::State& state)
 {
-    static NameMatcher matcher = [] {
-        NameMatcher indexed;
-        indexed.follow(&million_names());
-        indexed.index_more(million_names().size());
-        // A few hundred names sold lately, as a shop's last bills would have them.
-        std::mt19937 random(11);
-        std::uniform_int_distribution<std::int64_t> item(0, sized(1'000'000) - 1);
-        for (int sold = 0; sold < 500; ++sold) {
-            const std::string name = "Item " + std::to_string(item(random)) + " special";
-            indexed.count_sales(name, 1 + static_cast<std::uint32_t>(sold % 7));
-        }
-        return indexed;
-    }();
+    static double megabytes = 0;
+    static NameMatcher matcher = indexed_matcher(million_names(), megabytes);
     qsizetype keys = 0;
     for (auto _ : state) {
         keys = keys % typed_name.size() + 1;
         benchmark::DoNotOptimize(matcher.ranked(typed_name.left(keys)));
     }
+    state.counters["matcher_MB"] = megabytes;
+}
+
+// The Devanagari names found by Latin letters typed a key at a time: each key ranks the names
+// as written and then by their Latin keys.
+void BM_Rank_1m_devanagari_by_latin(benchmark::State& state)
+{
+    static double megabytes = 0;
+    static NameMatcher matcher = indexed_matcher(million_devanagari_names(), megabytes);
+    qsizetype keys = 0;
+    std::size_t found = 0;
+    for (auto _ : state) {
+        keys = keys % typed_in_latin.size() + 1;
+        found = matcher.ranked(typed_in_latin.left(keys)).size();
+        benchmark::DoNotOptimize(found);
+    }
+    // The last key finds the name it spells, and the ones it begins.
+    if (keys == typed_in_latin.size() && found == 0)
+        state.SkipWithError("the Latin spelling found no name");
+    state.counters["matcher_MB"] = megabytes;
 }
 
 void BM_Rank_1m_unranked(benchmark::State& state)
@@ -193,5 +243,6 @@ void BM_Key_wait_while_indexing_1m(benchmark::State& state)
 
 BENCHMARK(BM_Key_wait_while_indexing_1m)->Unit(benchmark::kMillisecond)->Iterations(iterations(3));
 BENCHMARK(BM_Rank_1m)->Unit(benchmark::kMillisecond)->MinTime(min_time(2.0));
+BENCHMARK(BM_Rank_1m_devanagari_by_latin)->Unit(benchmark::kMillisecond)->MinTime(min_time(2.0));
 BENCHMARK(BM_Rank_1m_unranked)->Unit(benchmark::kMillisecond)->MinTime(min_time(2.0));
 BENCHMARK(BM_Recent_sales_5m)->Unit(benchmark::kMillisecond)->MinTime(min_time(1.0));

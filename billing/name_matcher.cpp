@@ -247,6 +247,11 @@ QStringView NameMatcher::folded(Entry entry) const
     return QStringView(folded_).sliced(begin, folded_ends_[entry] - begin);
 }
 
+bool NameMatcher::has_key(Entry entry) const
+{
+    return entry < key_ends_.size() && key_ends_[entry] != (entry == 0 ? 0 : key_ends_[entry - 1]);
+}
+
 std::string_view NameMatcher::key(Entry entry) const
 {
     const std::uint32_t begin = entry == 0 ? 0 : key_ends_[entry - 1];
@@ -355,10 +360,17 @@ void NameMatcher::add_entry(std::size_t row)
     units_held_.push_back(units_in(folded(entry)));
     // Only a name in Devanagari or Tamil is found by its Latin key; one in Latin letters is found
     // as it is written.
-    if (!is_ascii(bytes) && has_indic_letters(folded(entry)))
+    // A catalogue of Latin names alone keeps no keys at all.
+    const bool keyed = !is_ascii(bytes) && has_indic_letters(folded(entry));
+    if (keyed) {
+        key_ends_.resize(entry, 0);
+        key_letters_.resize(entry, 0);
         keys_ += latin_key(folded(entry));
-    key_ends_.push_back(static_cast<std::uint32_t>(keys_.size()));
-    key_letters_.push_back(letters_in(key(entry)));
+    }
+    if (keyed || !key_ends_.empty()) {
+        key_ends_.push_back(static_cast<std::uint32_t>(keys_.size()));
+        key_letters_.push_back(letters_in(key(entry)));
+    }
 }
 
 bool NameMatcher::index_more(std::size_t count)
@@ -424,9 +436,8 @@ void NameMatcher::group(std::size_t first, std::size_t narrowed)
         std::uint8_t found = unmatched;
         if (!offered_as_another_[entry] && (units_held_[entry] & wanted) == wanted)
             found = group_of(folded(as_entry), needle, words, spaced);
-        if (found == unmatched && !offered_as_another_[entry] && !typed_key.empty() &&
-            key_ends_[entry] != (entry == 0 ? 0 : key_ends_[entry - 1]) &&
-            (key_letters_[entry] & wanted_letters) == wanted_letters) {
+        if (found == unmatched && !typed_key.empty() && !offered_as_another_[entry] &&
+            has_key(as_entry) && (key_letters_[entry] & wanted_letters) == wanted_letters) {
             const std::uint8_t by_key = group_of(key(as_entry), typed_key, key_words, key_spaced);
             if (by_key != unmatched)
                 found = static_cast<std::uint8_t>(key_groups_from + by_key);

@@ -84,6 +84,7 @@ private:
     void add_entry(std::size_t row);
     void add_to_set(Entry entry);
     QStringView folded(Entry entry) const;
+    bool has_key(Entry entry) const;
     std::string_view key(Entry entry) const;
     // The entry offered for `entry`: the first of the names canonically equivalent to it.
     Entry offered_for(std::string_view bytes, Entry entry);
@@ -109,7 +110,7 @@ private:
     // of one test.
     std::vector<std::uint64_t> units_held_;
     // Per entry, its Latin key in one string (empty for a name in Latin letters), and a bit for
-    // each letter the key holds.
+    // each letter the key holds; none at all until a name needs a key.
     std::string keys_;
     std::vector<std::uint32_t> key_ends_;
     std::vector<std::uint32_t> key_letters_;
