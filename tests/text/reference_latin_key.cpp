@@ -7,6 +7,13 @@
 
 namespace {
 
+// Compiled once, for a test of many texts.
+const QRegularExpression unspoken_r(u"\u0BB0\u0BCD([\u0B95-\u0BB9])\u0BCD\\1"_qs);
+const QRegularExpression mark(u"\\p{M}"_qs);
+const QRegularExpression not_latin(u"[^a-z0-9]+"_qs);
+const QRegularExpression aspirate(u"([kgcjtdpbs])h"_qs);
+const QRegularExpression doubled(u"(.)\\1+"_qs);
+
 // ISO 15919, with its marks.
 const QHash<char16_t, QString>& consonants()
 {
@@ -142,8 +149,7 @@ bool is_labial(char16_t c)
 QString in_iso(QString text)
 {
     // ர் is not spoken before a doubled consonant.
-    text.replace(QRegularExpression(u"\u0BB0\u0BCD([\u0B95-\u0BB9])\u0BCD\\1"_qs),
-                 u"\\1\u0BCD\\1"_qs);
+    text.replace(unspoken_r, u"\\1\u0BCD\\1"_qs);
     // A consonant and a nukta as the one letter Unicode has for them.
     const std::pair<char16_t, char16_t> dotted[] = {{u'\u0915', u'\u0958'}, {u'\u0916', u'\u0959'},
                                                     {u'\u0917', u'\u095A'}, {u'\u091C', u'\u095B'},
@@ -192,17 +198,17 @@ std::string reference_latin_key(const QString& text)
 {
     QString latin = in_iso(text).replace(u'ß', u"ss"_qs).replace(u'ẞ', u"ss"_qs);
     latin = latin.normalized(QString::NormalizationForm_D);
-    latin.remove(QRegularExpression(u"\\p{M}"_qs));
+    latin.remove(mark);
     latin = latin.toLower();
     // Anything the folds do not know parts words.
-    latin.replace(QRegularExpression(u"[^a-z0-9]+"_qs), u" "_qs);
+    latin.replace(not_latin, u" "_qs);
     latin = latin.trimmed();
     latin.replace(u"zh"_qs, u"l"_qs);
-    latin.replace(QRegularExpression(u"([kgcjtdpbs])h"_qs), u"\\1"_qs);
+    latin.replace(aspirate, u"\\1"_qs);
     const std::pair<char16_t, char16_t> folds[] = {{u'e', u'i'}, {u'o', u'u'}, {u'f', u'p'},
                                                    {u'z', u'j'}, {u'q', u'k'}, {u'w', u'v'}};
     for (const auto& [from, to] : folds)
         latin.replace(QChar(from), QChar(to));
-    latin.replace(QRegularExpression(u"(.)\\1+"_qs), u"\\1"_qs);
+    latin.replace(doubled, u"\\1"_qs);
     return latin.toStdString();
 }
