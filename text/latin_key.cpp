@@ -342,11 +342,13 @@ std::string latin_key(QStringView text)
         if (letter == 'z' && at + 1 < latin.size() && latin[at + 1] == 'h') {
             letter = 'l';
             ++at;
-        } else if (letter == 'h' && at > 0 && drops_a_following_h(latin[at - 1])) {
-            continue;
         } else {
             letter = folded_letter(letter);
         }
+        // An h after a letter that takes one is that letter's aspirate, also after a letter
+        // folded into one (ph for f), and as often as it is written.
+        if (letter == 'h' && !key.empty() && drops_a_following_h(key.back()))
+            continue;
         if (!key.empty() && key.back() == letter)
             continue;
         key += letter;

@@ -11,7 +11,7 @@ namespace {
 const QRegularExpression unspoken_r(u"\u0BB0\u0BCD([\u0B95-\u0BB9])\u0BCD\\1"_qs);
 const QRegularExpression mark(u"\\p{M}"_qs);
 const QRegularExpression not_latin(u"[^a-z0-9]+"_qs);
-const QRegularExpression aspirate(u"([kgcjtdpbs])h"_qs);
+const QRegularExpression aspirate(u"([kgcjtdpbs])h+"_qs);
 const QRegularExpression doubled(u"(.)\\1+"_qs);
 
 // ISO 15919, with its marks.
@@ -204,11 +204,11 @@ std::string reference_latin_key(const QString& text)
     latin.replace(not_latin, u" "_qs);
     latin = latin.trimmed();
     latin.replace(u"zh"_qs, u"l"_qs);
-    latin.replace(aspirate, u"\\1"_qs);
     const std::pair<char16_t, char16_t> folds[] = {{u'e', u'i'}, {u'o', u'u'}, {u'f', u'p'},
                                                    {u'z', u'j'}, {u'q', u'k'}, {u'w', u'v'}};
     for (const auto& [from, to] : folds)
         latin.replace(QChar(from), QChar(to));
+    latin.replace(aspirate, u"\\1"_qs);
     latin.replace(doubled, u"\\1"_qs);
     return latin.toStdString();
 }
