@@ -2,7 +2,7 @@
 // the recent sales that the ranking puts first.
 
 #include "bench_support.h"
-#include "billing/name_matcher.h"
+#include "matching/name_matcher.h"
 #include "store/bill_store.h"
 #include "store/data_path.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "billing/name_matcher.h"
+#include "matching/name_matcher.h"
 #include "store/bill_line.h"
 #include "store/bill_store.h"
 

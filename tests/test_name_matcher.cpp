@@ -1,5 +1,5 @@
-#include "billing/name_matcher.h"
 #include "matching/matcher_script.h"
+#include "matching/name_matcher.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "billing/receipt_text.h"
+#include "receipt/receipt_text.h"
 #include "text/amount_text.h"
 
 #include <QTest>

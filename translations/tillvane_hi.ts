@@ -4,11 +4,6 @@
 <context>
     <name>Billing</name>
     <message>
-        <source>Total: %1%2</source>
-        <extracomment>The bill&apos;s total under the lines: %1 the shop&apos;s currency, %2 the amount.</extracomment>
-        <translation>कुल: %1%2</translation>
-    </message>
-    <message>
         <source>Not added: the quantity %1 is not a whole number.</source>
         <translation>नहीं जुड़ा: मात्रा %1 पूरी संख्या नहीं है।</translation>
     </message>
@@ -387,6 +382,14 @@ Please verify the correct directory name was given.</source>
         <source>&amp;No</source>
         <extracomment>Answers the folder chooser&apos;s question &quot;delete it?&quot; with no.</extracomment>
         <translation>नहीं</translation>
+    </message>
+</context>
+<context>
+    <name>Receipt</name>
+    <message>
+        <source>Total: %1%2</source>
+        <extracomment>The bill&apos;s total under the lines: %1 the shop&apos;s currency, %2 the amount.</extracomment>
+        <translation>कुल: %1%2</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 #include "matching/matcher_script.h"
 
-#include "billing/name_matcher.h"
+#include "matching/name_matcher.h"
 #include "text/reference_latin_key.h"
 #include "text/unicode_text.h"
 

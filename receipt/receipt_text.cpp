@@ -1,6 +1,6 @@
-#include "billing/receipt_text.h"
+#include "receipt/receipt_text.h"
 
-#include "billing/billing_tr.h"
+#include "receipt/receipt_tr.h"
 #include "text/amount_text.h"
 #include "text/shown_text.h"
 #include "text/unicode_text.h"
@@ -73,6 +73,6 @@ QString total_label_text(const BusinessInfo& business, const BillLines& lines)
 {
     // The screen's words, unlike the receipt's, are in the desktop's language.
     //: The bill's total under the lines: %1 the shop's currency, %2 the amount.
-    return billing::Tr::tr("Total: %1%2")
+    return receipt::Tr::tr("Total: %1%2")
         .arg(currency_text(business), format_amount(bill_total(lines)));
 }

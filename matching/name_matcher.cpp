@@ -1,4 +1,4 @@
-#include "billing/name_matcher.h"
+#include "matching/name_matcher.h"
 
 #include "text/latin_key.h"
 #include "text/matching_form.h"
