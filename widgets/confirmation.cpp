@@ -9,21 +9,18 @@
 #include <QPushButton>
 #include <QSpacerItem>
 
-#include <memory>
-
 namespace {
 
 // A window manager's title bar holds the title beside its own buttons; below this width openbox
 // cuts "Success" short.
 constexpr int least_width = 240;
 
-// Shows `box` until the user dismisses it, with the keyboard in it, and hands the keyboard and
-// the keys typed after back to the window behind. Returns which of `answers` the user chose, or
-// -1.
-int run_box(std::unique_ptr<QMessageBox> box, QWidget* parent,
-            const QList<const QAbstractButton*>& answers = {})
+// Shows `box`, which the caller holds (the parent only places it), until the user dismisses it,
+// with the keyboard in it, and hands the keyboard and the keys typed after back to the window
+// behind. Returns which of `answers` the user chose, or -1.
+int run_box(QMessageBox& box, QWidget* parent, const QList<const QAbstractButton*>& answers = {})
 {
-    QMessageBox* shown = box.get();
+    QMessageBox* shown = &box;
     if (parent)
         new KeysTypedAhead(shown, parent);
     // The box takes the keyboard once it is up. A window manager gives it by itself; without
@@ -46,36 +43,35 @@ int run_box(std::unique_ptr<QMessageBox> box, QWidget* parent,
 void confirm(QWidget* parent, const QString& message)
 {
     //: The title of the message box that confirms a save.
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Information, widgets::Tr::tr("Success"),
-                                             message, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Information, widgets::Tr::tr("Success"), message, QMessageBox::Ok,
+                    parent);
     // A message box sizes itself to its text and ignores a minimum width; a spacer across its
     // grid widens it.
-    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
         grid->addItem(new QSpacerItem(least_width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
-    run_box(std::move(box), parent);
+    run_box(box, parent);
 }
 
 void tell(QWidget* parent, Tone tone, const QString& text, const QString& details)
 {
-    auto box = std::make_unique<QMessageBox>(
-        tone == Tone::warning ? QMessageBox::Warning : QMessageBox::Information,
-        QStringLiteral("Tillvane"), text, QMessageBox::Ok, parent);
-    box->setInformativeText(details);
-    run_box(std::move(box), parent);
+    QMessageBox box(tone == Tone::warning ? QMessageBox::Warning : QMessageBox::Information,
+                    QStringLiteral("Tillvane"), text, QMessageBox::Ok, parent);
+    box.setInformativeText(details);
+    run_box(box, parent);
 }
 
 namespace {
 
-bool ask_in(std::unique_ptr<QMessageBox> box, QWidget* parent, const QString& yes,
-            const QString& no, Default answer)
+bool ask_in(QMessageBox& box, QWidget* parent, const QString& yes, const QString& no,
+            Default answer)
 {
-    QPushButton* chosen_yes = box->addButton(yes, QMessageBox::AcceptRole);
-    QPushButton* chosen_no = box->addButton(no, QMessageBox::RejectRole);
-    box->setDefaultButton(answer == Default::yes ? chosen_yes : chosen_no);
-    box->setEscapeButton(chosen_no);
-    return run_box(std::move(box), parent, {chosen_yes}) == 0;
+    QPushButton* chosen_yes = box.addButton(yes, QMessageBox::AcceptRole);
+    QPushButton* chosen_no = box.addButton(no, QMessageBox::RejectRole);
+    box.setDefaultButton(answer == Default::yes ? chosen_yes : chosen_no);
+    box.setEscapeButton(chosen_no);
+    return run_box(box, parent, {chosen_yes}) == 0;
 }
 
 } // namespace
@@ -83,24 +79,24 @@ bool ask_in(std::unique_ptr<QMessageBox> box, QWidget* parent, const QString& ye
 bool ask_after_failure(QWidget* parent, const QString& text, const QString& details,
                        const QString& yes, const QString& no)
 {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, QStringLiteral("Tillvane"), text,
-                                             QMessageBox::NoButton, parent);
-    box->setInformativeText(details);
-    return ask_in(std::move(box), parent, yes, no, Default::no);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Tillvane"), text, QMessageBox::NoButton,
+                    parent);
+    box.setInformativeText(details);
+    return ask_in(box, parent, yes, no, Default::no);
 }
 
 Answer ask_three_ways(QWidget* parent, const QString& text, const QString& details,
                       const QString& first, const QString& second, const QString& third)
 {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, QStringLiteral("Tillvane"), text,
-                                             QMessageBox::NoButton, parent);
-    box->setInformativeText(details);
-    QPushButton* chosen_first = box->addButton(first, QMessageBox::AcceptRole);
-    QPushButton* chosen_second = box->addButton(second, QMessageBox::RejectRole);
-    QPushButton* chosen_third = box->addButton(third, QMessageBox::DestructiveRole);
-    box->setDefaultButton(chosen_second);
-    box->setEscapeButton(chosen_second);
-    switch (run_box(std::move(box), parent, {chosen_first, chosen_third})) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Tillvane"), text, QMessageBox::NoButton,
+                    parent);
+    box.setInformativeText(details);
+    QPushButton* chosen_first = box.addButton(first, QMessageBox::AcceptRole);
+    QPushButton* chosen_second = box.addButton(second, QMessageBox::RejectRole);
+    QPushButton* chosen_third = box.addButton(third, QMessageBox::DestructiveRole);
+    box.setDefaultButton(chosen_second);
+    box.setEscapeButton(chosen_second);
+    switch (run_box(box, parent, {chosen_first, chosen_third})) {
     case 0:
         return Answer::first;
     case 1:
@@ -113,7 +109,7 @@ Answer ask_three_ways(QWidget* parent, const QString& text, const QString& detai
 bool ask(QWidget* parent, const QString& text, const QString& yes, const QString& no,
          Default answer)
 {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, QStringLiteral("Tillvane"),
-                                             text, QMessageBox::NoButton, parent);
-    return ask_in(std::move(box), parent, yes, no, answer);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Tillvane"), text, QMessageBox::NoButton,
+                    parent);
+    return ask_in(box, parent, yes, no, answer);
 }

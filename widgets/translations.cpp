@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 
 namespace {
 
@@ -13,14 +14,15 @@ const QString installed_name = QStringLiteral("tillvane_translation");
 
 void install(const QString& file, const QString& folder, const QLocale* language)
 {
-    auto* translator = new QTranslator(QCoreApplication::instance());
+    auto translator = std::make_unique<QTranslator>();
     translator->setObjectName(installed_name);
     const bool loaded = language ? translator->load(*language, file, QStringLiteral("_"), folder)
                                  : translator->load(file, folder);
-    if (loaded)
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+    if (!loaded)
+        return;
+    // The application owns what it translates with, and finds it again to replace it.
+    translator->setParent(QCoreApplication::instance());
+    QCoreApplication::installTranslator(translator.release());
 }
 
 } // namespace
@@ -28,8 +30,11 @@ void install(const QString& file, const QString& folder, const QLocale* language
 void install_translations(const QLocale& language)
 {
     for (QTranslator* before : QCoreApplication::instance()->findChildren<QTranslator*>(
-             installed_name, Qt::FindDirectChildrenOnly))
-        delete before; // a translator removes itself from the application as it goes
+             installed_name, Qt::FindDirectChildrenOnly)) {
+        // Taken back from the application; a translator removes itself from it as it goes.
+        before->setParent(nullptr);
+        std::unique_ptr<QTranslator> going(before);
+    }
     const QString program_words = QStringLiteral(":/i18n");
     // The source texts are English, but a counted one is written once for every count ("%n
     // bill(s)"): its English forms come from a translation of their own, installed first so that
