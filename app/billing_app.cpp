@@ -4,7 +4,7 @@
 #include "screens/history_screen.h"
 #include "screens/items_screen.h"
 #include "screens/settings_screen.h"
-#include "store/database.h"
+#include "store/schema.h"
 #include "widgets/action_runner.h"
 #include "widgets/announcer.h"
 #include "widgets/focus_ring.h"
@@ -20,9 +20,12 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
-BillingApp::BillingApp(QWidget* parent)
+BillingApp::BillingApp(ShopFile shop, BillingAppOptions options, QWidget* parent)
     : QMainWindow(parent)
+    , shop_(std::move(shop))
+    , options_(std::move(options))
 {
     setWindowTitle(QStringLiteral("Tillvane"));
     copy_thread_.setMaxThreadCount(1);
@@ -32,7 +35,7 @@ BillingApp::BillingApp(QWidget* parent)
     connect(actions, &ActionRunner::found_damaged_file, this, &BillingApp::tell_damaged_file);
     new FocusRing(this);
     size_to_screen();
-    init_db();
+    init_db(shop_);
     show_main_app();
 }
 
@@ -141,11 +144,11 @@ void BillingApp::show_main_app()
     setup_menu_frame();
     setup_history_frame();
     setup_settings_frame();
-    select_frame(QStringLiteral("billing"));
+    show_screen(app::Screen::billing);
     // Once Billing is shown, whose choice empties the status line: a read that fails says so
     // there.
     read_settings();
-    show_stored_settings();
+    settings_frame->show_stored_settings();
     // The catalogue is read once the window is up.
     billing_frame->read_catalogue_after(200);
 }

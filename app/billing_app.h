@@ -1,17 +1,20 @@
 #pragma once
 
-#include "store/bill_line.h"
+#include "app/screen.h"
 #include "store/business_info.h"
+#include "store/shop_file.h"
 #include "widgets/actions.h"
 
 #include <QDate>
 #include <QMainWindow>
 #include <QThreadPool>
 
+#include <array>
 #include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class ActionRunner;
 class Announcer;
@@ -22,82 +25,40 @@ class SettingsScreen;
 struct BillsHeld;
 struct CheckedCopy;
 struct Recovery;
+class ScreenTab;
 class QFrame;
 class QLabel;
 
+// What the window takes from whoever makes it, beyond the shop's file. The defaults are the
+// program's own.
+struct BillingAppOptions {
+    // Today's date, as the History screen's takings and the daily copies have it.
+    std::function<QDate()> today = [] { return QDate::currentDate(); };
+    // Whether the daily copies are made.
+    bool makes_daily_copies = true;
+};
+
 // The application: the main window, the cached business settings, the sidebar and the four
-// screens, each a class of its own in the folder of its layer, composed here. The window keeps
-// the screens' operations under its own names, and makes and checks the copies of the shop's
-// file.
+// screens, each a class of its own in the folder of its layer, composed here. The window makes
+// and checks the copies of the shop's file.
 class BillingApp : public QMainWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BillingApp)
 
 public:
-    // Runs init_db and builds every screen. Throws when the database cannot be set up; the
-    // window is not shown by then.
-    explicit BillingApp(QWidget* parent = nullptr);
+    // Runs init_db on `shop` and builds every screen. Throws when the database cannot be set up;
+    // the window is not shown by then.
+    explicit BillingApp(ShopFile shop, BillingAppOptions options = {}, QWidget* parent = nullptr);
     ~BillingApp() override;
 
-    // Shell (app/)
-    void show_main_app();
-    void setup_layout();
+    // Shows the screen named "billing", "menu", "history" or "settings"; any other name shows
+    // none.
     void select_frame(const QString& name);
     void quit_app();
-
-    // Billing screen (billing/BillingScreen)
-    void setup_billing_frame();
-    void refresh_dropdown();
-    void delayed_init();
-    void update_bill_preview();
-    void add_item_to_bill();
-    void clear_bill();
-    void save_and_print();
-    QString bill_item_var() const;
-
-    // Items screen (screens/ItemsScreen)
-    void setup_menu_frame();
-    void refresh_menu_table();
-    void save_menu_item();
-
-    // History screen (screens/HistoryScreen)
-    void setup_history_frame();
-    void refresh_history_table();
-
-    // Settings screen (screens/SettingsScreen)
-    void setup_settings_frame();
-    void update_settings();
-    // Fills the form with the settings as stored, so that saving after changing one box keeps
-    // the others.
-    void show_stored_settings();
-    // Asks for a folder (a USB stick) and writes a checked, dated copy of the shop's file there.
-    void copy_bills_to();
-    // Writes that copy into `folder`, on the copies' thread, and says where it went.
-    void copy_bills_into(const std::filesystem::path& folder);
-
-    // The shop's file kept safe (app/)
-    // Once a day, at the first start or the first save of the day, a checked copy of the file
-    // goes into the folder of copies, made on a thread of its own. The copy's check is the day's
-    // check of the file.
-    void make_daily_copy_if_due();
-    // Says `words` in the status line with where the newest good copy is, and, once, in a
-    // dialog that the file is damaged, offering to go on from that copy.
-    void tell_damaged_file(const QString& words);
     // What going on from a copy brought back, in a dialog.
     void tell_recovery(const Recovery& recovery);
 
-    // The bill being composed, as its table holds it.
-    const BillLines& current_bill_items() const;
-    std::shared_ptr<ShopSettings> business_info = std::make_shared<ShopSettings>();
-    // Today's date, as the History screen's takings and the daily copies have it.
-    std::function<QDate()> today = [] { return QDate::currentDate(); };
-    // Whether the daily copies are made; tests that count the file's every read and write turn
-    // them off.
-    bool makes_daily_copies = true;
-
 signals:
-    // An item was stored on the Items screen.
-    void menu_item_saved(const QString& name, double price);
     // The day's checked copy of the file stands in the folder of copies: made now, or found
     // there from an earlier start.
     void day_copied(QDate day);
@@ -108,13 +69,43 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    const ShopFile shop_;
+    const BillingAppOptions options_;
+    std::shared_ptr<ShopSettings> business_info = std::make_shared<ShopSettings>();
+
+    void show_main_app();
+    void setup_layout();
+    // The sidebar of screen tabs, one a screen.
+    QFrame* make_sidebar(QWidget* content);
+    // Where the screens are shown, one at a time.
+    QWidget* make_screen_area(QWidget* content);
+    void setup_billing_frame();
+    void setup_menu_frame();
+    void setup_history_frame();
+    void setup_settings_frame();
+    QWidget* frame_of(app::Screen screen) const;
+    // Shows `screen`, or none.
+    void show_screen(std::optional<app::Screen> screen);
+    // Writes a checked, dated copy of the shop's file into `folder`, on the copies' thread, and
+    // says where it went.
+    void copy_bills_into(const std::filesystem::path& folder);
+
+    // The shop's file kept safe (app/)
+    // Once a day, at the first start or the first save of the day, a checked copy of the file
+    // goes into the folder of copies, made on a thread of its own. The copy's check is the day's
+    // check of the file.
+    void make_daily_copy_if_due();
+    // Says `words` in the status line with where the newest good copy is, and, once, in a
+    // dialog that the file is damaged, offering to go on from that copy.
+    void tell_damaged_file(const QString& words);
+
     // The widgets, which tests and tools find by their object names.
     // Tells a screen reader what changed away from the keyboard focus.
     Announcer* announcer = nullptr;
     // Runs every action of the screens and the window, and says what the last came to.
     ActionRunner* actions = nullptr;
 
-    QFrame* sidebar_frame = nullptr;
+    std::array<ScreenTab*, app::all_screens.size()> tabs_{};
     BillingScreen* billing_frame = nullptr;
     ItemsScreen* menu_frame = nullptr;
     HistoryScreen* history_frame = nullptr;

@@ -2,6 +2,9 @@
 #include "app/billing_app.h"
 #include "app/read_back_progress.h"
 #include "billing/billing_screen.h"
+#include "screens/history_screen.h"
+#include "screens/items_screen.h"
+#include "screens/settings_screen.h"
 #include "store/business_info.h"
 #include "store/checked_copy.h"
 #include "store/daily_copies.h"
@@ -82,18 +85,19 @@ void BillingApp::stop_copies()
 
 void BillingApp::make_daily_copy_if_due()
 {
-    const QDate day = today();
-    if (!makes_daily_copies || daily_copy_under_way_ || copied_on_ == day)
+    const QDate day = options_.today();
+    if (!options_.makes_daily_copies || daily_copy_under_way_ || copied_on_ == day)
         return;
     // A copy made earlier today, by an earlier start, stands for the day.
-    if (copy_of_day_stands(day)) {
+    if (copy_of_day_stands(shop_, day)) {
         copied_on_ = day;
         emit day_copied(day);
         return;
     }
     daily_copy_under_way_ = true;
     const int saves = bills_saved_;
-    queue_copy([day](const std::atomic<bool>& stop) { return make_daily_copy(day, stop); },
+    queue_copy([shop = shop_,
+                day](const std::atomic<bool>& stop) { return make_daily_copy(shop, day, stop); },
                [this, day, saves](const CheckedCopy& made) {
                    if (made.result == CheckedCopy::Result::good)
                        saves_in_copy_ = std::max(saves_in_copy_, saves);
@@ -103,12 +107,13 @@ void BillingApp::make_daily_copy_if_due()
 
 void BillingApp::copy_the_day_before_closing()
 {
-    if (!makes_daily_copies || bills_saved_ == saves_in_copy_)
+    if (!options_.makes_daily_copies || bills_saved_ == saves_in_copy_)
         return;
-    const QDate day = today();
+    const QDate day = options_.today();
     const int saves = bills_saved_;
     std::optional<CheckedCopy> made;
-    queue_copy([day](const std::atomic<bool>& stop) { return make_daily_copy(day, stop); },
+    queue_copy([shop = shop_,
+                day](const std::atomic<bool>& stop) { return make_daily_copy(shop, day, stop); },
                [&made](const CheckedCopy& copy) { made = copy; });
     // Shown only when the copy takes longer than half a second; it cannot be cancelled, as the
     // bills are what it keeps.
@@ -175,7 +180,7 @@ void BillingApp::take_daily_copy(QDate day, const CheckedCopy& made)
 
 void BillingApp::tell_damaged_file(const QString& words)
 {
-    const auto copy = newest_copy(copies_folder());
+    const auto copy = newest_copy(shop_.copies_folder);
     // Said again whenever nothing else stands in the status line, for as long as the shop
     // goes on in the file.
     damaged_file_words_ = copy ? words + u' ' + newest_copy_words(*copy)
@@ -185,7 +190,8 @@ void BillingApp::tell_damaged_file(const QString& words)
         return;
     told_damage_ = true;
     //: Heads the damaged-file dialog: %1 the path of the shop's file.
-    const QString file = app::Tr::tr("File: %1").arg(path_words(DB_PATH)) + QStringLiteral("\n\n");
+    const QString file =
+        app::Tr::tr("File: %1").arg(path_words(shop_.DB_PATH)) + QStringLiteral("\n\n");
     if (!copy) {
         tell(this, Tone::warning, app::Tr::tr("The shop's file is damaged."),
              file + app::Tr::tr("Nothing more can be saved in it safely, and there is no good "
@@ -204,7 +210,7 @@ void BillingApp::tell_damaged_file(const QString& words)
 
 void BillingApp::go_on_from_newest_copy()
 {
-    const auto copy = newest_copy(copies_folder());
+    const auto copy = newest_copy(shop_.copies_folder);
     if (!copy)
         return;
     // No copy may read the file while it is replaced, and none made before tells of it after.
@@ -214,17 +220,17 @@ void BillingApp::go_on_from_newest_copy()
     try {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const auto restore_cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-        begun = put_best_copy_in_place(QDateTime::currentDateTime());
+        begun = put_best_copy_in_place(shop_, QDateTime::currentDateTime());
     } catch (const NoGoodCopy& none) {
         write_error_line(std::string(none.what()) + " " + none.failures);
-        tell_no_good_copy(this, none);
+        tell_no_good_copy(this, shop_, none);
         show_status(damaged_file_words_);
         return;
     }
     told_damage_ = false;
     damaged_file_words_.clear();
     show_status({});
-    const std::optional<Recovery> recovery = read_back_with_progress(this, begun);
+    const std::optional<Recovery> recovery = read_back_with_progress(this, shop_, begun);
     reload_from_file();
     if (recovery)
         tell_recovery(*recovery);
@@ -237,26 +243,27 @@ void BillingApp::go_on_from_newest_copy()
 void BillingApp::reload_from_file()
 {
     read_settings();
-    show_stored_settings();
-    refresh_dropdown();
+    settings_frame->show_stored_settings();
+    billing_frame->refresh_dropdown();
     billing_frame->count_recent_sales();
-    refresh_menu_table();
-    refresh_history_table();
-    update_bill_preview();
+    menu_frame->refresh_menu_table();
+    history_frame->refresh_history_table();
+    billing_frame->update_bill_preview();
 }
 
 void BillingApp::tell_recovery(const Recovery& recovery)
 {
-    tell(this, Tone::information, recovery_title(recovery), recovery_words(recovery, business_info->info.currency));
+    tell(this, Tone::information, recovery_title(recovery),
+         recovery_words(recovery, business_info->info.currency));
 }
 
 void BillingApp::copy_bills_into(const std::filesystem::path& folder)
 {
-    const auto copy = dated_copy_path(folder, today());
+    const auto copy = dated_copy_path(folder, options_.today());
     auto held = std::make_shared<BillsHeld>();
     queue_copy(
-        [copy, held](const std::atomic<bool>& stop) {
-            CheckedCopy made = make_checked_copy(DB_PATH, copy, stop);
+        [shop = shop_, copy, held](const std::atomic<bool>& stop) {
+            CheckedCopy made = make_checked_copy(shop.DB_PATH, copy, stop);
             if (made.result == CheckedCopy::Result::good) {
                 try {
                     *held = bills_held(made.file);

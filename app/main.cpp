@@ -7,7 +7,6 @@
 
 #include <memory>
 #include <optional>
-#include <string>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -34,7 +33,7 @@ int main(int /*argc*/, char* argv[])
     CreateMutexW(nullptr, FALSE, L"Tillvane.Running");
 #endif
     // The data folder comes first, before anything that may fail for want of a display.
-    const std::optional<std::string> folder_failure = choose_shop_file();
+    const std::optional<ShopFile> shop_file = choose_shop_file();
 
     // Tillvane takes no options, and neither does Qt on its behalf: -stylesheet, -reverse or
     // -qwindowtitle on the command line change nothing.
@@ -46,7 +45,7 @@ int main(int /*argc*/, char* argv[])
     QApplication::setWindowIcon(program_icon());
     prepare_process();
 
-    const std::unique_ptr<BillingApp> window = open_window(folder_failure);
+    const std::unique_ptr<BillingApp> window = open_window(shop_file);
     if (!window)
         return 1;
     window->show();

@@ -44,7 +44,8 @@ QString read_back_pending_words(const ReadBack& begun)
     return runs_on + u' ' + read_back_pending_line();
 }
 
-std::optional<Recovery> read_back_with_progress(QWidget* parent, const ReadBack& begun)
+std::optional<Recovery> read_back_with_progress(QWidget* parent, const ShopFile& shop,
+                                                const ReadBack& begun)
 {
     auto stop = std::make_shared<std::atomic<bool>>(false);
     auto bills_read = std::make_shared<std::atomic<std::int64_t>>(0);
@@ -54,8 +55,8 @@ std::optional<Recovery> read_back_with_progress(QWidget* parent, const ReadBack&
     std::exception_ptr failure;
     run_then(
         nullptr, &waiting, &waiting,
-        [begun, stop, bills_read] {
-            return read_back(begun, *stop, time_allowed, bills_read.get());
+        [shop, begun, stop, bills_read] {
+            return read_back(shop, begun, *stop, time_allowed, bills_read.get());
         },
         [&](Outcome<Recovery> read) {
             try {
@@ -225,10 +226,10 @@ QString read_back_pending_line()
                        "shop's file; Tillvane reads them back when it starts next.");
 }
 
-void leave_damaged_file_telling(QWidget* parent, const ReadBack& begun)
+void leave_damaged_file_telling(QWidget* parent, const ShopFile& shop, const ReadBack& begun)
 {
     try {
-        leave_damaged_file(begun);
+        leave_damaged_file(shop, begun);
     } catch (const std::exception& failure) {
         write_error_line("cannot record that the damaged file " + begun.damaged_file.string() +
                          " is left: " + failure.what());
@@ -239,12 +240,12 @@ void leave_damaged_file_telling(QWidget* parent, const ReadBack& begun)
     }
 }
 
-void tell_no_good_copy(QWidget* parent, const NoGoodCopy& none)
+void tell_no_good_copy(QWidget* parent, const ShopFile& shop, const NoGoodCopy& none)
 {
     tell(parent, Tone::warning, app::Tr::tr("There is no good copy to go on from."),
          none.words() + QStringLiteral("\n\n") +
              app::Tr::tr("The shop's file is damaged: what is saved in it may be lost. Copy the "
                          "data folder %1 to another disk before anything else, and have the "
                          "file looked at.")
-                 .arg(path_words(DB_PATH.parent_path())));
+                 .arg(path_words(shop.DB_PATH.parent_path())));
 }

@@ -27,14 +27,13 @@ QString details(const std::filesystem::path& file, const QString& what_to_do)
 }
 
 // The system's reason is on standard error.
-void tell_folder_failure()
+void tell_folder_failure(const std::filesystem::path& folder)
 {
     tell(nullptr, Tone::warning, app::Tr::tr("Tillvane cannot make its data folder."),
          app::Tr::tr("Folder: %1\n\nSomething else may stand at that path (a file named "
                      ".tillvane in the home folder), or the home folder may not be writable or "
                      "the disk full. Move it aside or make room, and start Tillvane again.")
-             .arg(path_words(DB_PATH.empty() ? home_directory() / ".tillvane"
-                                             : DB_PATH.parent_path())));
+             .arg(path_words(folder)));
 }
 
 void tell_recovery_later(BillingApp& window, const Recovery& recovery)
@@ -44,30 +43,30 @@ void tell_recovery_later(BillingApp& window, const Recovery& recovery)
 
 } // namespace
 
-std::optional<std::string> choose_shop_file()
+std::optional<ShopFile> choose_shop_file()
 {
     try {
-        DB_PATH = get_data_path("business_data.db");
-        return std::nullopt;
+        return ShopFile(get_data_path("business_data.db"));
     } catch (const std::exception& failure) {
-        const std::string line = std::string("cannot prepare the data folder: ") + failure.what();
-        write_error_line(line);
-        return line;
+        write_error_line(std::string("cannot prepare the data folder: ") + failure.what());
+        return std::nullopt;
     }
 }
 
-std::unique_ptr<BillingApp> open_window(const std::optional<std::string>& folder_failure)
+std::unique_ptr<BillingApp> open_window(const std::optional<ShopFile>& chosen,
+                                        const BillingAppOptions& options)
 {
-    if (folder_failure) {
-        tell_folder_failure();
+    if (!chosen) {
+        tell_folder_failure(home_directory() / ".tillvane");
         return nullptr;
     }
+    const ShopFile& shop = *chosen;
     std::vector<Recovery> recovered;
     bool gone_on = false;
     // Each read-back an earlier start began and did not finish, and each damaged file kept
     // beside the shop's file with bills the shop's file lacks, is told, and read back now if the
     // shopkeeper will.
-    for (const ReadBack& begun : unfinished_read_backs()) {
+    for (const ReadBack& begun : unfinished_read_backs(shop)) {
         const Answer answer =
             ask_three_ways(nullptr, read_back_question(begun), read_back_question_details(begun),
                            //: Recovers into the shop's file the bills a damaged file holds.
@@ -77,49 +76,50 @@ std::unique_ptr<BillingApp> open_window(const std::optional<std::string>& folder
                            //: Leaves the damaged file's bills out of the shop's file for good.
                            app::Tr::tr("Leave them out"));
         if (answer == Answer::first) {
-            if (auto recovery = read_back_with_progress(nullptr, begun))
+            if (auto recovery = read_back_with_progress(nullptr, shop, begun))
                 recovered.push_back(*recovery);
         } else if (answer == Answer::third) {
-            leave_damaged_file_telling(nullptr, begun);
+            leave_damaged_file_telling(nullptr, shop, begun);
         }
     }
     for (;;) {
         try {
-            auto window = std::make_unique<BillingApp>();
+            auto window = std::make_unique<BillingApp>(shop, options);
             for (const Recovery& recovery : recovered)
                 tell_recovery_later(*window, recovery);
             return window;
         } catch (const std::exception& failure) {
-            write_error_line("cannot open the database " + DB_PATH.string() + ": " +
+            write_error_line("cannot open the database " + shop.DB_PATH.string() + ": " +
                              failure.what());
             // A file where the data folder goes is left alone when the path is chosen.
             std::error_code no_folder;
-            if (!std::filesystem::is_directory(DB_PATH.parent_path(), no_folder)) {
-                tell_folder_failure();
+            if (!std::filesystem::is_directory(shop.DB_PATH.parent_path(), no_folder)) {
+                tell_folder_failure(shop.DB_PATH.parent_path());
                 return nullptr;
             }
             const FileTrouble trouble = trouble_of(failure);
             const auto [text, what_to_do] = start_up_words(trouble);
-            const auto copy = newest_copy(copies_folder());
+            const auto copy = newest_copy(shop.copies_folder);
             if (trouble != FileTrouble::damaged || !copy || gone_on) {
                 tell(nullptr, Tone::warning, text,
-                     details(DB_PATH, trouble == FileTrouble::damaged && !copy
-                                          ? app::Tr::tr("The file is left as it is. There is no "
-                                                        "good copy of it to go on from.")
-                                          : what_to_do));
+                     details(shop.DB_PATH,
+                             trouble == FileTrouble::damaged && !copy
+                                 ? app::Tr::tr("The file is left as it is. There is no "
+                                               "good copy of it to go on from.")
+                                 : what_to_do));
                 return nullptr;
             }
-            if (!ask_after_failure(nullptr, text, details(DB_PATH, go_on_offer(*copy)),
+            if (!ask_after_failure(nullptr, text, details(shop.DB_PATH, go_on_offer(*copy)),
                                    app::Tr::tr("Go on from the copy"),
                                    //: Closes Tillvane rather than going on from the copy.
                                    app::Tr::tr("Close")))
                 return nullptr;
             ReadBack begun;
             try {
-                begun = put_best_copy_in_place(QDateTime::currentDateTime());
+                begun = put_best_copy_in_place(shop, QDateTime::currentDateTime());
             } catch (const NoGoodCopy& none) {
                 write_error_line(std::string(none.what()) + " " + none.failures);
-                tell_no_good_copy(nullptr, none);
+                tell_no_good_copy(nullptr, shop, none);
                 return nullptr;
             } catch (const std::exception& cannot) {
                 write_error_line(cannot.what());
@@ -130,7 +130,7 @@ std::unique_ptr<BillingApp> open_window(const std::optional<std::string>& folder
             }
             // A read-back that does not finish has told what stands; the shop goes on from the
             // copy meanwhile.
-            if (auto recovery = read_back_with_progress(nullptr, begun))
+            if (auto recovery = read_back_with_progress(nullptr, shop, begun))
                 recovered.push_back(*recovery);
             gone_on = true;
         }

@@ -37,7 +37,7 @@ BillLines bill_of(int lines)
 // each line.
 void put_on_screen(BillingApp& app, const BillLines& bill)
 {
-    app.clear_bill();
+    billing_of(app).clear_bill();
     auto* lines = app.findChild<BillLinesModel*>();
     for (const BillLine& line : bill)
         lines->append_line(line);
@@ -143,7 +143,7 @@ void BM_Suggest_keys(benchmark::State& state)
 void scan_names(benchmark::State& state, qsizetype keys)
 {
     billing_screen();
-    const TextRows rows = load_menu_names();
+    const TextRows rows = load_catalogue_rows(shop_file()).names;
     QStringList names;
     for (std::size_t row = 0; row < rows.size(); ++row)
         names.append(rows.text(row));
@@ -179,14 +179,14 @@ void BM_Add_line_100k_catalogue(benchmark::State& state)
     };
     type_line();
     for (auto _ : state) {
-        app.add_item_to_bill();
+        billing_of(app).add_item_to_bill();
         settle();
         state.PauseTiming();
-        if (app.current_bill_items().size() != 1) {
+        if (billing_of(app).current_bill_items().size() != 1) {
             state.SkipWithError("no line was added");
             break;
         }
-        app.clear_bill();
+        billing_of(app).clear_bill();
         type_line();
         settle();
         state.ResumeTiming();
@@ -198,10 +198,10 @@ void BM_Preview_1000_lines(benchmark::State& state)
     BillingApp& app = billing_screen();
     put_on_screen(app, bill_of(1000));
     for (auto _ : state) {
-        app.update_bill_preview();
+        billing_of(app).update_bill_preview();
         settle();
     }
-    app.clear_bill();
+    billing_of(app).clear_bill();
 }
 
 void BM_Save_100_lines(benchmark::State& state)
@@ -209,7 +209,7 @@ void BM_Save_100_lines(benchmark::State& state)
     billing_screen();
     const BillLines bill = bill_of(100);
     for (auto _ : state)
-        benchmark::DoNotOptimize(store_bill(bill, QDateTime::currentDateTime()));
+        benchmark::DoNotOptimize(store_bill(shop_file(), bill, QDateTime::currentDateTime()));
 }
 
 // The same inserts through SQLite's own interface, on a connection that syncs as `synchronous`
@@ -277,7 +277,7 @@ void BM_Print_and_save_handler(benchmark::State& state)
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
                 dialog->accept();
         });
-        app.save_and_print();
+        billing_of(app).save_and_print();
         settle();
     }
 }

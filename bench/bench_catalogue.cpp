@@ -23,7 +23,7 @@ void BM_Dropdown_fill(benchmark::State& state, std::int64_t items)
 {
     BillingApp& app = catalogue_program(items);
     for (auto _ : state) {
-        app.refresh_dropdown();
+        billing_of(app).refresh_dropdown();
         // Laid out, but not yet indexed for suggestions: that goes on a slice at a time while
         // the window waits for input.
         QApplication::sendPostedEvents();

@@ -43,9 +43,14 @@ void fill_shop()
             "SELECT bill_id, 'Filter Coffee', 25, 2, 50 FROM bills");
 }
 
+// The window's today while the daily copy is timed: a day of its own for each copy, long after
+// the days the other benchmarks copy.
+QDate copying_day = bench_today().addDays(1000);
+
 BenchProgram& copying_program()
 {
-    BenchProgram& program = bench_program("copies", fill_shop);
+    BillingAppOptions options{.today = [] { return copying_day; }, .makes_daily_copies = true};
+    BenchProgram& program = bench_program("copies", fill_shop, std::move(options));
     DB_PATH = program.home.database();
     return program;
 }
@@ -57,7 +62,7 @@ void BM_Daily_copy(benchmark::State& state)
     QDate day = bench_today();
     for (auto _ : state) {
         const auto start = Clock::now();
-        const CheckedCopy made = make_daily_copy(day, never);
+        const CheckedCopy made = make_daily_copy(shop_file(), day, never);
         state.SetIterationTime(ms_since(start) / 1000);
         if (made.result != CheckedCopy::Result::good)
             state.SkipWithError(made.reason.c_str());
@@ -100,16 +105,15 @@ void BM_Daily_copy_key_wait(benchmark::State& state)
     double longest_key = 0;
     double longest_save = 0;
     int keys = 0;
-    QDate day = bench_today().addDays(1000);
     for (auto _ : state) {
         const auto start = Clock::now();
-        app.today = [day] { return day; };
-        const auto copy = dated_copy_path(copies_folder(), day);
-        app.makes_daily_copies = true;
+        // The first bill of a new day makes the day's copy.
+        copying_day = copying_day.addDays(1);
+        const auto copy = dated_copy_path(shop_file().copies_folder, copying_day);
         bool copied = false;
         const QMetaObject::Connection told =
             QObject::connect(&app, &BillingApp::day_copied, [&copied] { copied = true; });
-        app.make_daily_copy_if_due();
+        emit billing_of(app).bill_saved();
         bool saved = false;
         while (!copied) {
             const char typed = "Item 12 "[keys % 8];
@@ -122,7 +126,8 @@ void BM_Daily_copy_key_wait(benchmark::State& state)
                 box->clear();
                 if (!saved) {
                     const auto save_start = Clock::now();
-                    store_bill({{QStringLiteral("Tea"), 10, 1, 10}}, QDateTime::currentDateTime());
+                    store_bill(shop_file(), {{QStringLiteral("Tea"), 10, 1, 10}},
+                               QDateTime::currentDateTime());
                     longest_save = std::max(longest_save, ms_since(save_start));
                     saved = true;
                 }
@@ -136,10 +141,8 @@ void BM_Daily_copy_key_wait(benchmark::State& state)
         state.SetIterationTime(ms_since(start) / 1000);
         if (!std::filesystem::exists(copy))
             state.SkipWithError("no copy was made");
-        day = day.addDays(1);
     }
     box->clear();
-    app.makes_daily_copies = false;
     state.counters["keys"] = keys;
     state.counters["longest_key_wait_ms"] = longest_key;
     state.counters["longest_save_ms"] = longest_save;
@@ -173,8 +176,8 @@ ReadBackShop& read_back_shop()
                      "ORDER BY bill_id, n; COMMIT; VACUUM",
                      nullptr, nullptr, nullptr);
         sqlite3_close(whole);
-        std::filesystem::create_directory(copies_folder());
-        made->copy = {bench_today(), dated_copy_path(copies_folder(), bench_today())};
+        std::filesystem::create_directory(shop_file().copies_folder);
+        made->copy = {bench_today(), dated_copy_path(shop_file().copies_folder, bench_today())};
         std::filesystem::copy_file(made->whole, made->copy.file);
         sqlite3* copy = nullptr;
         sqlite3_open_v2(made->copy.file.c_str(), &copy, SQLITE_OPEN_READWRITE, nullptr);
@@ -221,9 +224,9 @@ void BM_Read_back(benchmark::State& state)
     for (auto _ : state) {
         put_back_the_whole_file(shop, true);
         const auto start = Clock::now();
-        const ReadBack begun =
-            put_copy_in_place(shop.copy, QDateTime(bench_today(), QTime(9, minute++ % 60)));
-        recovery = read_back(begun, never, std::chrono::hours(1));
+        const ReadBack begun = put_copy_in_place(shop_file(), shop.copy,
+                                                 QDateTime(bench_today(), QTime(9, minute++ % 60)));
+        recovery = read_back(shop_file(), begun, never, std::chrono::hours(1));
         state.SetIterationTime(ms_since(start) / 1000);
     }
     state.counters["bills"] = static_cast<double>(recovery.bills);

@@ -21,6 +21,13 @@
 
 namespace {
 
+std::vector<NameMatcher::Entry> ranked(NameMatcher& matcher, const QString& typed)
+{
+    std::vector<NameMatcher::Entry> entries;
+    matcher.rank(typed, entries);
+    return entries;
+}
+
 // A million names as the catalogue benchmarks store them, held as the drop-down holds them.
 const TextRows& million_names()
 {
@@ -117,7 +124,7 @@ void BM_Rank_1m(benchmark::State& state)
     qsizetype keys = 0;
     for (auto _ : state) {
         keys = keys % typed_name.size() + 1;
-        benchmark::DoNotOptimize(matcher.ranked(typed_name.left(keys)));
+        benchmark::DoNotOptimize(ranked(matcher, typed_name.left(keys)));
     }
     state.counters["matcher_MB"] = megabytes;
 }
@@ -132,7 +139,7 @@ void BM_Rank_1m_devanagari_by_latin(benchmark::State& state)
     std::size_t found = 0;
     for (auto _ : state) {
         keys = keys % typed_in_latin.size() + 1;
-        found = matcher.ranked(typed_in_latin.left(keys)).size();
+        found = ranked(matcher, typed_in_latin.left(keys)).size();
         benchmark::DoNotOptimize(found);
     }
     // The last key finds the name it spells, and the ones it begins.
@@ -181,7 +188,7 @@ void BM_Recent_sales_5m(benchmark::State& state)
     (void)filled;
     DB_PATH = home.database();
     for (auto _ : state)
-        benchmark::DoNotOptimize(load_recent_sales(20'000));
+        benchmark::DoNotOptimize(load_recent_sales(shop_file(), 20'000));
     DB_PATH = kept;
 }
 
@@ -208,7 +215,7 @@ void BM_Key_wait_while_indexing_1m(benchmark::State& state)
     double worst_ms = 0;
     for (auto _ : state) {
         box->clear();
-        app.refresh_dropdown();
+        billing_of(app).refresh_dropdown();
         QElapsedTimer clock;
         clock.start();
         double due_ms = key_every_ms;

@@ -4,6 +4,7 @@
 #include "billing/receipt_preview.h"
 #include "store/data_path.h"
 #include "store/database.h"
+#include "store/schema.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -19,7 +20,7 @@ BenchHome::BenchHome()
 {
     qputenv("HOME", dir_.path().toUtf8());
     DB_PATH = get_data_path("business_data.db");
-    init_db();
+    init_db(shop_file());
 }
 
 std::filesystem::path BenchHome::database() const
@@ -74,16 +75,21 @@ void fill_menu(std::int64_t count)
     db.exec("COMMIT");
 }
 
-BenchProgram::BenchProgram(void (*fill)())
+BenchProgram::BenchProgram(void (*fill)(), BillingAppOptions options)
 {
     fill();
     prepare_process();
-    app = std::make_unique<BillingApp>();
-    // Each benchmark measures its own work; the copy has its own.
-    app->makes_daily_copies = false;
+    const bool copies = options.makes_daily_copies;
+    app = std::make_unique<BillingApp>(shop_file(), std::move(options));
+    bool copied = false;
+    const QMetaObject::Connection told =
+        QObject::connect(app.get(), &BillingApp::day_copied, [&copied] { copied = true; });
     app->show();
-    while (app->findChild<QPlainTextEdit*>(QStringLiteral("preview_box"))->toPlainText().isEmpty())
+    while (
+        app->findChild<QPlainTextEdit*>(QStringLiteral("preview_box"))->toPlainText().isEmpty() ||
+        (copies && !copied))
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QObject::disconnect(told);
     settle();
 }
 
@@ -97,12 +103,39 @@ std::map<std::string, std::unique_ptr<BenchProgram>>& programs()
 
 } // namespace
 
-BenchProgram& bench_program(const std::string& name, void (*fill)())
+BenchProgram& bench_program(const std::string& name, void (*fill)(), BillingAppOptions options)
 {
     auto& program = programs()[name];
     if (!program)
-        program = std::make_unique<BenchProgram>(fill);
+        program = std::make_unique<BenchProgram>(fill, std::move(options));
     return *program;
+}
+
+namespace {
+
+template <typename Screen> Screen& screen_in(const BillingApp& app)
+{
+    auto* screen = app.findChild<Screen*>();
+    if (!screen)
+        throw std::logic_error("the window has no such screen");
+    return *screen;
+}
+
+} // namespace
+
+BillingScreen& billing_of(const BillingApp& app)
+{
+    return screen_in<BillingScreen>(app);
+}
+
+ItemsScreen& items_of(const BillingApp& app)
+{
+    return screen_in<ItemsScreen>(app);
+}
+
+HistoryScreen& history_of(const BillingApp& app)
+{
+    return screen_in<HistoryScreen>(app);
 }
 
 void close_bench_programs()

@@ -16,9 +16,7 @@ const std::int64_t item_count = sized(100'000);
 
 BenchProgram& history_program()
 {
-    BenchProgram& program = bench_program("history", [] { fill_bills(bill_count); });
-    program.app->today = [] { return bench_today(); };
-    return program;
+    return bench_program("history", [] { fill_bills(bill_count); });
 }
 
 QTableView* history_table(const BillingApp& app)
@@ -49,7 +47,7 @@ void BM_History_refresh(benchmark::State& state)
     const std::int64_t rss_growth = history_rss_growth();
     BillingApp& app = *history_program().app;
     for (auto _ : state) {
-        app.refresh_history_table();
+        history_of(app).refresh_history_table();
         settle();
     }
     if (app.findChild<QTableView*>(QStringLiteral("history_tree"))->model()->rowCount() !=
@@ -77,7 +75,7 @@ void BM_History_table_alone(benchmark::State& state)
     auto* model = qobject_cast<RecordTableModel*>(history_table(*history_program().app)->model());
     for (auto _ : state) {
         model->clear();
-        model->replace_rows(load_bill_rows());
+        model->replace_rows(load_bill_rows(shop_file()));
         settle();
     }
 }
@@ -87,7 +85,7 @@ void BM_History_table_alone(benchmark::State& state)
 void BM_History_another_day(benchmark::State& state)
 {
     BillingApp& app = *history_program().app;
-    app.refresh_history_table();
+    history_of(app).refresh_history_table();
     settle();
     QTableView* table = history_table(app);
     table->setFocus();
@@ -107,7 +105,7 @@ void BM_Items_refresh(benchmark::State& state)
     app.select_frame(QStringLiteral("menu"));
     settle();
     for (auto _ : state) {
-        app.refresh_menu_table();
+        items_of(app).refresh_menu_table();
         settle();
     }
     if (app.findChild<QTableView*>(QStringLiteral("menu_tree"))->model()->rowCount() != item_count)

@@ -136,9 +136,8 @@ int main(int argc, char* argv[])
 
     if (std::strcmp(mode, "tillvane") == 0 || std::strcmp(mode, "catalogue") == 0 ||
         std::strcmp(mode, "history") == 0) {
-        DB_PATH = get_data_path("business_data.db");
         prepare_process();
-        BillingApp window;
+        BillingApp window(ShopFile(get_data_path("business_data.db")));
         if (std::strcmp(mode, "tillvane") == 0) {
             auto* preview = window.findChild<QPlainTextEdit*>(QStringLiteral("preview_box"));
             QObject::connect(preview, &QPlainTextEdit::textChanged, &window, [preview] {

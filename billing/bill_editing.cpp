@@ -66,7 +66,7 @@ bool BillingScreen::add_line()
 
     std::optional<double> price;
     try {
-        price = find_menu_price(name);
+        price = find_menu_price(shop_, name);
     } catch (const std::exception& failure) {
         show_bill_message(failure_words(Action::add_item_to_bill, failure));
         throw;
@@ -170,7 +170,7 @@ void BillingScreen::save_and_print()
         refuse_at(item_dropdown, billing::Tr::tr("Not saved: the bill has no lines."));
         return;
     }
-    store_bill(current_bill_items(), QDateTime::currentDateTime());
+    store_bill(shop_, current_bill_items(), QDateTime::currentDateTime());
     suggestions->count_sales(current_bill_items());
     emit bill_saved();
     // The bill stays on screen until the cashier has seen the confirmation.

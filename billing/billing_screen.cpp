@@ -29,12 +29,13 @@
 
 #include <utility>
 
-BillingScreen::BillingScreen(ActionRunner& actions, Announcer& announcer,
+BillingScreen::BillingScreen(ShopFile shop, ActionRunner& actions, Announcer& announcer,
                              std::shared_ptr<const ShopSettings> settings, QWidget* parent)
     //: The billing screen's name, as a screen reader says it.
     : ScreenPanel("billing_frame", billing::Tr::tr("Billing"), parent)
     , actions_(actions)
     , announcer_(announcer)
+    , shop_(std::move(shop))
     , settings_(std::move(settings))
 {
     auto* grid = new QGridLayout(this);
@@ -149,7 +150,7 @@ void BillingScreen::build_item_box(QWidget* parent)
         list->setLayoutMode(QListView::Batched);
     }
     item_dropdown->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    suggestions = new SuggestionsModel(catalogue_names, item_dropdown);
+    suggestions = new SuggestionsModel(shop_, catalogue_names, item_dropdown);
     item_suggestions = new ItemSuggestions(item_dropdown, suggestions, &announcer_);
     // 250 pixels, and down to 140 where a small screen or a large scale leaves no more room:
     // at 200% on a 1920x1080 screen the Billing screen then fits whole.
@@ -205,8 +206,7 @@ QWidget* BillingScreen::build_receipt_side(QWidget* parent)
 
 void BillingScreen::add_menu_item(const QString& name, double price)
 {
-    // The suggestions and the drop-down's list follow the catalogue.
-    suggestions->add_name(name, price);
+    // The suggestions follow the drop-down's list.
     add_to_dropdown(name, price);
     // A name not found may be found now.
     withdraw_bill_message();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "billing/catalogue_names_model.h"
 #include "store/bill_line.h"
 #include "store/menu_store.h"
+#include "store/shop_file.h"
 #include "widgets/background_work.h"
 #include "widgets/screen_tabs.h"
 
@@ -36,7 +38,7 @@ class BillingScreen : public ScreenPanel {
 
 public:
     // The receipt is headed by the shop's settings as they stand when it is drawn.
-    BillingScreen(ActionRunner& actions, Announcer& announcer,
+    BillingScreen(ShopFile shop, ActionRunner& actions, Announcer& announcer,
                   std::shared_ptr<const ShopSettings> settings, QWidget* parent);
     // A read of the catalogue still under way ends first.
     ~BillingScreen() override;
@@ -92,12 +94,13 @@ private:
     void take_catalogue(Outcome<CatalogueRows>& read);
     // Stops waiting for the read under way: what it reads is not taken.
     void drop_catalogue_read();
-    void show_catalogue(CatalogueRows catalogue);
+    void show_catalogue(CatalogueRows catalogue, CatalogueNamesModel::NamesAdded added);
     void add_to_dropdown(const QString& name, double price);
     void show_catalogue_hint();
 
     ActionRunner& actions_;
     Announcer& announcer_;
+    const ShopFile shop_;
     std::shared_ptr<const ShopSettings> settings_;
 
     QComboBox* item_dropdown = nullptr;
@@ -118,7 +121,6 @@ private:
     std::optional<QFuture<Outcome<CatalogueRows>>> catalogue_read;
     // Lives while the read under way is wanted.
     std::unique_ptr<QObject> catalogue_guard_;
-    std::vector<std::pair<QString, double>> saved_while_reading_; // items saved during the read
     // Whether the catalogue has been read, so that an empty one is known to be empty.
     bool catalogue_known_ = false;
     // Whether the quantity box still holds the quantity of the line last added, untouched since.

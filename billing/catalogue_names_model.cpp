@@ -3,19 +3,28 @@
 #include "text/shown_text.h"
 #include "widgets/model_rows.h"
 
-void CatalogueNamesModel::set_names(CatalogueRows catalogue)
+void CatalogueNamesModel::set_names(CatalogueRows catalogue, NamesAdded added)
 {
     beginResetModel();
     catalogue_ = std::move(catalogue);
+    CatalogueRows kept;
+    if (added == NamesAdded::kept) {
+        for (std::size_t row = 0; row < added_.names.size(); ++row) {
+            const std::string_view name = added_.names.bytes(row);
+            if (!read_holds(name, added_.prices[row])) {
+                kept.names.append(name.data(), name.size());
+                kept.prices.push_back(added_.prices[row]);
+            }
+        }
+    }
+    added_ = std::move(kept);
     endResetModel();
 }
 
-bool CatalogueNamesModel::holds(const QString& name, double price) const
+bool CatalogueNamesModel::read_holds(std::string_view name, double price) const
 {
-    const QByteArray utf8 = name.toUtf8();
-    const std::string_view bytes(utf8.constData(), static_cast<std::size_t>(utf8.size()));
     for (std::size_t row = 0; row < catalogue_.names.size(); ++row) {
-        if (catalogue_.names.bytes(row) == bytes && catalogue_.prices[row] == price)
+        if (catalogue_.names.bytes(row) == name && catalogue_.prices[row] == price)
             return true;
     }
     return false;
@@ -23,17 +32,29 @@ bool CatalogueNamesModel::holds(const QString& name, double price) const
 
 void CatalogueNamesModel::add_name(const QString& name, double price)
 {
-    const int row = static_cast<int>(catalogue_.names.size());
+    const int row = static_cast<int>(rows());
     const QByteArray utf8 = name.toUtf8();
     beginInsertRows({}, row, row);
-    catalogue_.names.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-    catalogue_.prices.push_back(price);
+    added_.names.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    added_.prices.push_back(price);
     endInsertRows();
+}
+
+std::string_view CatalogueNamesModel::bytes(std::size_t row) const
+{
+    const std::size_t read = catalogue_.names.size();
+    return row < read ? catalogue_.names.bytes(row) : added_.names.bytes(row - read);
+}
+
+QString CatalogueNamesModel::text(std::size_t row) const
+{
+    const std::size_t read = catalogue_.names.size();
+    return row < read ? catalogue_.names.text(row) : added_.names.text(row - read);
 }
 
 int CatalogueNamesModel::rowCount(const QModelIndex& parent) const
 {
-    return view_row_count(parent, catalogue_.names.size());
+    return view_row_count(parent, rows());
 }
 
 QVariant CatalogueNamesModel::data(const QModelIndex& index, int role) const
@@ -41,7 +62,7 @@ QVariant CatalogueNamesModel::data(const QModelIndex& index, int role) const
     if (!is_name_role(role) || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
     // The list shows what tells names apart; the box takes the name itself.
-    const QString name = catalogue_.names.text(static_cast<std::size_t>(index.row()));
+    const QString name = text(static_cast<std::size_t>(index.row()));
     return role == Qt::EditRole ? name : with_visible_formatting(name);
 }
 
@@ -61,14 +82,14 @@ QModelIndexList CatalogueNamesModel::match(const QModelIndex& start, int role,
     const std::string_view wanted_bytes(wanted_utf8.constData(),
                                         static_cast<std::size_t>(wanted_utf8.size()));
     const auto equals_wanted = [&](std::size_t row) {
-        const std::string_view stored = catalogue_.names.bytes(row);
+        const std::string_view stored = bytes(row);
         if (stored == wanted_bytes)
             return true;
         // Bytes that are not UTF-8 read as replacement characters, which the user may have
         // typed or picked too.
         return !QByteArrayView(stored.data(), static_cast<qsizetype>(stored.size()))
                     .isValidUtf8() &&
-               catalogue_.names.text(row) == wanted;
+               text(row) == wanted;
     };
 
     QModelIndexList found;

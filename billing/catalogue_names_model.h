@@ -12,7 +12,9 @@ inline bool is_name_role(int role)
 }
 
 // The catalogue's item names for the item box's drop-down list, in table order with duplicates,
-// held compactly and turned into text only for the rows the list shows.
+// and after them the names stored since it was read: the one list of them that the box, the
+// suggestions and their matcher read. Held compactly and turned into text only for the rows the
+// list shows.
 class CatalogueNamesModel : public QAbstractListModel {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CatalogueNamesModel)
@@ -20,14 +22,24 @@ class CatalogueNamesModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    void set_names(CatalogueRows catalogue);
+    // What becomes of the names stored since the last read when the catalogue is read again.
+    enum class NamesAdded {
+        // Those the new read lacks stay after it: they were stored while it ran.
+        kept,
+        // All go: the file read may be another (a copy put in the shop file's place).
+        forgotten,
+    };
+    void set_names(CatalogueRows catalogue, NamesAdded added);
     // A name stored since, after the others.
     void add_name(const QString& name, double price);
     const TextRows& names() const { return catalogue_.names; }
-    // Whether a row holds exactly `name`, billed at `price`.
-    bool holds(const QString& name, double price) const;
+    const TextRows& names_added() const { return added_.names; }
     // The price row `row` bills at, NaN where it is no number.
-    double price(std::size_t row) const { return catalogue_.prices[row]; }
+    double price(std::size_t row) const
+    {
+        const std::size_t read = catalogue_.prices.size();
+        return row < read ? catalogue_.prices[row] : added_.prices[row - read];
+    }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -37,5 +49,12 @@ public:
                           Qt::MatchFlags flags) const override;
 
 private:
+    std::size_t rows() const { return catalogue_.names.size() + added_.names.size(); }
+    std::string_view bytes(std::size_t row) const;
+    QString text(std::size_t row) const;
+    // Whether a row read holds exactly `name`, billed at `price`.
+    bool read_holds(std::string_view name, double price) const;
+
     CatalogueRows catalogue_;
+    CatalogueRows added_;
 };

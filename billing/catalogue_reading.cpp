@@ -21,15 +21,15 @@ void BillingScreen::delayed_init()
     count_recent_sales();
     drop_catalogue_read();
     catalogue_guard_ = std::make_unique<QObject>();
-    catalogue_read =
-        run_then(nullptr, this, catalogue_guard_.get(), load_catalogue_rows,
-                 [this](Outcome<CatalogueRows> read) {
-                     // Stopped: taken already, or read from a file since replaced.
-                     if (read.stopped())
-                         return;
-                     drop_catalogue_read();
-                     actions_.run(Action::delayed_init, [this, &read] { take_catalogue(read); });
-                 });
+    catalogue_read = run_then(
+        nullptr, this, catalogue_guard_.get(), [shop = shop_] { return load_catalogue_rows(shop); },
+        [this](Outcome<CatalogueRows> read) {
+            // Stopped: taken already, or read from a file since replaced.
+            if (read.stopped())
+                return;
+            drop_catalogue_read();
+            actions_.run(Action::delayed_init, [this, &read] { take_catalogue(read); });
+        });
 }
 
 BillingScreen::~BillingScreen()
@@ -59,15 +59,9 @@ void BillingScreen::take_catalogue(Outcome<CatalogueRows>& read)
 {
     emit catalogue_read_done();
     catalogue_known_ = true;
-    show_catalogue(read.take());
     // Items saved while the catalogue was being read may be missing from what the read found:
-    // they join the names again, the item box's and the suggestions' both.
-    for (const auto& [name, price] : std::exchange(saved_while_reading_, {})) {
-        if (!catalogue_names->holds(name, price)) {
-            add_to_dropdown(name, price);
-            suggestions->add_name(name, price);
-        }
-    }
+    // they stay after it.
+    show_catalogue(read.take(), CatalogueNamesModel::NamesAdded::kept);
     update_bill_preview();
 }
 
@@ -75,18 +69,17 @@ void BillingScreen::refresh_dropdown()
 {
     // A read still under way read the file as it was; this one reads it as it is.
     drop_catalogue_read();
-    saved_while_reading_.clear();
     // The old names go before the new ones are read, so that the two are never held at once.
-    show_catalogue({});
+    show_catalogue({}, CatalogueNamesModel::NamesAdded::forgotten);
     catalogue_known_ = true;
-    show_catalogue(load_catalogue_rows());
+    show_catalogue(load_catalogue_rows(shop_), CatalogueNamesModel::NamesAdded::forgotten);
 }
 
-void BillingScreen::show_catalogue(CatalogueRows catalogue)
+void BillingScreen::show_catalogue(CatalogueRows catalogue, CatalogueNamesModel::NamesAdded added)
 {
     // Replacing the list must not change what the cashier has typed.
     const QString typed = item_dropdown->currentText();
-    catalogue_names->set_names(std::move(catalogue));
+    catalogue_names->set_names(std::move(catalogue), added);
     item_dropdown->setCurrentIndex(-1);
     item_dropdown->setEditText(typed);
     show_catalogue_hint();
@@ -96,8 +89,6 @@ void BillingScreen::add_to_dropdown(const QString& name, double price)
 {
     // Qt 6.4's combo box makes the first row of a list that was empty its current one, which
     // would write that name over what the cashier has typed.
-    if (catalogue_read)
-        saved_while_reading_.emplace_back(name, price);
     const QString typed = item_dropdown->currentText();
     catalogue_names->add_name(name, price);
     item_dropdown->setCurrentIndex(-1);
@@ -119,7 +110,7 @@ void BillingScreen::count_recent_sales()
 {
     // The newest lines tell what sells now; a few thousand bills' worth.
     constexpr int recent_lines = 20'000;
-    suggestions->count_sales(load_recent_sales(recent_lines));
+    suggestions->count_sales(load_recent_sales(shop_, recent_lines));
 }
 
 std::optional<QString> BillingScreen::catalogue_name_alike(const QString& name) const

@@ -27,8 +27,10 @@ constexpr std::size_t rows_per_fetch = 200;
 
 } // namespace
 
-SuggestionsModel::SuggestionsModel(const CatalogueNamesModel* catalogue, QObject* parent)
+SuggestionsModel::SuggestionsModel(ShopFile shop, const CatalogueNamesModel* catalogue,
+                                   QObject* parent)
     : QAbstractListModel(parent)
+    , shop_(std::move(shop))
     , indexing_(new QTimer(this))
 {
     connect(indexing_, &QTimer::timeout, this, &SuggestionsModel::index_some_names);
@@ -37,6 +39,8 @@ SuggestionsModel::SuggestionsModel(const CatalogueNamesModel* catalogue, QObject
     connect(catalogue, &QAbstractItemModel::modelAboutToBeReset, this, [this] { follow(nullptr); });
     connect(catalogue, &QAbstractItemModel::modelReset, this,
             [this, catalogue] { follow(catalogue); });
+    // A name stored since is indexed after the others.
+    connect(catalogue, &QAbstractItemModel::rowsInserted, this, [this] { indexing_->start(0); });
     follow(catalogue);
 }
 
@@ -44,8 +48,10 @@ void SuggestionsModel::follow(const CatalogueNamesModel* catalogue)
 {
     beginResetModel();
     catalogue_ = catalogue;
-    added_prices_.clear();
-    matcher_.follow(catalogue ? &catalogue->names() : nullptr);
+    if (catalogue)
+        matcher_.follow(&catalogue->names(), &catalogue->names_added());
+    else
+        matcher_.follow(nullptr, nullptr);
     typed_.clear();
     offered_.clear();
     rows_shown_ = 0;
@@ -117,13 +123,6 @@ void SuggestionsModel::answer()
     since_answered_.start();
 }
 
-void SuggestionsModel::add_name(const QString& name, double price)
-{
-    matcher_.add_name(name);
-    added_prices_.push_back(price);
-    indexing_->start(0);
-}
-
 void SuggestionsModel::count_sales(const std::vector<NameSales>& sales)
 {
     for (const NameSales& sale : sales)
@@ -145,7 +144,7 @@ bool SuggestionsModel::is_stored_name(const QString& name) const
     if (matcher_.knows(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))))
         return true;
     try {
-        return menu_has_name(name);
+        return menu_has_name(shop_, name);
     } catch (const std::exception&) {
         // The file cannot be read now; the line is then billed by what the suggestions know,
         // and adding it reports what failed.
@@ -197,10 +196,7 @@ void SuggestionsModel::show_rows(std::size_t rows)
 
 QString SuggestionsModel::price_text(NameMatcher::Entry entry) const
 {
-    const std::size_t row = matcher_.newest_row(entry);
-    const std::size_t from_catalogue = matcher_.catalogue_rows();
-    const double price =
-        row < from_catalogue ? catalogue_->price(row) : added_prices_[row - from_catalogue];
+    const double price = catalogue_->price(matcher_.newest_row(entry));
     return std::isfinite(price)
                ? isolated(with_visible_formatting(currency_)) + format_amount(price)
                : QString();

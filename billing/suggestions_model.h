@@ -3,6 +3,7 @@
 #include "matching/name_matcher.h"
 #include "store/bill_line.h"
 #include "store/bill_store.h"
+#include "store/shop_file.h"
 
 #include <QAbstractListModel>
 #include <QElapsedTimer>
@@ -26,7 +27,7 @@ class SuggestionsModel : public QAbstractListModel {
     Q_DISABLE_COPY_MOVE(SuggestionsModel)
 
 public:
-    SuggestionsModel(const CatalogueNamesModel* catalogue, QObject* parent);
+    SuggestionsModel(ShopFile shop, const CatalogueNamesModel* catalogue, QObject* parent);
 
     // Offers the names that match `typed`, or none when it is empty.
     void offer(const QString& typed);
@@ -35,7 +36,6 @@ public:
     // the best of them all.
     void offer_from_every_name(const QString& typed);
 
-    void add_name(const QString& name, double price);
     // The currency the prices are shown in.
     void set_currency(const QString& currency) { currency_ = currency; }
 
@@ -77,9 +77,9 @@ private:
     void answer();
 
     NameMatcher matcher_;
+    const ShopFile shop_;
     const CatalogueNamesModel* catalogue_ = nullptr;
     // The prices of the names added since the catalogue was read, in the order added.
-    std::vector<double> added_prices_;
     QString currency_;
     QTimer* indexing_;
     QString typed_;

@@ -189,8 +189,8 @@ bool has_a_word(QStringView text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return !c.isSpace(); });
 }
 
-} // namespace
-
+// The part of a typed text that is matched: its first 256 characters, so that a paste or a
+// scanner's long line keeps a key's work bounded.
 QString matched_part(const QString& typed)
 {
     constexpr qsizetype most = 256;
@@ -200,71 +200,59 @@ QString matched_part(const QString& typed)
     return typed.left(length);
 }
 
+} // namespace
+
 std::size_t NameMatcher::BytesHash::operator()(std::string_view bytes) const
 {
     return qHash(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
-void NameMatcher::follow(const TextRows* catalogue)
+void NameMatcher::follow(const TextRows* catalogue, const TextRows* added)
 {
-    catalogue_ = catalogue;
+    // Freed first, so that the old index and the new are never held at once.
+    index_ = {};
+    index_.catalogue = catalogue;
+    index_.added = added;
     // Rows are kept as 32-bit numbers; a list view shows no more than that anyway.
-    catalogue_rows_ = catalogue ? std::min<std::size_t>(catalogue->size(),
-                                                        std::numeric_limits<std::int32_t>::max())
-                                : 0;
-    added_ = {};
-    indexed_rows_ = 0;
-    entry_rows_ = {};
-    newest_rows_ = {};
-    sold_ = {};
-    sold_entries_ = {};
-    folded_ = {};
-    folded_ends_ = {};
-    units_held_ = {};
-    keys_ = {};
-    key_ends_ = {};
-    key_letters_ = {};
-    offered_as_ = {};
-    offered_as_another_ = {};
-    composed_slots_.assign(2, {});
-    composed_entries_ = 0;
-    groups_ = {};
-    grouped_entries_ = 0;
-    needle_.clear();
-    needle_key_.clear();
+    index_.catalogue_rows =
+        catalogue
+            ? std::min<std::size_t>(catalogue->size(), std::numeric_limits<std::int32_t>::max())
+            : 0;
     // Room for the whole catalogue at under half full; names added later grow it.
-    set_slots_.assign(std::bit_ceil(2 * catalogue_rows_ + 2), 0);
+    index_.set_slots.assign(std::bit_ceil(2 * index_.catalogue_rows + 2), 0);
 }
 
 std::string_view NameMatcher::bytes_of_row(std::size_t row) const
 {
-    return row < catalogue_rows_ ? catalogue_->bytes(row) : added_.bytes(row - catalogue_rows_);
+    return row < index_.catalogue_rows ? index_.catalogue->bytes(row)
+                                       : index_.added->bytes(row - index_.catalogue_rows);
 }
 
 QStringView NameMatcher::folded(Entry entry) const
 {
-    const qsizetype begin = entry == 0 ? 0 : folded_ends_[entry - 1];
-    return QStringView(folded_).sliced(begin, folded_ends_[entry] - begin);
+    const qsizetype begin = entry == 0 ? 0 : index_.folded_ends[entry - 1];
+    return QStringView(index_.folded).sliced(begin, index_.folded_ends[entry] - begin);
 }
 
 bool NameMatcher::has_key(Entry entry) const
 {
-    return entry < key_ends_.size() && key_ends_[entry] != (entry == 0 ? 0 : key_ends_[entry - 1]);
+    return entry < index_.key_ends.size() &&
+           index_.key_ends[entry] != (entry == 0 ? 0 : index_.key_ends[entry - 1]);
 }
 
 std::string_view NameMatcher::key(Entry entry) const
 {
-    const std::uint32_t begin = entry == 0 ? 0 : key_ends_[entry - 1];
-    return std::string_view(keys_).substr(begin, key_ends_[entry] - begin);
+    const std::uint32_t begin = entry == 0 ? 0 : index_.key_ends[entry - 1];
+    return std::string_view(index_.keys).substr(begin, index_.key_ends[entry] - begin);
 }
 
 std::optional<NameMatcher::Entry> NameMatcher::entry_of(std::string_view bytes) const
 {
-    const std::size_t mask = set_slots_.size() - 1;
-    for (std::size_t slot = BytesHash{}(bytes)&mask; set_slots_[slot] != 0;
+    const std::size_t mask = index_.set_slots.size() - 1;
+    for (std::size_t slot = BytesHash{}(bytes)&mask; index_.set_slots[slot] != 0;
          slot = (slot + 1) & mask) {
-        const Entry entry = set_slots_[slot] - 1;
-        if (bytes_of_row(entry_rows_[entry]) == bytes)
+        const Entry entry = index_.set_slots[slot] - 1;
+        if (bytes_of_row(index_.entry_rows[entry]) == bytes)
             return entry;
     }
     return std::nullopt;
@@ -272,18 +260,18 @@ std::optional<NameMatcher::Entry> NameMatcher::entry_of(std::string_view bytes) 
 
 void NameMatcher::add_to_set(Entry entry)
 {
-    const std::size_t mask = set_slots_.size() - 1;
-    std::size_t slot = BytesHash{}(bytes_of_row(entry_rows_[entry])) & mask;
-    while (set_slots_[slot] != 0)
+    const std::size_t mask = index_.set_slots.size() - 1;
+    std::size_t slot = BytesHash{}(bytes_of_row(index_.entry_rows[entry])) & mask;
+    while (index_.set_slots[slot] != 0)
         slot = (slot + 1) & mask;
-    set_slots_[slot] = entry + 1;
+    index_.set_slots[slot] = entry + 1;
 }
 
 NameMatcher::Entry NameMatcher::offered_as(Entry entry) const
 {
-    if (!offered_as_another_[entry])
+    if (!index_.offered_as_another[entry])
         return entry;
-    return offered_as_.at(entry);
+    return index_.offered_as.at(entry);
 }
 
 NameMatcher::Entry NameMatcher::offered_for(std::string_view bytes, Entry entry)
@@ -291,24 +279,24 @@ NameMatcher::Entry NameMatcher::offered_for(std::string_view bytes, Entry entry)
     if (is_ascii(bytes))
         return entry; // ASCII is composed already: only the same bytes are the same name
     const auto composed_of = [this](Entry of) {
-        const std::string_view utf8 = bytes_of_row(entry_rows_[of]);
+        const std::string_view utf8 = bytes_of_row(index_.entry_rows[of]);
         return text_from_utf8(utf8.data(), static_cast<qsizetype>(utf8.size()))
             .normalized(QString::NormalizationForm_C);
     };
     const QString composed = composed_of(entry);
     const auto hash = static_cast<std::uint32_t>(qHash(composed));
-    std::size_t mask = composed_slots_.size() - 1;
-    for (std::size_t slot = hash & mask; composed_slots_[slot].entry != 0;
+    std::size_t mask = index_.composed_slots.size() - 1;
+    for (std::size_t slot = hash & mask; index_.composed_slots[slot].entry != 0;
          slot = (slot + 1) & mask) {
-        const ComposedSlot& held = composed_slots_[slot];
+        const CatalogueIndex::ComposedSlot& held = index_.composed_slots[slot];
         if (held.hash == hash && composed_of(held.entry - 1) == composed)
             return held.entry - 1;
     }
     // Under half full, so that a lookup ends after a slot or two.
-    if (2 * (composed_entries_ + 1) >= composed_slots_.size()) {
-        std::vector<ComposedSlot> grown(2 * composed_slots_.size());
+    if (2 * (index_.composed_entries + 1) >= index_.composed_slots.size()) {
+        std::vector<CatalogueIndex::ComposedSlot> grown(2 * index_.composed_slots.size());
         mask = grown.size() - 1;
-        for (const ComposedSlot& held : composed_slots_) {
+        for (const CatalogueIndex::ComposedSlot& held : index_.composed_slots) {
             if (held.entry == 0)
                 continue;
             std::size_t slot = held.hash & mask;
@@ -316,13 +304,13 @@ NameMatcher::Entry NameMatcher::offered_for(std::string_view bytes, Entry entry)
                 slot = (slot + 1) & mask;
             grown[slot] = held;
         }
-        composed_slots_ = std::move(grown);
+        index_.composed_slots = std::move(grown);
     }
     std::size_t slot = hash & mask;
-    while (composed_slots_[slot].entry != 0)
+    while (index_.composed_slots[slot].entry != 0)
         slot = (slot + 1) & mask;
-    composed_slots_[slot] = {entry + 1, hash};
-    ++composed_entries_;
+    index_.composed_slots[slot] = {entry + 1, hash};
+    ++index_.composed_entries;
     return entry;
 }
 
@@ -330,66 +318,61 @@ void NameMatcher::add_entry(std::size_t row)
 {
     // The set grows before the new entry joins it, so that it stays under half full and every
     // lookup meets an empty slot.
-    if (2 * (entry_rows_.size() + 1) >= set_slots_.size()) {
-        set_slots_.assign(2 * set_slots_.size(), 0);
-        for (Entry entry = 0; entry < entry_rows_.size(); ++entry)
+    if (2 * (index_.entry_rows.size() + 1) >= index_.set_slots.size()) {
+        index_.set_slots.assign(2 * index_.set_slots.size(), 0);
+        for (Entry entry = 0; entry < index_.entry_rows.size(); ++entry)
             add_to_set(entry);
     }
-    const auto entry = static_cast<Entry>(entry_rows_.size());
-    entry_rows_.push_back(static_cast<std::uint32_t>(row));
-    newest_rows_.push_back(static_cast<std::uint32_t>(row));
+    const auto entry = static_cast<Entry>(index_.entry_rows.size());
+    index_.entry_rows.push_back(static_cast<std::uint32_t>(row));
+    index_.newest_rows.push_back(static_cast<std::uint32_t>(row));
     add_to_set(entry);
 
     const std::string_view bytes = bytes_of_row(row);
     const Entry offered = offered_for(bytes, entry);
-    offered_as_another_.push_back(offered != entry);
+    index_.offered_as_another.push_back(offered != entry);
     if (offered != entry)
-        offered_as_.emplace(entry, offered);
-    newest_rows_[offered] = static_cast<std::uint32_t>(row);
+        index_.offered_as.emplace(entry, offered);
+    index_.newest_rows[offered] = static_cast<std::uint32_t>(row);
     // The sales of every form a name is stored in count for the one offered.
     const auto sales = sales_.find(bytes);
     const std::uint32_t sold = sales == sales_.end() ? 0 : sales->second;
-    sold_.push_back(0);
+    index_.sold.push_back(0);
     if (sold > 0) {
-        if (sold_[offered] == 0)
-            sold_entries_.push_back(offered);
-        sold_[offered] += sold;
+        if (index_.sold[offered] == 0)
+            index_.sold_entries.push_back(offered);
+        index_.sold[offered] += sold;
     }
-    append_matching_form(folded_, bytes);
-    folded_ends_.push_back(folded_.size());
-    units_held_.push_back(units_in(folded(entry)));
+    append_matching_form(index_.folded, bytes);
+    index_.folded_ends.push_back(index_.folded.size());
+    index_.units_held.push_back(units_in(folded(entry)));
     // Only a name in Devanagari or Tamil is found by its Latin key; one in Latin letters is found
     // as it is written.
     // A catalogue of Latin names alone keeps no keys at all.
     const bool keyed = !is_ascii(bytes) && has_indic_letters(folded(entry));
     if (keyed) {
-        key_ends_.resize(entry, 0);
-        key_letters_.resize(entry, 0);
-        keys_ += latin_key(folded(entry));
+        index_.key_ends.resize(entry, 0);
+        index_.key_letters.resize(entry, 0);
+        index_.keys += latin_key(folded(entry));
     }
-    if (keyed || !key_ends_.empty()) {
-        key_ends_.push_back(static_cast<std::uint32_t>(keys_.size()));
-        key_letters_.push_back(letters_in(key(entry)));
+    if (keyed || !index_.key_ends.empty()) {
+        index_.key_ends.push_back(static_cast<std::uint32_t>(index_.keys.size()));
+        index_.key_letters.push_back(letters_in(key(entry)));
     }
 }
 
 bool NameMatcher::index_more(std::size_t count)
 {
-    const std::size_t end = indexed_rows_ + std::min(count, rows() - indexed_rows_);
-    for (; indexed_rows_ < end; ++indexed_rows_) {
-        if (const std::optional<Entry> entry = entry_of(bytes_of_row(indexed_rows_))) {
-            newest_rows_[*entry] = static_cast<std::uint32_t>(indexed_rows_);
-            newest_rows_[offered_as(*entry)] = static_cast<std::uint32_t>(indexed_rows_);
+    const std::size_t end = index_.indexed_rows + std::min(count, rows() - index_.indexed_rows);
+    for (; index_.indexed_rows < end; ++index_.indexed_rows) {
+        if (const std::optional<Entry> entry = entry_of(bytes_of_row(index_.indexed_rows))) {
+            index_.newest_rows[*entry] = static_cast<std::uint32_t>(index_.indexed_rows);
+            index_.newest_rows[offered_as(*entry)] =
+                static_cast<std::uint32_t>(index_.indexed_rows);
         } else
-            add_entry(indexed_rows_);
+            add_entry(index_.indexed_rows);
     }
     return all_indexed();
-}
-
-void NameMatcher::add_name(const QString& name)
-{
-    const QByteArray utf8 = name.toUtf8();
-    added_.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
 }
 
 void NameMatcher::count_sales(std::string_view name_utf8, std::uint32_t count)
@@ -404,47 +387,40 @@ void NameMatcher::count_sales(std::string_view name_utf8, std::uint32_t count)
     sales->second += count;
     if (const auto entry = entry_of(name_utf8)) {
         const Entry offered = offered_as(*entry);
-        if (sold_[offered] == 0)
-            sold_entries_.push_back(offered);
-        sold_[offered] += count;
+        if (index_.sold[offered] == 0)
+            index_.sold_entries.push_back(offered);
+        index_.sold[offered] += count;
     }
-}
-
-std::vector<NameMatcher::Entry> NameMatcher::ranked(const QString& typed)
-{
-    std::vector<Entry> entries;
-    rank(typed, entries);
-    return entries;
 }
 
 void NameMatcher::group(std::size_t first, std::size_t narrowed)
 {
-    const QStringView needle(needle_);
+    const QStringView needle(index_.needle);
     const std::vector<QStringView> words = words_of(needle);
     const bool spaced = words.size() != 1 || words.front().size() != needle.size();
     // Every way of matching finds each unit of the typed text, white space aside, in the name.
     const std::uint64_t wanted = units_in(needle);
-    const std::string_view typed_key(needle_key_);
+    const std::string_view typed_key(index_.needle_key);
     const std::vector<std::string_view> key_words = words_of(typed_key);
     const bool key_spaced = key_words.size() != 1 || key_words.front().size() != typed_key.size();
     const std::uint32_t wanted_letters = letters_in(typed_key);
-    groups_.resize(folded_ends_.size());
-    for (std::size_t entry = first; entry < groups_.size(); ++entry) {
-        if (entry < narrowed && groups_[entry] == unmatched)
+    index_.groups.resize(index_.folded_ends.size());
+    for (std::size_t entry = first; entry < index_.groups.size(); ++entry) {
+        if (entry < narrowed && index_.groups[entry] == unmatched)
             continue;
         const auto as_entry = static_cast<Entry>(entry);
         std::uint8_t found = unmatched;
-        if (!offered_as_another_[entry] && (units_held_[entry] & wanted) == wanted)
+        if (!index_.offered_as_another[entry] && (index_.units_held[entry] & wanted) == wanted)
             found = group_of(folded(as_entry), needle, words, spaced);
-        if (found == unmatched && !typed_key.empty() && !offered_as_another_[entry] &&
-            has_key(as_entry) && (key_letters_[entry] & wanted_letters) == wanted_letters) {
+        if (found == unmatched && !typed_key.empty() && !index_.offered_as_another[entry] &&
+            has_key(as_entry) && (index_.key_letters[entry] & wanted_letters) == wanted_letters) {
             const std::uint8_t by_key = group_of(key(as_entry), typed_key, key_words, key_spaced);
             if (by_key != unmatched)
                 found = static_cast<std::uint8_t>(key_groups_from + by_key);
         }
-        groups_[entry] = found;
+        index_.groups[entry] = found;
     }
-    grouped_entries_ = groups_.size();
+    index_.grouped_entries = index_.groups.size();
 }
 
 void NameMatcher::rank(const QString& typed, std::vector<Entry>& entries)
@@ -453,9 +429,9 @@ void NameMatcher::rank(const QString& typed, std::vector<Entry>& entries)
     const QString needle = matching_form(matched_part(typed));
     if (needle.isEmpty())
         return;
-    if (needle == needle_) {
+    if (needle == index_.needle) {
         // Only the names indexed since need a look.
-        group(grouped_entries_, 0);
+        group(index_.grouped_entries, 0);
     } else {
         // A name that matches a longer text matched the shorter one too, when the shorter one
         // holds a word: white space alone matches only names holding it, and says nothing of
@@ -463,25 +439,27 @@ void NameMatcher::rank(const QString& typed, std::vector<Entry>& entries)
         // shorter one's.
         std::string key = latin_key(needle);
         // A text with no key matched no name by key, and says nothing of a longer one that has.
-        const bool key_narrower =
-            needle_key_.empty() ? key.empty() : std::string_view(key).starts_with(needle_key_);
-        const bool narrower = has_a_word(needle_) && needle.startsWith(needle_) && key_narrower;
-        needle_ = needle;
-        needle_key_ = std::move(key);
-        group(0, narrower ? grouped_entries_ : 0);
+        const bool key_narrower = index_.needle_key.empty()
+                                      ? key.empty()
+                                      : std::string_view(key).starts_with(index_.needle_key);
+        const bool narrower =
+            has_a_word(index_.needle) && needle.startsWith(index_.needle) && key_narrower;
+        index_.needle = needle;
+        index_.needle_key = std::move(key);
+        group(0, narrower ? index_.grouped_entries : 0);
     }
 
     std::array<std::size_t, group_count> in_group{};
-    for (const std::uint8_t group : groups_) {
+    for (const std::uint8_t group : index_.groups) {
         if (group != unmatched)
             ++in_group[group];
     }
     // The names sold lately lead their groups, the best sellers first; then every other name
     // in catalogue order, the answer written once however many names match.
     std::array<std::vector<Entry>, group_count> sold_first;
-    for (const Entry entry : sold_entries_) {
-        if (groups_[entry] != unmatched)
-            sold_first[groups_[entry]].push_back(entry);
+    for (const Entry entry : index_.sold_entries) {
+        if (index_.groups[entry] != unmatched)
+            sold_first[index_.groups[entry]].push_back(entry);
     }
     entries.resize(std::accumulate(in_group.begin(), in_group.end(), std::size_t{0}));
     std::array<std::size_t, group_count> next{};
@@ -489,15 +467,15 @@ void NameMatcher::rank(const QString& typed, std::vector<Entry>& entries)
     for (std::size_t group = 0; group < group_count; ++group) {
         std::vector<Entry>& sold = sold_first[group];
         std::sort(sold.begin(), sold.end(), [this](Entry a, Entry b) {
-            return sold_[a] != sold_[b] ? sold_[a] > sold_[b] : a < b;
+            return index_.sold[a] != index_.sold[b] ? index_.sold[a] > index_.sold[b] : a < b;
         });
         std::copy(sold.begin(), sold.end(), entries.begin() + static_cast<std::ptrdiff_t>(start));
         next[group] = start + sold.size();
         start += in_group[group];
     }
-    for (std::size_t entry = 0; entry < groups_.size(); ++entry) {
-        const std::uint8_t group = groups_[entry];
-        if (group != unmatched && sold_[entry] == 0)
+    for (std::size_t entry = 0; entry < index_.groups.size(); ++entry) {
+        const std::uint8_t group = index_.groups[entry];
+        if (group != unmatched && index_.sold[entry] == 0)
             entries[next[group]++] = static_cast<Entry>(entry);
     }
     // The name stored exactly as typed leads, so that what Enter keeps is what the list shows
@@ -506,7 +484,7 @@ void NameMatcher::rank(const QString& typed, std::vector<Entry>& entries)
     const std::optional<Entry> stored = entry_of(
         std::string_view(typed_bytes.constData(), static_cast<std::size_t>(typed_bytes.size())));
     if (const Entry as_typed = stored ? offered_as(*stored) : 0;
-        stored && as_typed < groups_.size() && groups_[as_typed] != unmatched) {
+        stored && as_typed < index_.groups.size() && index_.groups[as_typed] != unmatched) {
         const auto found = std::find(entries.begin(), entries.end(), as_typed);
         std::rotate(entries.begin(), found, found + 1);
     }
@@ -515,7 +493,7 @@ void NameMatcher::rank(const QString& typed, std::vector<Entry>& entries)
 std::optional<QString> NameMatcher::alike(const QString& typed) const
 {
     const QString needle = matching_form(typed);
-    for (Entry entry = 0; entry < folded_ends_.size(); ++entry) {
+    for (Entry entry = 0; entry < index_.folded_ends.size(); ++entry) {
         if (same_but_spaces(folded(entry), needle)) {
             const QString candidate = name(entry);
             if (candidate != typed)
@@ -528,6 +506,7 @@ std::optional<QString> NameMatcher::alike(const QString& typed) const
 QString NameMatcher::name(Entry entry) const
 {
     // As the newest of the names offered as one is stored: the one its price is.
-    const std::size_t row = newest_rows_[entry];
-    return row < catalogue_rows_ ? catalogue_->text(row) : added_.text(row - catalogue_rows_);
+    const std::size_t row = index_.newest_rows[entry];
+    return row < index_.catalogue_rows ? index_.catalogue->text(row)
+                                       : index_.added->text(row - index_.catalogue_rows);
 }

@@ -12,10 +12,6 @@
 #include <unordered_map>
 #include <vector>
 
-// The part of a typed text that is matched: its first 256 characters, so that a paste or a
-// scanner's long line keeps a key's work bounded.
-QString matched_part(const QString& typed);
-
 // The names offered while the cashier types: each distinct catalogue name once, found by what
 // was typed, best first. Typed text and names are compared in their matching form, which ignores
 // case and the Unicode form a text was written in.
@@ -38,16 +34,14 @@ class NameMatcher {
 public:
     using Entry = std::uint32_t;
 
-    // Starts over on `catalogue`'s names, or on none. The names added since the last start are
-    // dropped; the sales counted are kept.
-    void follow(const TextRows* catalogue);
+    // Starts over on `catalogue`'s names and those in `added`, or on none. The names stored since
+    // the catalogue was read are appended to `added`, and indexed after the others; the sales
+    // counted are kept.
+    void follow(const TextRows* catalogue, const TextRows* added = nullptr);
 
     // Indexes up to `count` more names and answers whether every name is indexed.
     bool index_more(std::size_t count);
-    bool all_indexed() const { return indexed_rows_ == rows(); }
-
-    // A name stored after the catalogue was read; indexed after it.
-    void add_name(const QString& name);
+    bool all_indexed() const { return index_.indexed_rows == rows(); }
 
     // `count` more sales of the item whose stored name is `name_utf8`.
     void count_sales(std::string_view name_utf8, std::uint32_t count);
@@ -56,7 +50,6 @@ public:
     // reused. The groups found for one text are kept for the next, so that typing on looks again
     // only at the names that matched the text before.
     void rank(const QString& typed, std::vector<Entry>& entries);
-    std::vector<Entry> ranked(const QString& typed);
 
     // Whether an indexed name is stored as exactly these bytes.
     bool knows(std::string_view name_utf8) const { return entry_of(name_utf8).has_value(); }
@@ -67,9 +60,8 @@ public:
 
     QString name(Entry entry) const;
     // The newest row indexed under `entry`'s name, or a name canonically equivalent to it: a row
-    // of the catalogue below catalogue_rows(), else a name added since, counted on from there.
-    std::size_t newest_row(Entry entry) const { return newest_rows_[entry]; }
-    std::size_t catalogue_rows() const { return catalogue_rows_; }
+    // of the catalogue, else a name added since, counted on from the catalogue's last row.
+    std::size_t newest_row(Entry entry) const { return index_.newest_rows[entry]; }
 
 private:
     struct BytesHash {
@@ -77,7 +69,10 @@ private:
         std::size_t operator()(std::string_view bytes) const;
     };
 
-    std::size_t rows() const { return catalogue_rows_ + added_.size(); }
+    std::size_t rows() const
+    {
+        return index_.catalogue_rows + (index_.added ? index_.added->size() : 0);
+    }
     std::string_view bytes_of_row(std::size_t row) const;
     std::optional<Entry> entry_of(std::string_view bytes) const;
     // Adds the entry for `row`, whose name is not yet indexed.
@@ -92,52 +87,58 @@ private:
     // matched the text before.
     void group(std::size_t first, std::size_t narrowed);
 
-    const TextRows* catalogue_ = nullptr;
-    std::size_t catalogue_rows_ = 0;
-    TextRows added_;
-    std::size_t indexed_rows_ = 0;
-
-    // Per entry: the row it was first found in, its sales, and its matching form in one string,
-    // so that a key press compares plain UTF-16 and not case by case.
-    std::vector<std::uint32_t> entry_rows_;
-    std::vector<std::uint32_t> newest_rows_;
-    std::vector<std::uint32_t> sold_;
-    std::vector<Entry> sold_entries_;
-    QString folded_;
-    std::vector<qsizetype> folded_ends_;
-    // Per entry, a bit for each unit its matching form holds, by the unit's value modulo 64: a
-    // name that lacks a unit of the typed text cannot match it, and is passed over at the cost
-    // of one test.
-    std::vector<std::uint64_t> units_held_;
-    // Per entry, its Latin key in one string (empty for a name in Latin letters), and a bit for
-    // each letter the key holds; none at all until a name needs a key.
-    std::string keys_;
-    std::vector<std::uint32_t> key_ends_;
-    std::vector<std::uint32_t> key_letters_;
-
-    // An open-addressed set of the entries, hashed by their bytes: each slot holds an entry plus
-    // one, 0 when empty. Under half full, so that a lookup ends after a slot or two.
-    std::vector<std::uint32_t> set_slots_ = std::vector<std::uint32_t>(2);
-    // Names offered as another, the first canonically equivalent one: rare, so kept beside the
-    // entries, with a bit per entry for the key press to test.
+    // The entry `entry` is offered as: itself, or the first name canonically equivalent to it.
     Entry offered_as(Entry entry) const;
-    std::unordered_map<Entry, Entry> offered_as_;
-    std::vector<bool> offered_as_another_;
-    // Of the names that are not ASCII, the ones offered, in an open-addressed set hashed by their
-    // composed form: each slot the entry plus one (0 when empty) and the hash.
-    struct ComposedSlot {
-        std::uint32_t entry = 0;
-        std::uint32_t hash = 0;
+
+    // All the matcher knows of the names it follows, made anew for each catalogue.
+    struct CatalogueIndex {
+        const TextRows* catalogue = nullptr;
+        std::size_t catalogue_rows = 0;
+        const TextRows* added = nullptr;
+        std::size_t indexed_rows = 0;
+
+        // Per entry: the row it was first found in, its sales, and its matching form in one string,
+        // so that a key press compares plain UTF-16 and not case by case.
+        std::vector<std::uint32_t> entry_rows;
+        std::vector<std::uint32_t> newest_rows;
+        std::vector<std::uint32_t> sold;
+        std::vector<Entry> sold_entries;
+        QString folded;
+        std::vector<qsizetype> folded_ends;
+        // Per entry, a bit for each unit its matching form holds, by the unit's value modulo 64: a
+        // name that lacks a unit of the typed text cannot match it, and is passed over at the cost
+        // of one test.
+        std::vector<std::uint64_t> units_held;
+        // Per entry, its Latin key in one string (empty for a name in Latin letters), and a bit for
+        // each letter the key holds; none at all until a name needs a key.
+        std::string keys;
+        std::vector<std::uint32_t> key_ends;
+        std::vector<std::uint32_t> key_letters;
+
+        // An open-addressed set of the entries, hashed by their bytes: each slot holds an entry
+        // plus one, 0 when empty. Under half full, so that a lookup ends after a slot or two.
+        std::vector<std::uint32_t> set_slots = std::vector<std::uint32_t>(2);
+        // Names offered as another, the first canonically equivalent one: rare, so kept beside the
+        // entries, with a bit per entry for the key press to test.
+        std::unordered_map<Entry, Entry> offered_as;
+        std::vector<bool> offered_as_another;
+        // Of the names that are not ASCII, the ones offered, in an open-addressed set hashed by
+        // their composed form: each slot the entry plus one (0 when empty) and the hash.
+        struct ComposedSlot {
+            std::uint32_t entry = 0;
+            std::uint32_t hash = 0;
+        };
+        std::vector<ComposedSlot> composed_slots = std::vector<ComposedSlot>(2);
+        std::size_t composed_entries = 0;
+
+        // The text last ranked, in its matching form, and each entry's group for it: entries from
+        // grouped_entries on have not been looked at yet.
+        QString needle;
+        std::string needle_key;
+        std::vector<std::uint8_t> groups;
+        std::size_t grouped_entries = 0;
     };
-    std::vector<ComposedSlot> composed_slots_ = std::vector<ComposedSlot>(2);
-    std::size_t composed_entries_ = 0;
+    CatalogueIndex index_;
 
     std::unordered_map<std::string, std::uint32_t, BytesHash, std::equal_to<>> sales_;
-
-    // The text last ranked, in its matching form, and each entry's group for it: entries from
-    // grouped_entries_ on have not been looked at yet.
-    QString needle_;
-    std::string needle_key_;
-    std::vector<std::uint8_t> groups_;
-    std::size_t grouped_entries_ = 0;
 };

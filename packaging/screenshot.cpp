@@ -4,10 +4,12 @@
 
 #include "app/billing_app.h"
 #include "app/prepare_process.h"
+#include "billing/billing_screen.h"
 #include "billing/receipt_preview.h"
 #include "store/data_path.h"
 #include "store/database.h"
 #include "store/menu_store.h"
+#include "store/schema.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,7 +25,7 @@ void ring_up(BillingApp& window, const QString& item, const QString& quantity)
 {
     window.findChild<QComboBox*>(QStringLiteral("item_dropdown"))->setEditText(item);
     window.findChild<QLineEdit*>(QStringLiteral("bill_qty_entry"))->setText(quantity);
-    window.add_item_to_bill();
+    window.findChild<BillingScreen*>()->add_item_to_bill();
 }
 
 } // namespace
@@ -39,13 +41,13 @@ int main(int argc, char* argv[])
     // A shop of its own, in a home that goes away afterwards.
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());
-    DB_PATH = get_data_path("business_data.db");
-    init_db();
-    insert_menu_item(QStringLiteral("Masala Dosa Special"), 120.5);
-    insert_menu_item(QStringLiteral("Tea"), 10);
+    const ShopFile shop(get_data_path("business_data.db"));
+    init_db(shop);
+    insert_menu_item(shop, QStringLiteral("Masala Dosa Special"), 120.5);
+    insert_menu_item(shop, QStringLiteral("Tea"), 10);
 
     prepare_process();
-    BillingApp window;
+    BillingApp window(shop);
     window.show();
     while (
         window.findChild<QPlainTextEdit*>(QStringLiteral("preview_box"))->toPlainText().isEmpty())

@@ -33,12 +33,13 @@ QLabel* new_takings_label(QWidget* parent, const char* name)
 
 } // namespace
 
-HistoryScreen::HistoryScreen(ActionRunner& actions, Announcer& announcer,
+HistoryScreen::HistoryScreen(ShopFile shop, ActionRunner& actions, Announcer& announcer,
                              std::shared_ptr<const ShopSettings> settings,
                              std::function<QDate()> today, QWidget* parent)
     //: The screen of past bills and the day's takings.
     : ScreenPanel("history_frame", screens::Tr::tr("History"), parent)
     , announcer_(announcer)
+    , shop_(std::move(shop))
     , settings_(std::move(settings))
     , today_(std::move(today))
 {
@@ -88,7 +89,7 @@ void HistoryScreen::refresh_history_table()
     history_model->clear();
     day_takings->hide();
     today_takings->clear();
-    RecordRows bills = load_bill_rows();
+    RecordRows bills = load_bill_rows(shop_);
     // Worked out first: the table's current row, set as it fills, shows its day's takings.
     takings_by_day = TakingsByDay(bills);
     history_model->replace_rows(std::move(bills));

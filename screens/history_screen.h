@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/day_takings.h"
+#include "store/shop_file.h"
 #include "widgets/screen_tabs.h"
 
 #include <QDate>
@@ -24,7 +25,7 @@ class HistoryScreen : public ScreenPanel {
 public:
     // The takings are told in the currency of the shop's settings as they stand when they are
     // shown, and today is the day `today` gives.
-    HistoryScreen(ActionRunner& actions, Announcer& announcer,
+    HistoryScreen(ShopFile shop, ActionRunner& actions, Announcer& announcer,
                   std::shared_ptr<const ShopSettings> settings, std::function<QDate()> today,
                   QWidget* parent);
     ~HistoryScreen() override;
@@ -37,6 +38,7 @@ private:
     void show_takings_of_row(int row);
 
     Announcer& announcer_;
+    const ShopFile shop_;
     std::shared_ptr<const ShopSettings> settings_;
     std::function<QDate()> today_;
     QTableView* history_tree = nullptr;

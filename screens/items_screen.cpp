@@ -28,11 +28,13 @@
 #include <stdexcept>
 #include <utility>
 
-ItemsScreen::ItemsScreen(ActionRunner& actions, std::shared_ptr<const ShopSettings> settings,
-                         NameAlike name_alike, QWidget* parent)
+ItemsScreen::ItemsScreen(ShopFile shop, ActionRunner& actions,
+                         std::shared_ptr<const ShopSettings> settings, NameAlike name_alike,
+                         QWidget* parent)
     //: The screen of the catalogue of items and their prices.
     : ScreenPanel("menu_frame", screens::Tr::tr("Items"), parent)
     , actions_(actions)
+    , shop_(std::move(shop))
     , settings_(std::move(settings))
     , name_alike_(std::move(name_alike))
 {
@@ -103,7 +105,7 @@ void ItemsScreen::refresh_menu_table()
 {
     // A failing read leaves the table empty until the next reload.
     menu_model->clear();
-    RecordRows items = load_menu_rows();
+    RecordRows items = load_menu_rows(shop_);
     std::vector<bool> replaced = replaced_rows(items);
     menu_model->replace_rows(std::move(items), std::move(replaced));
 }
@@ -145,7 +147,7 @@ void ItemsScreen::save_menu_item()
     if (!may_store_item(name, *price))
         return;
 
-    insert_menu_item(name, *price);
+    insert_menu_item(shop_, name, *price);
     emit menu_item_saved(name, *price);
     // Stored: the form empties even if the reload below fails, so that the item is not saved
     // twice.
@@ -173,16 +175,16 @@ bool ItemsScreen::may_store_item(const QString& name, double price)
     const QString currency = isolated(with_visible_controls(settings_->info.currency));
     const auto priced = [&currency](double amount) { return currency + format_amount(amount); };
     // The price a stored name bills at, in words.
-    const auto price_of = [&priced](const QString& stored) {
+    const auto price_of = [this, &priced](const QString& stored) {
         try {
-            const std::optional<double> billed = find_menu_price(stored);
+            const std::optional<double> billed = find_menu_price(shop_, stored);
             return billed ? priced(*billed) : QString();
         } catch (const PriceNotANumber&) {
             // Any other failure (a lock, a damaged page) fails the save, as what it is.
             return screens::Tr::tr("a price that is no number");
         }
     };
-    if (menu_has_name(name)) {
+    if (menu_has_name(shop_, name)) {
         const QString shown = isolated(with_visible_formatting(name));
         if (ask(window(),
                 screens::Tr::tr("%1 is in the catalogue at %2. Bill %1 at %3 from now on?")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/shop_file.h"
 #include "widgets/screen_tabs.h"
 
 #include <QString>
@@ -27,7 +28,7 @@ public:
     using NameAlike = std::function<std::optional<QString>(const QString& name)>;
 
     // `settings` gives the currency the screen's questions quote prices in.
-    ItemsScreen(ActionRunner& actions, std::shared_ptr<const ShopSettings> settings,
+    ItemsScreen(ShopFile shop, ActionRunner& actions, std::shared_ptr<const ShopSettings> settings,
                 NameAlike name_alike, QWidget* parent);
 
     void refresh_menu_table();
@@ -45,6 +46,7 @@ private:
     bool may_store_item(const QString& name, double price);
 
     ActionRunner& actions_;
+    const ShopFile shop_;
     std::shared_ptr<const ShopSettings> settings_;
     NameAlike name_alike_;
     QLineEdit* m_name = nullptr;

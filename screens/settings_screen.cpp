@@ -23,11 +23,13 @@
 
 #include <utility>
 
-SettingsScreen::SettingsScreen(ActionRunner& actions, std::shared_ptr<const ShopSettings> settings,
+SettingsScreen::SettingsScreen(ShopFile shop, ActionRunner& actions,
+                               std::shared_ptr<const ShopSettings> settings,
                                std::function<QDate()> today, QWidget* parent)
     //: The screen of the business's name, phone, GST number and currency.
     : ScreenPanel("settings_frame", screens::Tr::tr("Settings"), parent)
     , actions_(actions)
+    , shop_(std::move(shop))
     , settings_(std::move(settings))
     , today_(std::move(today))
 {
@@ -115,7 +117,7 @@ void SettingsScreen::update_settings()
     // The stored row is read back within the write, so that the preview shows what was stored
     // even when the disk fails after the commit.
     emit settings_saved(write_business_settings(
-        {s_name->text(), s_phone->text(), s_gst->text(), s_curr->currentText()}));
+        shop_, {s_name->text(), s_phone->text(), s_gst->text(), s_curr->currentText()}));
     show_stored_settings();
     //: The message box that confirms the settings were stored.
     confirm(window(), screens::Tr::tr("Settings Saved"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/shop_file.h"
 #include "widgets/screen_tabs.h"
 
 #include <QDate>
@@ -23,8 +24,9 @@ class SettingsScreen : public ScreenPanel {
 public:
     // The form shows the shop's settings as they stand; today is the day `today` gives, which
     // names a copy.
-    SettingsScreen(ActionRunner& actions, std::shared_ptr<const ShopSettings> settings,
-                   std::function<QDate()> today, QWidget* parent);
+    SettingsScreen(ShopFile shop, ActionRunner& actions,
+                   std::shared_ptr<const ShopSettings> settings, std::function<QDate()> today,
+                   QWidget* parent);
 
     // Stores the form, unless the settings could not be read: it would then write over values
     // nobody has seen.
@@ -44,6 +46,7 @@ signals:
 
 private:
     ActionRunner& actions_;
+    const ShopFile shop_;
     std::shared_ptr<const ShopSettings> settings_;
     std::function<QDate()> today_;
     QLineEdit* s_name = nullptr;

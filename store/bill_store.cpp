@@ -50,9 +50,9 @@ bool stored_as_written(SQLite::Database& db, std::int64_t bill_id, std::int64_t 
 
 } // namespace
 
-std::int64_t store_bill(const BillLines& lines, const QDateTime& moment)
+std::int64_t store_bill(const ShopFile& shop, const BillLines& lines, const QDateTime& moment)
 {
-    auto db = open_db();
+    auto db = open_db(shop);
     const double total = bill_total(lines);
     SQLite::Transaction transaction(db);
 
@@ -90,14 +90,14 @@ std::int64_t store_bill(const BillLines& lines, const QDateTime& moment)
     return bill_id;
 }
 
-RecordRows load_bill_rows()
+RecordRows load_bill_rows(const ShopFile& shop)
 {
-    return load_record_rows("SELECT bill_id, date, total FROM bills ORDER BY bill_id DESC");
+    return load_record_rows(shop, "SELECT bill_id, date, total FROM bills ORDER BY bill_id DESC");
 }
 
-std::vector<NameSales> load_recent_sales(int lines)
+std::vector<NameSales> load_recent_sales(const ShopFile& shop, int lines)
 {
-    auto db = open_db();
+    auto db = open_db(shop);
     // The newest lines are the highest ids, read backwards along the primary key: no more than
     // `lines` rows are visited however many are stored.
     SQLite::Statement query(db, "SELECT item_name, COUNT(*) FROM (SELECT item_name FROM "

@@ -16,15 +16,15 @@ BusinessInfo read_settings_row(SQLite::Database& db)
 
 } // namespace
 
-BusinessInfo get_business_settings()
+BusinessInfo get_business_settings(const ShopFile& shop)
 {
-    auto db = open_db();
+    auto db = open_db(shop);
     return read_settings_row(db);
 }
 
-BusinessInfo write_business_settings(const BusinessInfo& info)
+BusinessInfo write_business_settings(const ShopFile& shop, const BusinessInfo& info)
 {
-    auto db = open_db();
+    auto db = open_db(shop);
     SQLite::Transaction transaction(db);
     // An update, and an insert only when no row changed: a settings table made elsewhere may
     // have an id that is no primary key, on which an upsert could not even be prepared.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/shop_file.h"
+
 #include <QString>
 
 #include <memory>
@@ -27,8 +29,8 @@ struct ShopSettings {
 
 // Reads the settings row with id 1; the defaults when there is none. A read that fails throws:
 // the defaults are never taken for settings that could not be read.
-BusinessInfo get_business_settings();
+BusinessInfo get_business_settings(const ShopFile& shop);
 
 // Writes all four fields into the settings row with id 1, creating the row when it is missing,
 // and returns the row as committed.
-BusinessInfo write_business_settings(const BusinessInfo& info);
+BusinessInfo write_business_settings(const ShopFile& shop, const BusinessInfo& info);

@@ -186,72 +186,15 @@ FailureInWords destination_words(const std::filesystem::path& to, FileTrouble tr
                                             "missing, a file, or a link to nothing)."));
 }
 
-} // namespace
-
-CheckedCopy make_checked_copy(const std::filesystem::path& from, const std::filesystem::path& to,
-                              const std::atomic<bool>& stop,
-                              const std::function<void(CopyStage)>& on_stage)
+// Runs one step of a copy to `to`, which returns the copy's result where it ends the copy and
+// nothing where the copy goes on. A step that throws ends it, and leaves nothing of it.
+template <typename Step>
+std::optional<CheckedCopy> run_step(const std::filesystem::path& to, const std::atomic<bool>& stop,
+                                    Step step)
 {
-    const auto tell = [&on_stage](CopyStage stage) {
-        if (on_stage)
-            on_stage(stage);
-    };
-    const auto part = unchecked_name(to);
     CheckedCopy made;
-    std::error_code ignored;
     try {
-        remove_unchecked(part);
-        tell(CopyStage::copying);
-        copy_pages(from, part, stop);
-        tell(CopyStage::checking);
-        const std::string verdict = check(part, stop);
-        if (stop)
-            throw Stopped{};
-        if (verdict != "ok") {
-            remove_unchecked(part);
-            // Pages are copied as they are: a copy that fails its check was damaged in `from`,
-            // unless `from` checks sound, and then the disk the copy went to gave back other
-            // bytes than it was given.
-            const std::optional<std::string> source = check_source(from, stop);
-            if (stop)
-                throw Stopped{};
-            // Unknown: nothing is told as damaged, and nothing offered in its place.
-            if (!source) {
-                made.result = CheckedCopy::Result::failed;
-                made.trouble = FileTrouble::busy;
-                made.reason = "the copy failed its check (" + verdict +
-                              "), and the shop's file could not be checked: it was busy";
-                return made;
-            }
-            if (*source == "ok") {
-                made.result = CheckedCopy::Result::failed;
-                made.trouble = FileTrouble::none;
-                const auto words = FailureInWords::in<store::Tr>(
-                    QT_TRANSLATE_NOOP("Store",
-                                      "the copy written to %1 did not read back as it was "
-                                      "written, so the disk or stick there may be failing; the "
-                                      "shop's file checks sound, and nothing was kept there."),
-                    path_text(to.parent_path()));
-                made.reason = words.what();
-                made.words = words.words();
-                return made;
-            }
-            made.result = CheckedCopy::Result::damaged;
-            made.trouble = FileTrouble::damaged;
-            made.reason = verdict;
-            return made;
-        }
-        tell(CopyStage::renaming);
-        try {
-            std::filesystem::rename(part, to);
-        } catch (const std::filesystem::filesystem_error& failure) {
-            fail_at_destination(failure);
-        }
-        sync_folder(to.parent_path());
-        made.result = CheckedCopy::Result::good;
-        made.file = to;
-        made.bytes = std::filesystem::file_size(to, ignored);
-        return made;
+        return step();
     } catch (const Stopped&) {
         made.result = CheckedCopy::Result::stopped;
         made.reason = "stopped";
@@ -264,18 +207,110 @@ CheckedCopy make_checked_copy(const std::filesystem::path& from, const std::file
         made.words = words.words();
     } catch (const std::exception& failure) {
         if (stop) {
-            remove_unchecked(part);
             made.result = CheckedCopy::Result::stopped;
             made.reason = "stopped";
-            return made;
+        } else {
+            made.trouble = trouble_of(failure);
+            made.result = made.trouble == FileTrouble::damaged ? CheckedCopy::Result::damaged
+                                                               : CheckedCopy::Result::failed;
+            made.reason = failure.what();
         }
-        made.trouble = trouble_of(failure);
-        made.result = made.trouble == FileTrouble::damaged ? CheckedCopy::Result::damaged
-                                                           : CheckedCopy::Result::failed;
-        made.reason = failure.what();
     }
-    remove_unchecked(part);
+    remove_unchecked(unchecked_name(to));
     return made;
+}
+
+// Why a copy failed its check (`verdict`), where `from` checks as `source`.
+CheckedCopy failed_check(const std::filesystem::path& to, const std::string& verdict,
+                         const std::optional<std::string>& source)
+{
+    CheckedCopy made;
+    made.result = CheckedCopy::Result::failed;
+    // Unknown: nothing is told as damaged, and nothing offered in its place.
+    if (!source) {
+        made.trouble = FileTrouble::busy;
+        made.reason = "the copy failed its check (" + verdict +
+                      "), and the shop's file could not be checked: it was busy";
+    } else if (*source == "ok") {
+        made.trouble = FileTrouble::none;
+        const auto words = FailureInWords::in<store::Tr>(
+            QT_TRANSLATE_NOOP("Store", "the copy written to %1 did not read back as it was "
+                                       "written, so the disk or stick there may be failing; the "
+                                       "shop's file checks sound, and nothing was kept there."),
+            path_text(to.parent_path()));
+        made.reason = words.what();
+        made.words = words.words();
+    } else {
+        made.result = CheckedCopy::Result::damaged;
+        made.trouble = FileTrouble::damaged;
+        made.reason = verdict;
+    }
+    return made;
+}
+
+} // namespace
+
+std::optional<CheckedCopy> copy_unchecked(const std::filesystem::path& from,
+                                          const std::filesystem::path& to,
+                                          const std::atomic<bool>& stop)
+{
+    return run_step(to, stop, [&]() -> std::optional<CheckedCopy> {
+        const auto part = unchecked_name(to);
+        remove_unchecked(part);
+        copy_pages(from, part, stop);
+        return std::nullopt;
+    });
+}
+
+std::optional<CheckedCopy> check_unchecked(const std::filesystem::path& from,
+                                           const std::filesystem::path& to,
+                                           const std::atomic<bool>& stop)
+{
+    return run_step(to, stop, [&]() -> std::optional<CheckedCopy> {
+        const auto part = unchecked_name(to);
+        const std::string verdict = check(part, stop);
+        if (stop)
+            throw Stopped{};
+        if (verdict == "ok")
+            return std::nullopt;
+        remove_unchecked(part);
+        // Pages are copied as they are: a copy that fails its check was damaged in `from`,
+        // unless `from` checks sound, and then the disk the copy went to gave back other bytes
+        // than it was given.
+        const std::optional<std::string> source = check_source(from, stop);
+        if (stop)
+            throw Stopped{};
+        return failed_check(to, verdict, source);
+    });
+}
+
+CheckedCopy put_checked_copy(const std::filesystem::path& to, const std::atomic<bool>& stop)
+{
+    const std::optional<CheckedCopy> put = run_step(to, stop, [&]() -> std::optional<CheckedCopy> {
+        try {
+            std::filesystem::rename(unchecked_name(to), to);
+        } catch (const std::filesystem::filesystem_error& failure) {
+            fail_at_destination(failure);
+        }
+        sync_folder(to.parent_path());
+        CheckedCopy made;
+        made.result = CheckedCopy::Result::good;
+        made.file = to;
+        std::error_code ignored;
+        made.bytes = std::filesystem::file_size(to, ignored);
+        return made;
+    });
+    return *put;
+}
+
+CheckedCopy make_checked_copy(const std::filesystem::path& from, const std::filesystem::path& to,
+                              const std::atomic<bool>& stop)
+{
+    if (auto ended = copy_unchecked(from, to, stop))
+        return *ended;
+    if (auto ended = check_unchecked(from, to, stop))
+        return *ended;
+    return put_checked_copy(to, stop);
 }
 
 BillsHeld bills_held(const std::filesystem::path& file)

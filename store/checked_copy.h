@@ -7,7 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
+#include <optional>
 #include <string>
 
 // A complete copy of a database file, made while the program goes on using the file.
@@ -37,9 +37,6 @@ struct BillsHeld {
 // Reads how many bills the database at `file` holds, and the newest one's date.
 BillsHeld bills_held(const std::filesystem::path& file);
 
-// The stages a copy passes, told to an observer as each begins.
-enum class CopyStage { copying, checking, renaming };
-
 // Copies the database at `from` to `to` through SQLite's online backup a few pages at a time,
 // letting go of `from` between steps, so that a save waits for one step at most and a save
 // made meanwhile is in the copy. The copy is written under a temporary name (`to` with ".part")
@@ -48,5 +45,16 @@ enum class CopyStage { copying, checking, renaming };
 // damaged where `from` fails SQLite's quick check too, and otherwise as a failure of the disk it
 // was written to. `stop` ends it early, leaving no copy.
 CheckedCopy make_checked_copy(const std::filesystem::path& from, const std::filesystem::path& to,
-                              const std::atomic<bool>& stop,
-                              const std::function<void(CopyStage)>& on_stage = {});
+                              const std::atomic<bool>& stop);
+
+// Its three steps, one after the other. Each that ends the copy returns its result, and leaves
+// nothing of it; nothing where the copy goes on. The copy under its temporary name:
+std::optional<CheckedCopy> copy_unchecked(const std::filesystem::path& from,
+                                          const std::filesystem::path& to,
+                                          const std::atomic<bool>& stop);
+// Its check, and where it fails, whether the copy or `from` is to blame:
+std::optional<CheckedCopy> check_unchecked(const std::filesystem::path& from,
+                                           const std::filesystem::path& to,
+                                           const std::atomic<bool>& stop);
+// The checked copy under its own name:
+CheckedCopy put_checked_copy(const std::filesystem::path& to, const std::atomic<bool>& stop);

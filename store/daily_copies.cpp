@@ -142,11 +142,6 @@ void remove_parts_of_other_days(const std::filesystem::path& folder, QDate day)
 
 } // namespace
 
-std::filesystem::path copies_folder()
-{
-    return DB_PATH.parent_path() / "backups";
-}
-
 std::filesystem::path dated_copy_path(const std::filesystem::path& folder, QDate day)
 {
     const QString name =
@@ -208,9 +203,9 @@ std::optional<DatedCopy> newest_copy(const std::filesystem::path& folder)
     return std::nullopt;
 }
 
-bool copy_of_day_stands(QDate day)
+bool copy_of_day_stands(const ShopFile& shop, QDate day)
 {
-    const auto path = dated_copy_path(copies_folder(), day);
+    const auto path = dated_copy_path(shop.copies_folder, day);
     std::error_code missing;
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, missing)))
         return false;
@@ -295,9 +290,9 @@ bool remove_old_copies(const std::filesystem::path& folder, QDate today)
     return true;
 }
 
-CheckedCopy make_daily_copy(QDate day, const std::atomic<bool>& stop)
+CheckedCopy make_daily_copy(const ShopFile& shop, QDate day, const std::atomic<bool>& stop)
 {
-    const auto folder = copies_folder();
+    const auto folder = shop.copies_folder;
     std::error_code cannot_create;
     if (std::filesystem::create_directory(folder, cannot_create)) {
         // The copies hold the shop's sales, as the folder above does: for its owner's eyes.
@@ -331,7 +326,7 @@ CheckedCopy make_daily_copy(QDate day, const std::atomic<bool>& stop)
         }
     }
     remove_parts_of_other_days(folder, day);
-    CheckedCopy made = make_checked_copy(DB_PATH, dated_copy_path(folder, day), stop);
+    CheckedCopy made = make_checked_copy(shop.DB_PATH, dated_copy_path(folder, day), stop);
     if (made.result != CheckedCopy::Result::good)
         return made;
     const QDate newest_bill = newest_bill_day(made.file);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/checked_copy.h"
+#include "store/shop_file.h"
 
 #include <QDate>
 
@@ -19,7 +20,6 @@ struct DatedCopy {
     std::int64_t last_bill = 0; // its highest bill number, where it has been opened
 };
 
-std::filesystem::path copies_folder();
 // Where the copy of `day` goes in `folder`.
 std::filesystem::path dated_copy_path(const std::filesystem::path& folder, QDate day);
 // The copies in `folder` by their names, the latest day first; other files are not copies.
@@ -36,7 +36,7 @@ std::optional<DatedCopy> newest_copy(const std::filesystem::path& folder);
 // Whether a good copy of `day` stands in the copies folder. Anything else under its name (a file
 // that is no copy of the shop's file, a folder) is set aside under another name, never removed,
 // so that the day's copy can be made.
-bool copy_of_day_stands(QDate day);
+bool copy_of_day_stands(const ShopFile& shop, QDate day);
 
 // Of the days that have copies, those the calendar keeps on `today`: every day of the last 30,
 // the newest of each of the last twelve months, the newest of all, and any later than today (a
@@ -50,7 +50,7 @@ std::vector<QDate> days_to_keep(std::vector<QDate> days, QDate today, QDate most
 // be listed, and nothing is removed.
 bool remove_old_copies(const std::filesystem::path& folder, QDate today);
 
-// Makes the copy of `day` of the shop's file in copies_folder(), in place of one made earlier
-// that day, and then removes the copies no longer kept, as on `day`, or as on the day of the
-// newest bill where that is earlier: a clock set ahead must not cost the copies.
-CheckedCopy make_daily_copy(QDate day, const std::atomic<bool>& stop);
+// Makes the copy of `day` of the shop's file in the shop's copies folder, in place of one made
+// earlier that day, and then removes the copies no longer kept, as on `day`, or as on the day of
+// the newest bill where that is earlier: a clock set ahead must not cost the copies.
+CheckedCopy make_daily_copy(const ShopFile& shop, QDate day, const std::atomic<bool>& stop);

@@ -12,10 +12,6 @@ std::filesystem::path home_directory();
 // nothing exists at its path. A file at that path is left alone; opening the database fails later.
 std::filesystem::path get_data_path(const std::string& filename);
 
-// The database file. Set once by main before the window exists (tests point it at a temporary
-// home) and read by every database operation.
-inline std::filesystem::path DB_PATH;
-
 // Syncs `folder`, so that a file renamed or made in it is there after a power cut. Does nothing
 // where the system cannot.
 void sync_folder(const std::filesystem::path& folder);

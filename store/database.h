@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/shop_file.h"
+
 #include <QString>
 
 #include <SQLiteCpp/Column.h>
@@ -11,22 +13,20 @@
 #include <tuple>
 #include <utility>
 
+// The store's own connections to the shop's file; nothing above the store sees SQLite.
+//
 // Every operation opens its own connection right before its statements and lets it close when
 // the operation returns, so no connection is held between two user actions. An operation's
 // statements get this long in all, counted from the moment its connection opened, to wait for
 // the file's locks and to run: a statement still waiting or running then fails.
 inline constexpr int action_deadline_ms = 5000;
 
-// Creates the missing tables of DB_PATH and seeds the default settings row into an empty
-// settings table. Throws SQLite::Exception when the file cannot be opened or is no database.
-void init_db();
-
 enum class OpenMode { existing_file, create_if_missing };
 
-// Opens DB_PATH for reading and writing, every commit durable when it returns. Only start-up
-// creates the file; every later operation fails when it has vanished instead of leaving an empty
-// database behind.
-SQLite::Database open_db(OpenMode mode = OpenMode::existing_file);
+// Opens the shop's file for reading and writing, every commit durable when it returns. Only
+// start-up creates the file; every later operation fails when it has vanished instead of leaving an
+// empty database behind.
+SQLite::Database open_db(const ShopFile& shop, OpenMode mode = OpenMode::existing_file);
 
 // Has `db` wait for another connection's locks as an action's connection does, for as long as an
 // action may take in all, and then fail as busy; its statements themselves run to their end.

@@ -13,9 +13,9 @@
 #include <string_view>
 #include <unordered_set>
 
-void insert_menu_item(const QString& name, double price)
+void insert_menu_item(const ShopFile& shop, const QString& name, double price)
 {
-    auto db = open_db();
+    auto db = open_db(shop);
     SQLite::Transaction transaction(db);
     SQLite::Statement insert(db, "INSERT INTO menu (item_name, price) VALUES (?, ?)");
     bind_text(insert, 1, name);
@@ -24,10 +24,10 @@ void insert_menu_item(const QString& name, double price)
     transaction.commit();
 }
 
-RecordRows load_menu_rows()
+RecordRows load_menu_rows(const ShopFile& shop)
 {
     // By name: a catalogue made by another program may keep its columns in another order.
-    return load_record_rows("SELECT id, item_name, price FROM menu");
+    return load_record_rows(shop, "SELECT id, item_name, price FROM menu");
 }
 
 namespace {
@@ -51,20 +51,9 @@ std::vector<bool> replaced_rows(const RecordRows& items)
     return replaced;
 }
 
-TextRows load_menu_names()
+CatalogueRows load_catalogue_rows(const ShopFile& shop)
 {
-    auto db = open_db();
-    SQLite::Statement query(db, "SELECT item_name FROM menu");
-    TextRows names;
-    read_rows<1>(query, [&names](const SQLite::Column& name) {
-        names.append(name.getText(), static_cast<std::size_t>(name.getBytes()));
-    });
-    return names;
-}
-
-CatalogueRows load_catalogue_rows()
-{
-    auto db = open_db();
+    auto db = open_db(shop);
     SQLite::Statement query(db, std::string("SELECT item_name, ") + price_and_whether_a_number +
                                     " FROM menu");
     CatalogueRows rows;
@@ -77,9 +66,9 @@ CatalogueRows load_catalogue_rows()
     return rows;
 }
 
-bool menu_has_name(const QString& name)
+bool menu_has_name(const ShopFile& shop, const QString& name)
 {
-    auto db = open_db();
+    auto db = open_db(shop);
     SQLite::Statement query(db, "SELECT 1 FROM menu WHERE item_name = ? COLLATE BINARY LIMIT 1");
     bind_text(query, 1, name);
     return query.executeStep();
@@ -103,9 +92,9 @@ std::optional<double> price_found(SQLite::Statement& query, const QString& name)
 
 } // namespace
 
-std::optional<double> find_menu_price(const QString& name)
+std::optional<double> find_menu_price(const ShopFile& shop, const QString& name)
 {
-    auto db = open_db();
+    auto db = open_db(shop);
     // A number, or text that SQLite itself reads as a number ("12.5" in a catalogue whose price
     // column holds text): compared with its own numeric cast, such text takes numeric affinity
     // and equals it. Other text, NULL and BLOBs are no price. The name is compared byte for byte,

@@ -2,6 +2,7 @@
 
 #include "store/file_trouble.h"
 #include "store/record_rows.h"
+#include "store/shop_file.h"
 #include "store/stored_rows.h"
 
 #include <QString>
@@ -13,30 +14,28 @@
 // the newest row, the one with the highest id, prices the name; the older rows are kept, replaced.
 // Lookups scan the table: there is no index beyond the primary key.
 
-void insert_menu_item(const QString& name, double price);
+void insert_menu_item(const ShopFile& shop, const QString& name, double price);
 
 // Every item as id, name and price, in table order.
-RecordRows load_menu_rows();
+RecordRows load_menu_rows(const ShopFile& shop);
 
 // Which of `items`, in table order, a later row of the same name has replaced.
 std::vector<bool> replaced_rows(const RecordRows& items);
 
-// Every item name in table order, duplicates included.
-TextRows load_menu_names();
-
-// The same names, each with its row's price: NaN where the stored price is no number.
+// Every item name in table order, duplicates included, each with its row's price: NaN where the
+// stored price is no number.
 struct CatalogueRows {
     TextRows names;
     std::vector<double> prices;
 };
-CatalogueRows load_catalogue_rows();
+CatalogueRows load_catalogue_rows(const ShopFile& shop);
 
 // Whether an item is stored under exactly `name`, byte for byte.
-bool menu_has_name(const QString& name);
+bool menu_has_name(const ShopFile& shop, const QString& name);
 
 // The price of the newest item whose name equals `name` exactly. Throws when that item's stored
 // price is no finite number.
-std::optional<double> find_menu_price(const QString& name);
+std::optional<double> find_menu_price(const ShopFile& shop, const QString& name);
 
 // Thrown by find_menu_price for a stored price that is no number.
 class PriceNotANumber : public FailureInWords {

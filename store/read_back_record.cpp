@@ -64,16 +64,16 @@ std::optional<std::int64_t> count_in(const QString& text)
 
 } // namespace
 
-std::filesystem::path marker_path()
+std::filesystem::path marker_path(const ShopFile& shop)
 {
-    auto path = DB_PATH;
+    auto path = shop.DB_PATH;
     path += ".read-back";
     return path;
 }
 
-void write_marker(const ReadBack& begun)
+void write_marker(const ShopFile& shop, const ReadBack& begun)
 {
-    QSaveFile record(path_text(marker_path()));
+    QSaveFile record(path_text(marker_path(shop)));
     if (!record.open(QIODevice::WriteOnly))
         throw std::runtime_error("cannot record the read-back: " +
                                  record.errorString().toStdString());
@@ -88,14 +88,14 @@ void write_marker(const ReadBack& begun)
     if (!record.commit())
         throw std::runtime_error("cannot record the read-back: " +
                                  record.errorString().toStdString());
-    sync_folder(DB_PATH.parent_path());
+    sync_folder(shop.DB_PATH.parent_path());
 }
 
-std::optional<ReadBack> read_marker()
+std::optional<ReadBack> read_marker(const ShopFile& shop)
 {
-    QFile record(path_text(marker_path()));
+    QFile record(path_text(marker_path(shop)));
     std::error_code no_file;
-    if (!std::filesystem::is_regular_file(marker_path(), no_file) ||
+    if (!std::filesystem::is_regular_file(marker_path(shop), no_file) ||
         !record.open(QIODevice::ReadOnly))
         return std::nullopt;
     ReadBack begun;
@@ -107,7 +107,7 @@ std::optional<ReadBack> read_marker()
         const QString key = text.section(u'=', 0, 0);
         const QString value = text.section(u'=', 1);
         if (key == QStringLiteral("damaged") && is_kept_damaged_name(value.toStdString()))
-            begun.damaged_file = DB_PATH.parent_path() / path_from_text(value);
+            begun.damaged_file = shop.DB_PATH.parent_path() / path_from_text(value);
         else if (key == QStringLiteral("copy_day"))
             begun.copy_day = QDate::fromString(value, Qt::ISODate);
         else if (key == QStringLiteral("last_bill"))
@@ -125,20 +125,21 @@ std::optional<ReadBack> read_marker()
     return begun;
 }
 
-bool marker_stands()
+bool marker_stands(const ShopFile& shop)
 {
     std::error_code missing;
-    return std::filesystem::exists(std::filesystem::symlink_status(marker_path(), missing));
+    return std::filesystem::exists(std::filesystem::symlink_status(marker_path(shop), missing));
 }
 
-void remove_marker()
+void remove_marker(const ShopFile& shop)
 {
     std::error_code not_a_file;
-    if (std::filesystem::is_directory(std::filesystem::symlink_status(marker_path(), not_a_file)))
+    if (std::filesystem::is_directory(
+            std::filesystem::symlink_status(marker_path(shop), not_a_file)))
         return;
     std::error_code ignored;
-    if (std::filesystem::remove(marker_path(), ignored))
-        sync_folder(DB_PATH.parent_path());
+    if (std::filesystem::remove(marker_path(shop), ignored))
+        sync_folder(shop.DB_PATH.parent_path());
 }
 
 bool is_kept_damaged_name(const std::string& name)
@@ -174,7 +175,7 @@ void record_begun(SQLite::Database& db, const ReadBack& begun)
     record.exec();
 }
 
-std::vector<ReadBack> begun_in(SQLite::Database& db)
+std::vector<ReadBack> begun_in(const ShopFile& shop, SQLite::Database& db)
 {
     std::vector<ReadBack> begun;
     if (!has_table(db, "read_backs_begun"))
@@ -186,7 +187,8 @@ std::vector<ReadBack> begun_in(SQLite::Database& db)
         if (!is_kept_damaged_name(name))
             continue;
         ReadBack one;
-        one.damaged_file = DB_PATH.parent_path() / path_from_text(QString::fromStdString(name));
+        one.damaged_file =
+            shop.DB_PATH.parent_path() / path_from_text(QString::fromStdString(name));
         one.copy_day =
             QDate::fromString(QString::fromStdString(rows.getColumn(1).getString()), Qt::ISODate);
         one.copy_last_bill = rows.getColumn(2).getInt64();

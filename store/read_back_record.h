@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/recovery.h"
+#include "store/shop_file.h"
 
 #include <SQLiteCpp/Database.h>
 
@@ -16,14 +17,14 @@
 // the record is in the shop's file itself, where a file's rows cannot be garbled the way a
 // loose file's text can, together with a note of every item and setting changed from then on.
 
-std::filesystem::path marker_path();
-void write_marker(const ReadBack& begun);
+std::filesystem::path marker_path(const ShopFile& shop);
+void write_marker(const ShopFile& shop, const ReadBack& begun);
 // What the marker records, where every line of it reads as the program writes it: a kept
 // damaged file's name, a day and three numbers. Nothing for any other marker, or none.
-std::optional<ReadBack> read_marker();
+std::optional<ReadBack> read_marker(const ShopFile& shop);
 // Whether anything stands under the marker's name.
-bool marker_stands();
-void remove_marker();
+bool marker_stands(const ShopFile& shop);
+void remove_marker(const ShopFile& shop);
 
 // Whether `name` is one the program gives a damaged file it keeps beside the shop's file,
 // "business_data-damaged-2026-12-17-093000.db" (or "...-093000-2.db").
@@ -32,8 +33,8 @@ bool is_kept_damaged_name(const std::string& name);
 // In the shop's file `db`, in a transaction of the caller's: the read-back `begun` is begun, and
 // from now on each change of an item or of the settings is noted.
 void record_begun(SQLite::Database& db, const ReadBack& begun);
-// The read-backs begun in the shop's file `db` and not done.
-std::vector<ReadBack> begun_in(SQLite::Database& db);
+// The read-backs begun in `shop`'s file, opened as `db`, and not done.
+std::vector<ReadBack> begun_in(const ShopFile& shop, SQLite::Database& db);
 // The names of the damaged files that `db` has read back or been told to leave.
 std::set<std::string> finished_in(SQLite::Database& db);
 // In a transaction of the caller's: the damaged file of `begun` is done with. Once no read-back

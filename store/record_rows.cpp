@@ -33,9 +33,9 @@ QString RecordRows::shown_value(std::size_t row) const
     return text_at(shown->second);
 }
 
-RecordRows load_record_rows(const char* select)
+RecordRows load_record_rows(const ShopFile& shop, const char* select)
 {
-    auto db = open_db();
+    auto db = open_db(shop);
     SQLite::Statement query(db, select);
     RecordRows rows;
     read_rows<3>(query, [&rows](const SQLite::Column& id, const SQLite::Column& text,

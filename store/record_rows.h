@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/shop_file.h"
 #include "store/stored_rows.h"
 
 #include <QByteArray>
@@ -39,4 +40,4 @@ private:
 };
 
 // Runs `select`, whose columns are a number, a text and a real, on a connection of its own.
-RecordRows load_record_rows(const char* select);
+RecordRows load_record_rows(const ShopFile& shop, const char* select);

@@ -44,14 +44,14 @@ void move_if_there(const std::filesystem::path& from, const std::filesystem::pat
 }
 
 // The damaged file's new name beside the shop's file, one that nothing holds yet.
-std::filesystem::path kept_name(const QDateTime& now)
+std::filesystem::path kept_name(const ShopFile& shop, const QDateTime& now)
 {
     const QString stamp = now.toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
     for (int attempt = 1;; ++attempt) {
         QString name = QStringLiteral("business_data-damaged-%1").arg(stamp);
         if (attempt > 1)
             name += QStringLiteral("-%1").arg(attempt);
-        const auto path = DB_PATH.parent_path() / (name + QStringLiteral(".db")).toStdString();
+        const auto path = shop.DB_PATH.parent_path() / (name + QStringLiteral(".db")).toStdString();
         if (!std::filesystem::exists(path) &&
             !std::filesystem::exists(with_suffix(path, "-journal")))
             return path;
@@ -625,17 +625,17 @@ std::optional<SQLite::Database> open_to_read(const std::filesystem::path& file)
     }
 }
 
-std::filesystem::path copy_file_of(const ReadBack& begun)
+std::filesystem::path copy_file_of(const ShopFile& shop, const ReadBack& begun)
 {
-    return dated_copy_path(copies_folder(), begun.copy_day);
+    return dated_copy_path(shop.copies_folder, begun.copy_day);
 }
 
 // The copy's highest numbers, where the copy of `begun` still stands as it was put in place:
 // they are what the marker noted of it.
-void numbers_from_copy(ReadBack& begun)
+void numbers_from_copy(const ShopFile& shop, ReadBack& begun)
 {
     try {
-        SQLite::Database copy(copy_file_of(begun), SQLite::OPEN_READONLY);
+        SQLite::Database copy(copy_file_of(shop, begun), SQLite::OPEN_READONLY);
         begun.copy_last_bill = last_number(copy, bills_shape);
         begun.copy_last_line = last_number(copy, lines_shape);
         begun.copy_last_item = last_number(copy, menu_shape);
@@ -672,11 +672,11 @@ bool holds_bill_above(const std::filesystem::path& file, std::int64_t shop_last)
 }
 
 // The damaged files kept beside the shop's file, by their names, the earliest first.
-std::vector<std::filesystem::path> kept_damaged_files()
+std::vector<std::filesystem::path> kept_damaged_files(const ShopFile& shop)
 {
     std::vector<std::filesystem::path> files;
     std::error_code unreadable;
-    for (std::filesystem::directory_iterator entry(DB_PATH.parent_path(), unreadable), end;
+    for (std::filesystem::directory_iterator entry(shop.DB_PATH.parent_path(), unreadable), end;
          !unreadable && entry != end; entry.increment(unreadable)) {
         std::error_code not_a_file;
         if (is_kept_damaged_name(path_text(entry->path().filename()).toStdString()) &&
@@ -689,53 +689,53 @@ std::vector<std::filesystem::path> kept_damaged_files()
 
 // Moves the record of `begun` from the marker into the shop's file. Where the shop's file cannot
 // take it now, the marker waits for a start that can.
-void record_in_shop_file(const ReadBack& begun)
+void record_in_shop_file(const ShopFile& shop, const ReadBack& begun)
 {
     try {
-        SQLite::Database shop(DB_PATH, SQLite::OPEN_READWRITE);
-        if (!finished_in(shop).count(path_text(begun.damaged_file.filename()).toStdString())) {
-            SQLite::Transaction transaction(shop);
-            record_begun(shop, begun);
+        SQLite::Database db(shop.DB_PATH, SQLite::OPEN_READWRITE);
+        if (!finished_in(db).count(path_text(begun.damaged_file.filename()).toStdString())) {
+            SQLite::Transaction transaction(db);
+            record_begun(db, begun);
             transaction.commit();
         }
-        remove_marker();
+        remove_marker(shop);
     } catch (const SQLite::Exception&) {
     }
 }
 
 // A start stopped while the copy was put in place: what the marker says is finished, undone or
 // recorded in the shop's file.
-void settle_marker()
+void settle_marker(const ShopFile& shop)
 {
-    std::optional<ReadBack> marked = read_marker();
+    std::optional<ReadBack> marked = read_marker(shop);
     if (!marked) {
         // A marker the program did not write so tells nothing: what a read-back needs is in the
         // shop's file and the folder.
-        remove_marker();
+        remove_marker(shop);
         return;
     }
     std::error_code missing;
     if (!std::filesystem::exists(marked->damaged_file, missing)) {
         // Stopped before the damaged file was moved aside: nothing was begun.
-        remove_marker();
+        remove_marker(shop);
         return;
     }
-    if (!std::filesystem::exists(DB_PATH, missing)) {
+    if (!std::filesystem::exists(shop.DB_PATH, missing)) {
         // Stopped before the copy stood in its place: the damaged file goes back, to be found
         // damaged again.
-        move_if_there(marked->damaged_file, DB_PATH);
+        move_if_there(marked->damaged_file, shop.DB_PATH);
         move_if_there(with_suffix(marked->damaged_file, "-journal"),
-                      with_suffix(DB_PATH, "-journal"));
-        remove_marker();
+                      with_suffix(shop.DB_PATH, "-journal"));
+        remove_marker(shop);
         return;
     }
-    numbers_from_copy(*marked);
-    record_in_shop_file(*marked);
+    numbers_from_copy(shop, *marked);
+    record_in_shop_file(shop, *marked);
 }
 
 } // namespace
 
-ReadBack put_copy_in_place(const DatedCopy& copy, const QDateTime& now)
+ReadBack put_copy_in_place(const ShopFile& shop, const DatedCopy& copy, const QDateTime& now)
 {
     ReadBack begun;
     begun.copy_day = copy.day;
@@ -745,14 +745,14 @@ ReadBack put_copy_in_place(const DatedCopy& copy, const QDateTime& now)
         begun.copy_last_line = last_number(good, lines_shape);
         begun.copy_last_item = last_number(good, menu_shape);
     }
-    begun.damaged_file = kept_name(now);
-    write_marker(begun);
-    const auto journal = with_suffix(DB_PATH, "-journal");
+    begun.damaged_file = kept_name(shop, now);
+    write_marker(shop, begun);
+    const auto journal = with_suffix(shop.DB_PATH, "-journal");
     const auto kept_journal = with_suffix(begun.damaged_file, "-journal");
     std::error_code cannot_move;
-    std::filesystem::rename(DB_PATH, begun.damaged_file, cannot_move);
+    std::filesystem::rename(shop.DB_PATH, begun.damaged_file, cannot_move);
     if (cannot_move) {
-        remove_marker();
+        remove_marker(shop);
         throw FailureInWords(QStringLiteral("cannot move the damaged file aside: %1")
                                  .arg(QString::fromLocal8Bit(cannot_move.message())),
                              store::Tr::tr("the damaged file could not be moved aside to %1.")
@@ -761,32 +761,32 @@ ReadBack put_copy_in_place(const DatedCopy& copy, const QDateTime& now)
     move_if_there(journal, kept_journal);
 
     const std::atomic<bool> never_stop = false;
-    const CheckedCopy placed = make_checked_copy(copy.file, DB_PATH, never_stop);
+    const CheckedCopy placed = make_checked_copy(copy.file, shop.DB_PATH, never_stop);
     if (placed.result != CheckedCopy::Result::good) {
-        move_if_there(begun.damaged_file, DB_PATH);
+        move_if_there(begun.damaged_file, shop.DB_PATH);
         move_if_there(kept_journal, journal);
-        remove_marker();
+        remove_marker(shop);
         throw FailureInWords(QStringLiteral("cannot put the copy %1 in place: %2")
                                  .arg(path_text(copy.file), QString::fromStdString(placed.reason)),
                              store::Tr::tr("the copy %1 could not be put in the place of the "
                                            "damaged file.")
                                  .arg(path_text(copy.file)));
     }
-    record_in_shop_file(begun);
+    record_in_shop_file(shop, begun);
     return begun;
 }
 
-ReadBack put_best_copy_in_place(const QDateTime& now)
+ReadBack put_best_copy_in_place(const ShopFile& shop, const QDateTime& now)
 {
     QStringList failures;
-    for (const DatedCopy& copy : usable_copies(copies_folder())) {
+    for (const DatedCopy& copy : usable_copies(shop.copies_folder)) {
         try {
-            return put_copy_in_place(copy, now);
+            return put_copy_in_place(shop, copy, now);
         } catch (const std::exception& failure) {
             failures << QString::fromUtf8(failure.what());
         }
     }
-    const QString folder = path_text(copies_folder());
+    const QString folder = path_text(shop.copies_folder);
     throw NoGoodCopy(
         failures.isEmpty()
             ? FailureInWords::in<store::Tr>(
@@ -796,19 +796,19 @@ ReadBack put_best_copy_in_place(const QDateTime& now)
         failures.join(QStringLiteral("; ")).toStdString());
 }
 
-std::vector<ReadBack> unfinished_read_backs()
+std::vector<ReadBack> unfinished_read_backs(const ShopFile& shop)
 {
-    if (marker_stands())
-        settle_marker();
+    if (marker_stands(shop))
+        settle_marker(shop);
     std::error_code missing;
-    if (!std::filesystem::exists(DB_PATH, missing))
+    if (!std::filesystem::exists(shop.DB_PATH, missing))
         return {};
     std::vector<ReadBack> unfinished;
     try {
-        SQLite::Database shop(DB_PATH, SQLite::OPEN_READONLY);
-        std::set<std::string> known = finished_in(shop);
+        SQLite::Database db(shop.DB_PATH, SQLite::OPEN_READONLY);
+        std::set<std::string> known = finished_in(db);
         std::vector<ReadBack> gone;
-        for (const ReadBack& begun : begun_in(shop)) {
+        for (const ReadBack& begun : begun_in(shop, db)) {
             known.insert(path_text(begun.damaged_file.filename()).toStdString());
             if (std::filesystem::is_regular_file(begun.damaged_file, missing))
                 unfinished.push_back(begun);
@@ -817,11 +817,11 @@ std::vector<ReadBack> unfinished_read_backs()
         }
         // A damaged file taken away by hand leaves nothing to read back.
         for (const ReadBack& begun : gone)
-            leave_damaged_file(begun);
+            leave_damaged_file(shop, begun);
         // A damaged file kept with no record (one whose record was lost, or put back by hand) is
         // told while it holds bills the shop's file has not reached.
-        const std::int64_t shop_last = last_number(shop, bills_shape);
-        for (const auto& file : kept_damaged_files()) {
+        const std::int64_t shop_last = last_number(db, bills_shape);
+        for (const auto& file : kept_damaged_files(shop)) {
             if (known.count(path_text(file.filename()).toStdString()) ||
                 !holds_bill_above(file, shop_last))
                 continue;
@@ -836,23 +836,15 @@ std::vector<ReadBack> unfinished_read_backs()
     return unfinished;
 }
 
-std::optional<ReadBack> unfinished_read_back()
+void leave_damaged_file(const ShopFile& shop, const ReadBack& begun)
 {
-    auto unfinished = unfinished_read_backs();
-    if (unfinished.empty())
-        return std::nullopt;
-    return unfinished.front();
-}
-
-void leave_damaged_file(const ReadBack& begun)
-{
-    SQLite::Database shop(DB_PATH, SQLite::OPEN_READWRITE);
-    SQLite::Transaction transaction(shop);
-    record_finished(shop, begun);
+    SQLite::Database db(shop.DB_PATH, SQLite::OPEN_READWRITE);
+    SQLite::Transaction transaction(db);
+    record_finished(db, begun);
     transaction.commit();
 }
 
-Recovery read_back(const ReadBack& begun, const std::atomic<bool>& stop,
+Recovery read_back(const ShopFile& shop, const ReadBack& begun, const std::atomic<bool>& stop,
                    std::chrono::steady_clock::duration allowed,
                    std::atomic<std::int64_t>* bills_read)
 {
@@ -862,7 +854,7 @@ Recovery read_back(const ReadBack& begun, const std::atomic<bool>& stop,
     recovery.damaged_file = begun.damaged_file;
     recovery.pages_missing = pages_missing(begun.damaged_file);
 
-    SQLite::Database into(DB_PATH, SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX);
+    SQLite::Database into(shop.DB_PATH, SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX);
     into.exec("PRAGMA synchronous = EXTRA");
     const std::string name = path_text(begun.damaged_file.filename()).toStdString();
     if (finished_in(into).count(name)) {
@@ -876,7 +868,7 @@ Recovery read_back(const ReadBack& begun, const std::atomic<bool>& stop,
     std::optional<SQLite::Database> damaged = open_to_read(begun.damaged_file);
     const auto repaired = with_suffix(begun.damaged_file, ".first-page-from-copy");
     if (!damaged && begun.copy_day.isValid() &&
-        with_first_page_of(begun.damaged_file, copy_file_of(begun), repaired)) {
+        with_first_page_of(begun.damaged_file, copy_file_of(shop, begun), repaired)) {
         damaged = open_to_read(repaired);
         recovery.first_page_from_copy = damaged.has_value() && recovery.pages_missing == 0;
     }
@@ -909,10 +901,4 @@ Recovery read_back(const ReadBack& begun, const std::atomic<bool>& stop,
     damaged.reset();
     remove_repaired();
     return recovery;
-}
-
-Recovery go_on_from_copy(const DatedCopy& copy, const QDateTime& now)
-{
-    const std::atomic<bool> never_stop = false;
-    return read_back(put_copy_in_place(copy, now), never_stop, std::chrono::hours(24 * 365));
 }

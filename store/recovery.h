@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/daily_copies.h"
+#include "store/shop_file.h"
 
 #include <QDateTime>
 
@@ -81,21 +82,20 @@ struct NoGoodCopy : FailureInWords {
 // Puts the good copy `copy` in the place of the shop's damaged file, which is kept beside,
 // renamed for the moment `now`. Throws when the copy cannot be put in place; the damaged file is
 // then back where it was and nothing is recorded.
-ReadBack put_copy_in_place(const DatedCopy& copy, const QDateTime& now);
+ReadBack put_copy_in_place(const ShopFile& shop, const DatedCopy& copy, const QDateTime& now);
 
 // The same with the first of usable_copies() that can be put in place: one that fails its check
 // as it is copied is passed over for the next. Throws NoGoodCopy where none can be.
-ReadBack put_best_copy_in_place(const QDateTime& now);
+ReadBack put_best_copy_in_place(const ShopFile& shop, const QDateTime& now);
 
 // The read-backs a start must finish: those begun and not done, and any damaged file kept
 // beside the shop's file, with no record, that holds a bill numbered above the shop's last.
 // None for a damaged file the shopkeeper has left (leave_damaged_file).
-std::vector<ReadBack> unfinished_read_backs();
-std::optional<ReadBack> unfinished_read_back();
+std::vector<ReadBack> unfinished_read_backs(const ShopFile& shop);
 
 // Records that the shopkeeper is done with the damaged file of `begun`: it is kept where it is,
 // and no start asks about it again.
-void leave_damaged_file(const ReadBack& begun);
+void leave_damaged_file(const ShopFile& shop, const ReadBack& begun);
 
 // Reads back from `begun.damaged_file`, row by row, every row SQLite can still read that the shop's
 // file lacks: each bill numbered above the copy's last, up to the highest number the damaged file
@@ -106,9 +106,6 @@ void leave_damaged_file(const ReadBack& begun);
 // and no more. All of it is written at once, or nothing is: a failure to write (a full disk)
 // throws SQLite's exception, and `stop` or `allowed` running out throws ReadBackCutShort, with
 // the read-back still recorded. `bills_read` counts the bills as they are read.
-Recovery read_back(const ReadBack& begun, const std::atomic<bool>& stop,
+Recovery read_back(const ShopFile& shop, const ReadBack& begun, const std::atomic<bool>& stop,
                    std::chrono::steady_clock::duration allowed,
                    std::atomic<std::int64_t>* bills_read = nullptr);
-
-// Both steps at once, with all the time they need.
-Recovery go_on_from_copy(const DatedCopy& copy, const QDateTime& now);

@@ -4,7 +4,6 @@
 // is there, whole.
 
 #include "store/bill_store.h"
-#include "store/data_path.h"
 
 #include <QDateTime>
 
@@ -18,7 +17,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: bill_saver_child DATABASE SEED\n");
         return 2;
     }
-    DB_PATH = argv[1];
+    const ShopFile shop(argv[1]);
     std::mt19937_64 random(std::strtoull(argv[2], nullptr, 10));
     std::uniform_int_distribution<int> line_count(1, 40);
     std::uniform_int_distribution<int> cents(0, 99999);
@@ -33,7 +32,7 @@ int main(int argc, char* argv[])
                         price * static_cast<double>(qty)};
         }
         try {
-            const std::int64_t bill_id = store_bill(lines, QDateTime::currentDateTime());
+            const std::int64_t bill_id = store_bill(shop, lines, QDateTime::currentDateTime());
             // One write of a short line: it reaches the test whole or not at all.
             std::printf("saved %" PRId64 " %zu\n", bill_id, lines.size());
             std::fflush(stdout);

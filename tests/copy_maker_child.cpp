@@ -5,6 +5,21 @@
 #include "store/checked_copy.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <optional>
+
+namespace {
+
+// Names the stage about to begin, and waits for a line.
+void wait_before(const char* stage)
+{
+    std::printf("%s\n", stage);
+    std::fflush(stdout);
+    for (int c = std::getchar(); c != '\n' && c != EOF; c = std::getchar()) {
+    }
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -13,13 +28,20 @@ int main(int argc, char* argv[])
         return 2;
     }
     const std::atomic<bool> never = false;
-    const CheckedCopy made = make_checked_copy(argv[1], argv[2], never, [](CopyStage stage) {
-        const char* names[] = {"copying", "checking", "renaming"};
-        std::printf("%s\n", names[static_cast<int>(stage)]);
-        std::fflush(stdout);
-        for (int c = std::getchar(); c != '\n' && c != EOF; c = std::getchar()) {
-        }
-    });
+    const std::filesystem::path from = argv[1];
+    const std::filesystem::path to = argv[2];
+    // The copy's steps as make_checked_copy takes them.
+    wait_before("copying");
+    std::optional<CheckedCopy> ended = copy_unchecked(from, to, never);
+    if (!ended) {
+        wait_before("checking");
+        ended = check_unchecked(from, to, never);
+    }
+    if (!ended) {
+        wait_before("renaming");
+        ended = put_checked_copy(to, never);
+    }
+    const CheckedCopy& made = *ended;
     std::printf("%s\n", made.result == CheckedCopy::Result::good ? "good" : made.reason.c_str());
     return made.result == CheckedCopy::Result::good ? 0 : 1;
 }

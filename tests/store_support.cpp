@@ -3,6 +3,7 @@
 #include "store/data_path.h"
 #include "store/database.h"
 #include "store/path_text.h"
+#include "store/schema.h"
 #include "text/unicode_text.h"
 
 #include <QCryptographicHash>
@@ -71,6 +72,13 @@ EnvironmentGuard::~EnvironmentGuard()
         qputenv(name_, value_);
     else
         qunsetenv(name_);
+}
+
+Recovery go_on_from_copy(const DatedCopy& copy, const QDateTime& now)
+{
+    const std::atomic<bool> never_stop = false;
+    return read_back(shop_file(), put_copy_in_place(shop_file(), copy, now), never_stop,
+                     std::chrono::hours(24 * 365));
 }
 
 SQLite::Database fresh_connection(int flags)
@@ -222,12 +230,12 @@ void leave_stale_lock(const std::filesystem::path& lock)
 
 std::shared_ptr<ShopSettings> settings_as_stored()
 {
-    return std::make_shared<ShopSettings>(ShopSettings{get_business_settings(), true});
+    return std::make_shared<ShopSettings>(ShopSettings{get_business_settings(shop_file()), true});
 }
 
 void seed_menu(const std::vector<std::pair<QString, double>>& items)
 {
-    init_db();
+    init_db(shop_file());
     auto db = fresh_connection(SQLite::OPEN_READWRITE);
     SQLite::Statement insert(db, "INSERT INTO menu (item_name, price) VALUES (?, ?)");
     for (const auto& [name, price] : items) {
@@ -240,7 +248,7 @@ void seed_menu(const std::vector<std::pair<QString, double>>& items)
 
 void seed_bills(int count, int lines, const char* date)
 {
-    init_db();
+    init_db(shop_file());
     auto db = fresh_connection(SQLite::OPEN_READWRITE);
     SQLite::Transaction transaction(db);
     SQLite::Statement bill(db, "INSERT INTO bills (date, time, total) VALUES (?, '12:00:00', ?)");

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "store/business_info.h"
+#include "store/recovery.h"
+#include "store/shop_file.h"
 
 #include <QByteArray>
 #include <QString>
@@ -23,6 +25,14 @@
 extern const char* const home_variable;
 // Points that variable at `home`, whatever script its name is in.
 void set_home(const std::filesystem::path& home);
+
+// The shop's file of the test case's home, while a TempHome lives, as the program computes it at
+// start; and that file with its copies' folder, as the program hands it down.
+inline std::filesystem::path DB_PATH;
+inline ShopFile shop_file()
+{
+    return ShopFile(DB_PATH);
+}
 
 // A fresh home folder for one test case: HOME (the profile folder on Windows) and DB_PATH
 // point into it until it goes away.
@@ -53,6 +63,9 @@ private:
     bool was_set_;
     QByteArray value_;
 };
+
+// Both steps of going on from a copy at once, with all the time they need.
+Recovery go_on_from_copy(const DatedCopy& copy, const QDateTime& now);
 
 // A connection of its own to DB_PATH, as another program would open it.
 SQLite::Database fresh_connection(int flags = 0x00000001 /* read only */);

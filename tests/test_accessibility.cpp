@@ -374,9 +374,9 @@ void TestAccessibility::every_accessible_action_acts()
     type_into(named<QComboBox>(*app, "item_dropdown"), QStringLiteral("Tea"));
     type_into(named<QLineEdit>(*app, "bill_qty_entry"), QStringLiteral("2"));
     const std::vector<std::pair<const char*, std::function<bool()>>> buttons{
-        {"add_button", [&] { return app->current_bill_items().size() == 1; }},
+        {"add_button", [&] { return billing_screen(*app).current_bill_items().size() == 1; }},
         {"print_save_button", [&] { return count_rows("bills") == 1; }},
-        {"clear_button", [&] { return app->current_bill_items().empty(); }},
+        {"clear_button", [&] { return billing_screen(*app).current_bill_items().empty(); }},
     };
     for (const auto& [name, done] : buttons) {
         if (QLatin1String(name) == QLatin1String("clear_button"))

@@ -145,7 +145,7 @@ void TestBillEditing::add_line()
     QCOMPARE(errors.text(), QString());
 
     if (row.isEmpty()) {
-        QVERIFY(app->current_bill_items().empty());
+        QVERIFY(billing_screen(*app).current_bill_items().empty());
         QCOMPARE(bill_rows(*app), QStringList());
         QCOMPARE(named<QLabel>(*app, "total_label")->text(), QStringLiteral("Total: ₹0.00"));
         // Said under the item row, in the status line and to a screen reader.
@@ -162,14 +162,14 @@ void TestBillEditing::add_line()
         keyboard_focus();
         QVERIFY(field->hasFocus());
         QCOMPARE(text->selectedText(), mend_item ? name : qty);
-        QCOMPARE(app->bill_item_var(), name);
+        QCOMPARE(billing_screen(*app).bill_item_var(), name);
         QCOMPARE(named<QLineEdit>(*app, "bill_qty_entry")->text(), qty);
         return;
     }
     QVERIFY(named<QLabel>(*app, "bill_message")->isHidden());
     QCOMPARE(status_line_text(*app), QString());
-    QCOMPARE(app->current_bill_items().size(), 1u);
-    const BillLine& line = app->current_bill_items().front();
+    QCOMPARE(billing_screen(*app).current_bill_items().size(), 1u);
+    const BillLine& line = billing_screen(*app).current_bill_items().front();
     QCOMPARE(line.name, name);
     QCOMPARE(line.subtotal, line.price * static_cast<double>(line.qty));
     QCOMPARE(bill_rows(*app), QStringList{row});
@@ -179,7 +179,7 @@ void TestBillEditing::add_line()
     QCOMPARE(named<QLabel>(*app, "total_label")->text(),
              QStringLiteral("Total: ₹") + row.section(QLatin1Char('|'), 3));
     // The entries are left as they were, ready for the same line again.
-    QCOMPARE(app->bill_item_var(), name);
+    QCOMPARE(billing_screen(*app).bill_item_var(), name);
     QCOMPARE(named<QLineEdit>(*app, "bill_qty_entry")->text(), qty);
 }
 
@@ -197,7 +197,7 @@ void TestBillEditing::lines_accumulate_and_are_never_merged()
 
     QCOMPARE(bill_rows(*app), (QStringList{"Masala Dosa Special|120.50|1|120.50",
                                            "Tea|10.00|12|120.00", "Tea|10.00|12|120.00"}));
-    QCOMPARE(app->current_bill_items().size(), 3u);
+    QCOMPARE(billing_screen(*app).current_bill_items().size(), 3u);
     QCOMPARE(last_preview_line(*app), QStringLiteral("TOTAL: ₹360.50"));
     QCOMPARE(named<QLabel>(*app, "total_label")->text(), QStringLiteral("Total: ₹360.50"));
 }
@@ -210,7 +210,7 @@ void TestBillEditing::duplicate_names_bill_the_newest_price()
     QCOMPARE(named<QComboBox>(*app, "item_dropdown")->count(), 3);
     type_into(named<QComboBox>(*app, "item_dropdown"), QStringLiteral("Tea"));
     click(app.get(), QStringLiteral("Add"));
-    QCOMPARE(app->current_bill_items().front().price, 99.0);
+    QCOMPARE(billing_screen(*app).current_bill_items().front().price, 99.0);
 }
 
 void TestBillEditing::a_lookup_that_fails_is_told_in_the_programs_words()
@@ -222,7 +222,7 @@ void TestBillEditing::a_lookup_that_fails_is_told_in_the_programs_words()
     StderrCapture errors;
     type_into(named<QComboBox>(*app, "item_dropdown"), QStringLiteral("Tea"));
     click(app.get(), QStringLiteral("Add"));
-    QVERIFY(app->current_bill_items().empty());
+    QVERIFY(billing_screen(*app).current_bill_items().empty());
     // SQLite's own words go to standard error; under the item row, the program's.
     QVERIFY2(errors.text().contains(QStringLiteral("add_item_to_bill failed: no such table: menu")),
              qPrintable(errors.text()));
@@ -258,14 +258,14 @@ void TestBillEditing::keys_after_a_click_on_add_reach_the_item_box()
     type_into(box, QStringLiteral("Tea"));
     type_into(named<QLineEdit>(*app, "bill_qty_entry"), QStringLiteral("2"));
     click(app.get(), QStringLiteral("Add"));
-    QCOMPARE(app->current_bill_items().size(), std::size_t{1});
+    QCOMPARE(billing_screen(*app).current_bill_items().size(), std::size_t{1});
     // The next name typed replaces the last, in the item box, as after Enter.
     QCOMPARE(keyboard_focus(), box);
     QCOMPARE(box->lineEdit()->selectedText(), QStringLiteral("Tea"));
     type_keys(QStringLiteral("Coffee"));
-    QCOMPARE(app->bill_item_var(), QStringLiteral("Coffee"));
+    QCOMPARE(billing_screen(*app).bill_item_var(), QStringLiteral("Coffee"));
     click(app.get(), QStringLiteral("Add"));
-    QCOMPARE(app->current_bill_items().back().name, QStringLiteral("Coffee"));
+    QCOMPARE(billing_screen(*app).current_bill_items().back().name, QStringLiteral("Coffee"));
 
     // Clear and Print & Save, clicked, leave the keyboard in the item box too.
     click(app.get(), QStringLiteral("Clear"));
@@ -404,13 +404,13 @@ void TestBillEditing::a_shops_name_is_billed_from_how_it_sounds()
     type_keys(QStringLiteral("2"));
     press_key(Qt::Key_Return);
     if (billed.isEmpty()) {
-        QVERIFY(app->current_bill_items().empty());
+        QVERIFY(billing_screen(*app).current_bill_items().empty());
         QCOMPARE(named<QLabel>(*app, "bill_message")->text(),
                  QStringLiteral("Not added: no item is named \"chai\"."));
         return;
     }
-    QCOMPARE(app->current_bill_items().size(), 1u);
-    QCOMPARE(app->current_bill_items().front().name, billed);
+    QCOMPARE(billing_screen(*app).current_bill_items().size(), 1u);
+    QCOMPARE(billing_screen(*app).current_bill_items().front().name, billed);
     MessageBoxWatcher saved;
     click(named<QPushButton>(*app, "print_save_button"));
     QTRY_COMPARE(saved.shown, 1);
@@ -436,7 +436,7 @@ void TestBillEditing::line_refused_by_keys_keeps_the_place()
     press_key(Qt::Key_Return);
     QVERIFY(qty->hasFocus());
     press_key(Qt::Key_Return);
-    QVERIFY(app->current_bill_items().empty());
+    QVERIFY(billing_screen(*app).current_bill_items().empty());
     QCOMPARE(message->text(), QStringLiteral("Not added: no item is named \"masala dosa\". Did "
                                              "you mean \"Masala Dosa\"?"));
     QVERIFY(box->hasFocus());
@@ -447,7 +447,7 @@ void TestBillEditing::line_refused_by_keys_keeps_the_place()
     press_key(Qt::Key_Return);
     type_keys(QStringLiteral("two"));
     press_key(Qt::Key_Return);
-    QVERIFY(app->current_bill_items().empty());
+    QVERIFY(billing_screen(*app).current_bill_items().empty());
     QCOMPARE(message->text(),
              QStringLiteral("Not added: the quantity \"two\" is not a whole number."));
     QVERIFY(qty->hasFocus());
@@ -466,8 +466,8 @@ void TestBillEditing::line_refused_by_keys_keeps_the_place()
     // Mended, the line goes in and the message goes away.
     type_keys(QStringLiteral("2"));
     press_key(Qt::Key_Return);
-    QCOMPARE(app->current_bill_items().size(), 1u);
-    QCOMPARE(app->current_bill_items().front().qty, 2);
+    QCOMPARE(billing_screen(*app).current_bill_items().size(), 1u);
+    QCOMPARE(billing_screen(*app).current_bill_items().front().qty, 2);
     QVERIFY(message->isHidden());
     QCOMPARE(status_line_text(*app), QString());
     QVERIFY(box->hasFocus());
@@ -488,7 +488,7 @@ void TestBillEditing::item_box_never_changes_the_typed_name()
     type_into(named<QComboBox>(*app, "item_dropdown"), QStringLiteral("tea"));
     QTest::keyClick(named<QComboBox>(*app, "item_dropdown")->lineEdit(), Qt::Key_Escape);
     QTest::keyClick(named<QComboBox>(*app, "item_dropdown")->lineEdit(), Qt::Key_Return);
-    QCOMPARE(app->bill_item_var(), QStringLiteral("tea"));
+    QCOMPARE(billing_screen(*app).bill_item_var(), QStringLiteral("tea"));
     QCOMPARE(named<QComboBox>(*app, "item_dropdown")->count(), 1);
     click(app.get(), QStringLiteral("Add"));
     QCOMPARE(bill_rows(*app), QStringList{"tea|20.00|1|20.00"});
@@ -509,12 +509,12 @@ void TestBillEditing::clear_full_and_empty_bill()
     click(app.get(), QStringLiteral("Add"));
 
     click(app.get(), QStringLiteral("Clear"));
-    QVERIFY(app->current_bill_items().empty());
+    QVERIFY(billing_screen(*app).current_bill_items().empty());
     QCOMPARE(model_of(*app, "bill_tree")->rowCount(), 0);
     QCOMPARE(last_preview_line(*app), QStringLiteral("TOTAL: ₹0.00"));
     QCOMPARE(named<QLabel>(*app, "total_label")->text(), QStringLiteral("Total: ₹0.00"));
     // The next customer starts from an empty item row.
-    QCOMPARE(app->bill_item_var(), QString());
+    QCOMPARE(billing_screen(*app).bill_item_var(), QString());
     QCOMPARE(named<QLineEdit>(*app, "bill_qty_entry")->text(), QStringLiteral("1"));
 
     // An empty bill is drawn again too, with the date and time of now.
@@ -537,7 +537,7 @@ void TestBillEditing::line_that_would_make_the_total_infinite_is_not_added()
     const QString preview_total = last_preview_line(*app);
     click(app.get(), QStringLiteral("Add"));
 
-    QCOMPARE(app->current_bill_items().size(), 1u);
+    QCOMPARE(billing_screen(*app).current_bill_items().size(), 1u);
     QCOMPARE(model_of(*app, "bill_tree")->rowCount(), 1);
     QCOMPARE(named<QLabel>(*app, "total_label")->text(), label);
     QCOMPARE(last_preview_line(*app), preview_total);
@@ -545,7 +545,7 @@ void TestBillEditing::line_that_would_make_the_total_infinite_is_not_added()
 
     // A line that keeps the total finite still joins the bill.
     ring_up(*app, QStringLiteral("Tea"), QStringLiteral("1"));
-    QCOMPARE(app->current_bill_items().size(), 2u);
+    QCOMPARE(billing_screen(*app).current_bill_items().size(), 2u);
 }
 
 void TestBillEditing::name_is_compared_exactly_whatever_the_column_declares()
@@ -560,9 +560,9 @@ void TestBillEditing::name_is_compared_exactly_whatever_the_column_declares()
     }
     auto app = start_app();
     ring_up(*app, QStringLiteral("tea"), QStringLiteral("1"));
-    QVERIFY(app->current_bill_items().empty());
+    QVERIFY(billing_screen(*app).current_bill_items().empty());
     ring_up(*app, QStringLiteral("Tea"), QStringLiteral("1"));
-    QCOMPARE(app->current_bill_items().size(), 1u);
+    QCOMPARE(billing_screen(*app).current_bill_items().size(), 1u);
 }
 
 void TestBillEditing::stored_price_is_read_as_sqlite_reads_numbers_data()
@@ -614,15 +614,15 @@ void TestBillEditing::stored_price_is_read_as_sqlite_reads_numbers()
     ring_up(*app, QStringLiteral("Tea"), QStringLiteral("2"));
 
     if (billed == 0.0) {
-        QCOMPARE(app->current_bill_items().size(), 0u);
+        QCOMPARE(billing_screen(*app).current_bill_items().size(), 0u);
         QCOMPARE(model_of(*app, "bill_tree")->rowCount(), 0);
         QCOMPARE(errors.text(), QStringLiteral("tillvane: add_item_to_bill failed: the stored "
                                                "price of \"Tea\" is not a number.\n"));
         return;
     }
-    QCOMPARE(app->current_bill_items().size(), 1u);
-    QCOMPARE(app->current_bill_items()[0].price, billed);
-    QCOMPARE(app->current_bill_items()[0].subtotal, 2 * billed);
+    QCOMPARE(billing_screen(*app).current_bill_items().size(), 1u);
+    QCOMPARE(billing_screen(*app).current_bill_items()[0].price, billed);
+    QCOMPARE(billing_screen(*app).current_bill_items()[0].subtotal, 2 * billed);
     QCOMPARE(errors.text(), QString());
 }
 

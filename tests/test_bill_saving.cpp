@@ -96,14 +96,17 @@ private slots:
 
 private:
     std::unique_ptr<TempHome> home_;
+    // The window's today, which a test may move on, as a clock past midnight does.
+    QDate today_;
     std::unique_ptr<BillingApp> app_;
 };
 
 void TestBillSaving::init()
 {
+    today_ = QDate::currentDate();
     home_ = std::make_unique<TempHome>();
     seed_menu({{"Masala Dosa Special", 120.5}, {"Tea", 10}, {"Mint", 0.125}});
-    app_ = start_app();
+    app_ = start_app({.today = [this] { return today_; }});
 }
 
 void TestBillSaving::cleanup()
@@ -123,15 +126,15 @@ void TestBillSaving::bill_of_three_lines_is_stored_whole()
     bool bill_on_screen_while_up = false;
     QVERIFY(print_and_save(*app_, [&] {
         stored_while_up = count_rows("bills") == 1 && count_rows("bill_items") == 3;
-        bill_on_screen_while_up =
-            model_of(*app_, "bill_tree")->rowCount() == 3 && app_->current_bill_items().size() == 3;
+        bill_on_screen_while_up = model_of(*app_, "bill_tree")->rowCount() == 3 &&
+                                  billing_screen(*app_).current_bill_items().size() == 3;
     }));
     const QDateTime after = QDateTime::currentDateTime().addSecs(1);
     QVERIFY(stored_while_up);
     QVERIFY(bill_on_screen_while_up);
 
     // Cleared once the dialog is dismissed.
-    QVERIFY(app_->current_bill_items().empty());
+    QVERIFY(billing_screen(*app_).current_bill_items().empty());
     QCOMPARE(model_of(*app_, "bill_tree")->rowCount(), 0);
     QCOMPARE(named<QLabel>(*app_, "total_label")->text(), QStringLiteral("Total: ₹0.00"));
 
@@ -234,7 +237,7 @@ void TestBillSaving::failed_save_keeps_the_bill()
         QVERIFY2(reported.contains(QStringLiteral("save_and_print")), qPrintable(reported));
 
         // Still on screen, as it was.
-        QCOMPARE(app_->current_bill_items().size(), 2u);
+        QCOMPARE(billing_screen(*app_).current_bill_items().size(), 2u);
         QCOMPARE(model_of(*app_, "bill_tree")->rowCount(), 2);
         QCOMPARE(named<ReceiptPreview>(*app_, "preview_box")->toPlainText(), preview);
         QCOMPARE(named<QComboBox>(*app_, "item_dropdown")->currentText(), QStringLiteral("Tea"));
@@ -247,7 +250,7 @@ void TestBillSaving::failed_save_keeps_the_bill()
     QVERIFY(print_and_save(*app_));
     QCOMPARE(count_rows("bills"), 1);
     QCOMPARE(stored_lines().size(), 2u);
-    QVERIFY(app_->current_bill_items().empty());
+    QVERIFY(billing_screen(*app_).current_bill_items().empty());
 }
 
 void TestBillSaving::locks_held_in_turn_are_waited_for_five_seconds_in_all()
@@ -372,7 +375,7 @@ void TestBillSaving::bill_saved_means_stored_as_rung_up()
                             "trigger or a view of another program's?), so it was not saved."));
     QCOMPARE(count_rows("bills"), 0);
     QCOMPARE(count_rows("bill_items"), 0);
-    QCOMPARE(app_->current_bill_items().size(), 2u);
+    QCOMPARE(billing_screen(*app_).current_bill_items().size(), 2u);
     // The file's own schema is left as its maker made it.
     QCOMPARE(fresh_connection()
                  .execAndGet("SELECT count(*) FROM sqlite_schema WHERE type = 'trigger'")
@@ -410,31 +413,31 @@ void TestBillSaving::slow_statement_is_given_five_seconds()
              QStringLiteral("Not saved: the shop's file was busy for 5 seconds (another program is "
                             "using it). Nothing was stored; try again."));
     QCOMPARE(count_rows("bills"), 0);
-    QCOMPARE(app_->current_bill_items().size(), 1u);
+    QCOMPARE(billing_screen(*app_).current_bill_items().size(), 1u);
 }
 
 void TestBillSaving::first_save_of_a_new_day_makes_its_copy()
 {
     // The program left running past midnight: the new day's first save makes the day's copy,
     // the bill in it.
-    const QDate tomorrow = app_->today().addDays(1);
-    app_->today = [tomorrow] { return tomorrow; };
+    const QDate tomorrow = today_.addDays(1);
+    today_ = tomorrow;
     QSignalSpy copied(app_.get(), &BillingApp::day_copied);
     ring_up(*app_, QStringLiteral("Tea"), QStringLiteral("2"));
     QVERIFY(print_and_save(*app_));
     QTRY_VERIFY_WITH_TIMEOUT(!copied.isEmpty(), 10000);
     QCOMPARE(copied.first().first().toDate(), tomorrow);
-    SQLite::Database copy(dated_copy_path(copies_folder(), tomorrow).string(),
+    SQLite::Database copy(dated_copy_path(shop_file().copies_folder, tomorrow).string(),
                           SQLite::OPEN_READONLY);
     QCOMPARE(copy.execAndGet("SELECT count(*) FROM bills").getInt(), 1);
-    QCOMPARE(dated_copies(copies_folder()).size(), 2u);
+    QCOMPARE(dated_copies(shop_file().copies_folder).size(), 2u);
 }
 
 void TestBillSaving::the_days_bills_are_copied_as_the_window_closes()
 {
     // The day's copy, made at the start, holds none of the day's bills.
-    const QDate day = app_->today();
-    const auto copy_path = dated_copy_path(copies_folder(), day);
+    const QDate day = today_;
+    const auto copy_path = dated_copy_path(shop_file().copies_folder, day);
     QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(copy_path), 10000);
     const auto bills_in_copy = [&] {
         SQLite::Database copy(copy_path.string(), SQLite::OPEN_READONLY);
@@ -451,12 +454,12 @@ void TestBillSaving::the_days_bills_are_copied_as_the_window_closes()
     QCOMPARE(bills_in_copy(), 2);
     SQLite::Database copy(copy_path.string(), SQLite::OPEN_READONLY);
     QCOMPARE(copy.execAndGet("PRAGMA integrity_check").getString(), std::string("ok"));
-    QCOMPARE(dated_copies(copies_folder()).size(), 1u);
+    QCOMPARE(dated_copies(shop_file().copies_folder).size(), 1u);
 
     // Started and closed again without a sale, nothing is copied: the copy stays as it was.
     app_.reset();
     const auto copied_at = std::filesystem::last_write_time(copy_path);
-    app_ = start_app();
+    app_ = start_app({.today = [this] { return today_; }});
     QVERIFY(close_as_a_user_does(*app_));
     QCOMPARE(std::filesystem::last_write_time(copy_path), copied_at);
 }
@@ -466,9 +469,9 @@ void TestBillSaving::a_copy_that_fails_at_closing_is_told_and_the_window_closes(
     ring_up(*app_, QStringLiteral("Tea"), QStringLiteral("1"));
     QVERIFY(print_and_save(*app_));
     // The folder of copies is gone, and a file stands in its place.
-    QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(copies_folder()), 10000);
-    std::filesystem::remove_all(copies_folder());
-    std::ofstream(copies_folder()) << "not a folder";
+    QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(shop_file().copies_folder), 10000);
+    std::filesystem::remove_all(shop_file().copies_folder);
+    std::ofstream(shop_file().copies_folder) << "not a folder";
 
     StderrCapture errors;
     MessageBoxWatcher told;
@@ -492,9 +495,8 @@ void TestBillSaving::a_lock_of_the_copies_that_cannot_be_taken_holds_no_close()
     QFETCH(QString, lock);
     // The day's copy of the start is made; then the lock of the folder of copies can no longer
     // be taken.
-    const auto folder = copies_folder();
-    QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(dated_copy_path(folder, app_->today())),
-                             10000);
+    const auto folder = shop_file().copies_folder;
+    QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(dated_copy_path(folder, today_)), 10000);
     const auto lock_path = folder / "copy.lock";
     std::optional<ReadOnlyFile> read_only;
     if (lock == QLatin1String("folder")) {
@@ -506,8 +508,8 @@ void TestBillSaving::a_lock_of_the_copies_that_cannot_be_taken_holds_no_close()
             QSKIP("a folder cannot be made read-only here");
     }
     // A new day: the next save makes the day's copy, which gives up on the lock and says so.
-    const QDate tomorrow = app_->today().addDays(1);
-    app_->today = [tomorrow] { return tomorrow; };
+    const QDate tomorrow = today_.addDays(1);
+    today_ = tomorrow;
     ring_up(*app_, QStringLiteral("Tea"), QStringLiteral("1"));
     QVERIFY(print_and_save(*app_));
     const QString words =

@@ -35,8 +35,8 @@ namespace {
 
 BillingScreen* billing_screen(ScreenHost& around, std::shared_ptr<const ShopSettings> business)
 {
-    auto* screen =
-        around.show(new BillingScreen(around.actions, around.announcer, business, &around.window));
+    auto* screen = around.show(
+        new BillingScreen(shop_file(), around.actions, around.announcer, business, &around.window));
     screen->refresh_dropdown();
     screen->update_bill_preview();
     return screen;
@@ -81,8 +81,8 @@ void TestBillingScreen::an_empty_catalogue_says_where_to_begin()
 void TestBillingScreen::a_line_is_added_and_the_bill_stored()
 {
     ScreenHost around;
-    insert_menu_item(QStringLiteral("Tea"), 12.5);
-    insert_menu_item(QStringLiteral("Vada"), 20);
+    insert_menu_item(shop_file(), QStringLiteral("Tea"), 12.5);
+    insert_menu_item(shop_file(), QStringLiteral("Vada"), 20);
     const auto business = settings_as_stored();
     BillingScreen* screen = billing_screen(around, business);
     QSignalSpy saved(screen, &BillingScreen::bill_saved);
@@ -111,7 +111,7 @@ void TestBillingScreen::a_line_is_added_and_the_bill_stored()
 void TestBillingScreen::a_name_not_in_the_catalogue_is_refused()
 {
     ScreenHost around;
-    insert_menu_item(QStringLiteral("Rava Dosa"), 60);
+    insert_menu_item(shop_file(), QStringLiteral("Rava Dosa"), 60);
     const auto business = settings_as_stored();
     BillingScreen* screen = billing_screen(around, business);
 
@@ -274,8 +274,8 @@ void TestBillingScreen::names_read_before_a_reload_are_never_taken_after_it()
         transaction.commit();
     }
     const auto business = settings_as_stored();
-    auto* screen =
-        around.show(new BillingScreen(around.actions, around.announcer, business, &around.window));
+    auto* screen = around.show(
+        new BillingScreen(shop_file(), around.actions, around.announcer, business, &around.window));
     // The catalogue's read starts, as at start-up; meanwhile the shop's file changes and the
     // screen reads it again, as after going on from a copy.
     screen->delayed_init();

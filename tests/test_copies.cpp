@@ -5,6 +5,7 @@
 #include "store/database.h"
 #include "store/path_text.h"
 #include "store/recovery.h"
+#include "store/schema.h"
 #include "store_support.h"
 
 #include <QCryptographicHash>
@@ -261,7 +262,7 @@ void TestCopies::saves_go_on_while_a_copy_is_made()
         while (copying) {
             const auto start = std::chrono::steady_clock::now();
             try {
-                store_bill(lines, QDateTime(today, QTime(18, 0)));
+                store_bill(shop_file(), lines, QDateTime(today, QTime(18, 0)));
             } catch (const std::exception& failure) {
                 save_failure = failure.what();
                 return;
@@ -345,7 +346,8 @@ void TestCopies::killed_copy_never_stands_as_a_good_one()
     }
     // What a killed copy left goes with the next.
     const std::atomic<bool> never = false;
-    QCOMPARE(int(make_daily_copy(today, never).result), int(CheckedCopy::Result::good));
+    QCOMPARE(int(make_daily_copy(shop_file(), today, never).result),
+             int(CheckedCopy::Result::good));
     QCOMPARE(dated_copies(folder).size(), 1u);
     QVERIFY(!leftovers_in(folder));
 }
@@ -357,14 +359,15 @@ void TestCopies::daily_copy_keeps_by_the_calendar()
     const auto folder = DB_PATH.parent_path() / "backups";
     const std::atomic<bool> never = false;
     QVERIFY(!std::filesystem::exists(folder));
-    QCOMPARE(int(make_daily_copy(today.addDays(-700), never).result),
+    QCOMPARE(int(make_daily_copy(shop_file(), today.addDays(-700), never).result),
              int(CheckedCopy::Result::good));
     // Other files in the folder are not copies, and stay.
     QFile(QString::fromStdString((folder / "notes.txt").string())).open(QIODevice::WriteOnly);
     std::vector<QDate> days{today.addDays(-700)};
     // A copy every fourth day for two years, made by the clock of each day.
     for (QDate day = today.addDays(-696); day < today; day = day.addDays(4)) {
-        QCOMPARE(int(make_daily_copy(day, never).result), int(CheckedCopy::Result::good));
+        QCOMPARE(int(make_daily_copy(shop_file(), day, never).result),
+                 int(CheckedCopy::Result::good));
         days.push_back(day);
         std::vector<QDate> stored;
         for (const auto& copy : dated_copies(folder))
@@ -373,9 +376,11 @@ void TestCopies::daily_copy_keeps_by_the_calendar()
         days = stored;
     }
     // Today's copy, made twice, stands once, holding the file as it is by the second.
-    QCOMPARE(int(make_daily_copy(today, never).result), int(CheckedCopy::Result::good));
+    QCOMPARE(int(make_daily_copy(shop_file(), today, never).result),
+             int(CheckedCopy::Result::good));
     seed_bills(2, 1);
-    QCOMPARE(int(make_daily_copy(today, never).result), int(CheckedCopy::Result::good));
+    QCOMPARE(int(make_daily_copy(shop_file(), today, never).result),
+             int(CheckedCopy::Result::good));
     QCOMPARE(newest_copy(folder)->day, today);
     QCOMPARE(count_in(newest_copy(folder)->file, "SELECT count(*) FROM bills"), 5);
     QVERIFY(std::filesystem::exists(folder / "notes.txt"));
@@ -392,7 +397,7 @@ void TestCopies::recovery_loses_only_the_damaged_page()
     seed_menu({{QStringLiteral("Tea"), 10}, {QStringLiteral("Coffee"), 15}});
     seed_bills(100, 5, "2026-12-15");
     const std::atomic<bool> never = false;
-    const CheckedCopy copy = make_daily_copy(today.addDays(-2), never);
+    const CheckedCopy copy = make_daily_copy(shop_file(), today.addDays(-2), never);
     QCOMPARE(int(copy.result), int(CheckedCopy::Result::good));
     // Two days of sales after the copy, an item added, one repriced and one removed, and new
     // settings.
@@ -418,7 +423,7 @@ void TestCopies::recovery_loses_only_the_damaged_page()
     const QByteArray damaged_bytes = file_hash(DB_PATH);
 
     const Recovery recovery =
-        go_on_from_copy(*newest_copy(copies_folder()), QDateTime(today, QTime(9, 30)));
+        go_on_from_copy(*newest_copy(shop_file().copies_folder), QDateTime(today, QTime(9, 30)));
 
     QCOMPARE(recovery.copy_day, today.addDays(-2));
     QVERIFY(recovery.damaged_file_readable);
@@ -445,8 +450,8 @@ void TestCopies::recovery_loses_only_the_damaged_page()
     QCOMPARE(stored_text("SELECT name FROM settings WHERE id = 1"),
              QStringLiteral("Ganesh Stores"));
     // New bills go on from the last number.
-    const std::int64_t next =
-        store_bill({{QStringLiteral("Tea"), 11, 1, 11}}, QDateTime(today, QTime(9, 31)));
+    const std::int64_t next = store_bill(shop_file(), {{QStringLiteral("Tea"), 11, 1, 11}},
+                                         QDateTime(today, QTime(9, 31)));
     QCOMPARE(next, 301);
 }
 
@@ -455,13 +460,14 @@ void TestCopies::recovery_from_a_file_that_is_no_database()
     TempHome home;
     seed_bills(10, 2);
     const std::atomic<bool> never = false;
-    QCOMPARE(int(make_daily_copy(today, never).result), int(CheckedCopy::Result::good));
+    QCOMPARE(int(make_daily_copy(shop_file(), today, never).result),
+             int(CheckedCopy::Result::good));
     seed_bills(5, 2);
     // Not a page of it is a database's.
     write_file(QString::fromStdString(DB_PATH.string()), QByteArray(3 * 4096 + 17, 'x'));
 
     const Recovery recovery =
-        go_on_from_copy(*newest_copy(copies_folder()), QDateTime(today, QTime(10, 0)));
+        go_on_from_copy(*newest_copy(shop_file().copies_folder), QDateTime(today, QTime(10, 0)));
 
     QVERIFY(!recovery.damaged_file_readable);
     QCOMPARE(recovery.bills, std::int64_t{0});
@@ -476,11 +482,12 @@ void TestCopies::the_copy_gone_on_from_is_the_one_holding_most()
     const std::atomic<bool> never = false;
     seed_bills(5, 1);
     // Made with the clock a year ahead, it holds 5 bills.
-    QCOMPARE(int(make_daily_copy(today.addDays(365), never).result),
+    QCOMPARE(int(make_daily_copy(shop_file(), today.addDays(365), never).result),
              int(CheckedCopy::Result::good));
     seed_bills(5, 1);
-    QCOMPARE(int(make_daily_copy(today.addDays(-3), never).result), int(CheckedCopy::Result::good));
-    const auto folder = copies_folder();
+    QCOMPARE(int(make_daily_copy(shop_file(), today.addDays(-3), never).result),
+             int(CheckedCopy::Result::good));
+    const auto folder = shop_file().copies_folder;
     // Under the names of later days: an empty file, a text, another program's database.
     write_file(QString::fromStdString(dated_copy_path(folder, today.addDays(-1)).string()), {});
     write_file(QString::fromStdString(dated_copy_path(folder, today.addDays(-2)).string()),
@@ -504,28 +511,30 @@ void TestCopies::a_copy_that_fails_its_check_is_passed_over()
     TempHome home;
     const std::atomic<bool> never = false;
     seed_bills(100, 5);
-    QCOMPARE(int(make_daily_copy(today.addDays(-2), never).result), int(CheckedCopy::Result::good));
+    QCOMPARE(int(make_daily_copy(shop_file(), today.addDays(-2), never).result),
+             int(CheckedCopy::Result::good));
     seed_bills(100, 5);
-    QCOMPARE(int(make_daily_copy(today.addDays(-1), never).result), int(CheckedCopy::Result::good));
+    QCOMPARE(int(make_daily_copy(shop_file(), today.addDays(-1), never).result),
+             int(CheckedCopy::Result::good));
     seed_bills(10, 5);
     // The copy holding most has a damaged page of lines, and the shop's file is damaged too.
     {
         const auto shop = DB_PATH;
-        DB_PATH = dated_copy_path(copies_folder(), today.addDays(-1));
+        DB_PATH = dated_copy_path(shop_file().copies_folder, today.addDays(-1));
         damage_page(leaf_pages("bill_items")[3].first);
         DB_PATH = shop;
     }
     damage_page(1);
 
-    const ReadBack begun = put_best_copy_in_place(QDateTime(today, QTime(9, 0)));
+    const ReadBack begun = put_best_copy_in_place(shop_file(), QDateTime(today, QTime(9, 0)));
     QCOMPARE(begun.copy_day, today.addDays(-2));
     QCOMPARE(begun.copy_last_bill, std::int64_t{100});
     const std::atomic<bool> go_on = false;
-    read_back(begun, go_on, std::chrono::hours(1));
+    read_back(shop_file(), begun, go_on, std::chrono::hours(1));
     QCOMPARE(count_rows("bills"), 210);
     QCOMPARE(stored_text("PRAGMA integrity_check"), QStringLiteral("ok"));
     // The damaged copy stays where it was.
-    QVERIFY(std::filesystem::exists(dated_copy_path(copies_folder(), today.addDays(-1))));
+    QVERIFY(std::filesystem::exists(dated_copy_path(shop_file().copies_folder, today.addDays(-1))));
 }
 
 void TestCopies::todays_name_taken_by_no_copy_is_set_aside()
@@ -533,21 +542,24 @@ void TestCopies::todays_name_taken_by_no_copy_is_set_aside()
     TempHome home;
     seed_bills(3, 1);
     const std::atomic<bool> never = false;
-    QVERIFY(!copy_of_day_stands(today));
-    QCOMPARE(int(make_daily_copy(today, never).result), int(CheckedCopy::Result::good));
-    QVERIFY(copy_of_day_stands(today));
-    const auto path = dated_copy_path(copies_folder(), today);
+    QVERIFY(!copy_of_day_stands(shop_file(), today));
+    QCOMPARE(int(make_daily_copy(shop_file(), today, never).result),
+             int(CheckedCopy::Result::good));
+    QVERIFY(copy_of_day_stands(shop_file(), today));
+    const auto path = dated_copy_path(shop_file().copies_folder, today);
     std::filesystem::remove(path);
     // A folder, then an empty file, under today's name: each is set aside, and the copy made.
     std::filesystem::create_directory(path);
     write_file(QString::fromStdString((path / "inside.txt").string()), "kept\n");
-    QVERIFY(!copy_of_day_stands(today));
-    QCOMPARE(int(make_daily_copy(today, never).result), int(CheckedCopy::Result::good));
-    QVERIFY(copy_of_day_stands(today));
+    QVERIFY(!copy_of_day_stands(shop_file(), today));
+    QCOMPARE(int(make_daily_copy(shop_file(), today, never).result),
+             int(CheckedCopy::Result::good));
+    QVERIFY(copy_of_day_stands(shop_file(), today));
     std::filesystem::remove(path);
     write_file(QString::fromStdString(path.string()), {});
-    QVERIFY(!copy_of_day_stands(today));
-    QCOMPARE(int(make_daily_copy(today, never).result), int(CheckedCopy::Result::good));
+    QVERIFY(!copy_of_day_stands(shop_file(), today));
+    QCOMPARE(int(make_daily_copy(shop_file(), today, never).result),
+             int(CheckedCopy::Result::good));
     QCOMPARE(count_in(path, "SELECT count(*) FROM bills"), 3);
     auto folder_aside = path;
     folder_aside += ".set-aside";
@@ -576,25 +588,28 @@ void TestCopies::a_clock_ahead_keeps_the_copies()
     QFETCH(bool, empty_shop);
     TempHome home;
     if (empty_shop)
-        init_db();
+        init_db(shop_file());
     else
         seed_bills(3, 1, "2026-12-16");
     const std::atomic<bool> never = false;
     for (int back = 30; back >= 1; --back)
-        QCOMPARE(int(make_daily_copy(today.addDays(-back), never).result),
+        QCOMPARE(int(make_daily_copy(shop_file(), today.addDays(-back), never).result),
                  int(CheckedCopy::Result::good));
-    QCOMPARE(dated_copies(copies_folder()).size(), std::size_t{30});
+    QCOMPARE(dated_copies(shop_file().copies_folder).size(), std::size_t{30});
 
     const QDate ahead = today.addDays(days_ahead);
     if (sale_that_day)
-        store_bill({{QStringLiteral("Tea"), 10, 1, 10}}, QDateTime(ahead, QTime(10, 0)));
-    QCOMPARE(int(make_daily_copy(ahead, never).result), int(CheckedCopy::Result::good));
+        store_bill(shop_file(), {{QStringLiteral("Tea"), 10, 1, 10}},
+                   QDateTime(ahead, QTime(10, 0)));
+    QCOMPARE(int(make_daily_copy(shop_file(), ahead, never).result),
+             int(CheckedCopy::Result::good));
     // Every copy of the last 30 days stands, and the new one.
-    QCOMPARE(dated_copies(copies_folder()).size(), std::size_t{31});
+    QCOMPARE(dated_copies(shop_file().copies_folder).size(), std::size_t{31});
     // And going on starts from a copy that holds the bills, whatever its name says.
-    QCOMPARE(usable_copies(copies_folder()).front().last_bill, std::int64_t{empty_shop      ? 0
-                                                                            : sale_that_day ? 4
-                                                                                            : 3});
+    QCOMPARE(usable_copies(shop_file().copies_folder).front().last_bill,
+             std::int64_t{empty_shop      ? 0
+                          : sale_that_day ? 4
+                                          : 3});
 }
 
 void TestCopies::a_folder_of_copies_that_cannot_be_listed_is_told()
@@ -606,9 +621,9 @@ void TestCopies::a_folder_of_copies_that_cannot_be_listed_is_told()
     seed_bills(3, 1, "2026-12-16");
     const std::atomic<bool> never = false;
     for (int back = 60; back >= 1; --back)
-        QCOMPARE(int(make_daily_copy(today.addDays(-back), never).result),
+        QCOMPARE(int(make_daily_copy(shop_file(), today.addDays(-back), never).result),
                  int(CheckedCopy::Result::good));
-    const auto folder = copies_folder();
+    const auto folder = shop_file().copies_folder;
     const std::size_t before = dated_copies(folder).size();
     QCOMPARE(before, std::size_t{42});
 
@@ -628,7 +643,7 @@ void TestCopies::a_folder_of_copies_that_cannot_be_listed_is_told()
                                                  : perms::owner_write | perms::owner_exec);
     if (as_root)
         setfsuid(65534);
-    const CheckedCopy made = make_daily_copy(today, never);
+    const CheckedCopy made = make_daily_copy(shop_file(), today, never);
     if (as_root)
         setfsuid(0);
     std::filesystem::permissions(folder, perms::owner_all);
@@ -638,8 +653,9 @@ void TestCopies::a_folder_of_copies_that_cannot_be_listed_is_told()
     // Nothing was removed, and the day's copy stands.
     QCOMPARE(dated_copies(folder).size(), before + 1);
     // Listed again, the folder is pruned as ever.
-    QCOMPARE(int(make_daily_copy(today, never).result), int(CheckedCopy::Result::good));
-    QVERIFY(make_daily_copy(today, never).copies_unlisted.empty());
+    QCOMPARE(int(make_daily_copy(shop_file(), today, never).result),
+             int(CheckedCopy::Result::good));
+    QVERIFY(make_daily_copy(shop_file(), today, never).copies_unlisted.empty());
     QCOMPARE(dated_copies(folder).size(), before);
 #endif
 }
@@ -655,11 +671,9 @@ void TestCopies::a_copy_the_disk_garbles_blames_the_disk()
     part += ".part";
     // The stick gives back other bytes than it was given, in the middle of the copy.
     const std::atomic<bool> never = false;
-    const CheckedCopy made = make_checked_copy(DB_PATH, to, never, [&](CopyStage stage) {
-        if (stage != CopyStage::checking)
-            return;
-        give_back_other_bytes(part);
-    });
+    QVERIFY(!copy_unchecked(DB_PATH, to, never));
+    give_back_other_bytes(part);
+    const CheckedCopy made = check_unchecked(DB_PATH, to, never).value();
     QCOMPARE(int(made.result), int(CheckedCopy::Result::failed));
     QCOMPARE(int(made.trouble), int(FileTrouble::none));
     QVERIFY2(made.reason.find("the disk or stick there may be failing") != std::string::npos &&
@@ -692,19 +706,17 @@ void TestCopies::a_check_that_cannot_be_made_is_no_damage()
     std::optional<SQLite::Database> other_program;
     std::thread stopper;
     QElapsedTimer waited;
-    const CheckedCopy made = make_checked_copy(DB_PATH, to, stop, [&](CopyStage stage) {
-        if (stage != CopyStage::checking)
-            return;
-        give_back_other_bytes(part);
-        other_program.emplace(fresh_connection(SQLite::OPEN_READWRITE));
-        other_program->exec("BEGIN EXCLUSIVE");
-        waited.start();
-        if (stopped)
-            stopper = std::thread([&stop] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                stop = true;
-            });
-    });
+    QVERIFY(!copy_unchecked(DB_PATH, to, stop));
+    give_back_other_bytes(part);
+    other_program.emplace(fresh_connection(SQLite::OPEN_READWRITE));
+    other_program->exec("BEGIN EXCLUSIVE");
+    waited.start();
+    if (stopped)
+        stopper = std::thread([&stop] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            stop = true;
+        });
+    const CheckedCopy made = check_unchecked(DB_PATH, to, stop).value();
     const auto elapsed = waited.elapsed();
     if (stopper.joinable())
         stopper.join();
@@ -725,16 +737,18 @@ void TestCopies::a_part_left_on_another_day_goes()
     TempHome home;
     seed_bills(3, 1);
     const std::atomic<bool> never = false;
-    QCOMPARE(int(make_daily_copy(today.addDays(-7), never).result), int(CheckedCopy::Result::good));
+    QCOMPARE(int(make_daily_copy(shop_file(), today.addDays(-7), never).result),
+             int(CheckedCopy::Result::good));
     // A copy killed a week ago, on a day that has its own copy, left its unchecked file.
-    const auto folder = copies_folder();
+    const auto folder = shop_file().copies_folder;
     const QString part =
         QString::fromStdString(dated_copy_path(folder, today.addDays(-7)).string()) + ".part";
     write_file(part, QByteArray(69 * 1024, 'p'));
     write_file(part + "-journal", "j");
     write_file(QString::fromStdString((folder / "notes.db.part").string()), "mine");
 
-    QCOMPARE(int(make_daily_copy(today, never).result), int(CheckedCopy::Result::good));
+    QCOMPARE(int(make_daily_copy(shop_file(), today, never).result),
+             int(CheckedCopy::Result::good));
     QVERIFY(!QFile::exists(part));
     QVERIFY(!QFile::exists(part + "-journal"));
     QVERIFY(std::filesystem::exists(folder / "notes.db.part"));
@@ -796,13 +810,15 @@ void TestCopies::two_programs_copying_at_once_both_succeed()
     const std::atomic<bool> never = false;
     for (int round = 0; round < 5; ++round) {
         CheckedCopy first;
-        std::thread other([&] { first = make_daily_copy(today, never); });
-        const CheckedCopy second = make_daily_copy(today, never);
+        std::thread other([&] { first = make_daily_copy(shop_file(), today, never); });
+        const CheckedCopy second = make_daily_copy(shop_file(), today, never);
         other.join();
         QCOMPARE(int(first.result), int(CheckedCopy::Result::good));
         QCOMPARE(int(second.result), int(CheckedCopy::Result::good));
     }
-    QCOMPARE(count_in(dated_copy_path(copies_folder(), today), "SELECT count(*) FROM bills"), 2000);
+    QCOMPARE(
+        count_in(dated_copy_path(shop_file().copies_folder, today), "SELECT count(*) FROM bills"),
+        2000);
 }
 
 void TestCopies::a_home_named_in_another_script_keeps_its_copies()
@@ -817,10 +833,10 @@ void TestCopies::a_home_named_in_another_script_keeps_its_copies()
     DB_PATH = get_data_path("business_data.db");
     seed_bills(20, 2);
     const std::atomic<bool> never = false;
-    const CheckedCopy day = make_daily_copy(today, never);
+    const CheckedCopy day = make_daily_copy(shop_file(), today, never);
     QCOMPARE(int(day.result), int(CheckedCopy::Result::good));
     QCOMPARE(day.file.parent_path(), home / ".tillvane" / "backups");
-    QCOMPARE(newest_copy(copies_folder())->file, day.file);
+    QCOMPARE(newest_copy(shop_file().copies_folder)->file, day.file);
     QCOMPARE(count_in(day.file, "SELECT count(*) FROM bills"), 20);
 
     const auto stick = home / u8"பில்கள்";
@@ -849,7 +865,7 @@ void TestCopies::a_lock_that_cannot_be_taken_is_given_up()
     TempHome home;
     seed_bills(10, 2);
     const std::atomic<bool> never = false;
-    const auto folder = copies_folder();
+    const auto folder = shop_file().copies_folder;
     std::filesystem::create_directories(folder);
     const auto lock_path = folder / "copy.lock";
     std::optional<ReadOnlyFile> read_only;
@@ -868,7 +884,7 @@ void TestCopies::a_lock_that_cannot_be_taken_is_given_up()
 
     QElapsedTimer waited;
     waited.start();
-    const CheckedCopy made = make_daily_copy(today, never);
+    const CheckedCopy made = make_daily_copy(shop_file(), today, never);
     const auto elapsed = waited.elapsed();
     read_only.reset();
     QCOMPARE(int(made.result), int(CheckedCopy::Result::failed));
@@ -881,7 +897,8 @@ void TestCopies::a_lock_that_cannot_be_taken_is_given_up()
     held.reset();
     if (lock != QLatin1String("held"))
         std::filesystem::remove_all(lock_path);
-    QCOMPARE(int(make_daily_copy(today, never).result), int(CheckedCopy::Result::good));
+    QCOMPARE(int(make_daily_copy(shop_file(), today, never).result),
+             int(CheckedCopy::Result::good));
 }
 
 QTEST_GUILESS_MAIN(TestCopies)

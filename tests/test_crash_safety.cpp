@@ -1,6 +1,7 @@
 #include "store/data_path.h"
 #include "store/database.h"
 #include "store/path_text.h"
+#include "store/schema.h"
 #include "store_support.h"
 
 #include <QProcess>
@@ -23,7 +24,7 @@ private slots:
 void TestCrashSafety::killed_while_saving_loses_no_acknowledged_bill()
 {
     TempHome home;
-    init_db();
+    init_db(shop_file());
     const int rounds = qEnvironmentVariableIntValue("TILLVANE_CRASH_ROUNDS") > 0
                            ? qEnvironmentVariableIntValue("TILLVANE_CRASH_ROUNDS")
                            : 100;

@@ -24,7 +24,7 @@ int shop_with_a_damaged_page(const char* table)
     seed_menu({{QStringLiteral("Tea"), 10}});
     seed_bills(300, 5, "2026-12-15");
     const std::atomic<bool> never = false;
-    if (make_daily_copy(today.addDays(-2), never).result != CheckedCopy::Result::good)
+    if (make_daily_copy(shop_file(), today.addDays(-2), never).result != CheckedCopy::Result::good)
         qFatal("no copy");
     seed_bills(100, 5, "2026-12-16");
     const auto pages = leaf_pages(table);
@@ -35,9 +35,7 @@ int shop_with_a_damaged_page(const char* table)
 
 std::unique_ptr<BillingApp> start_on_the_day(bool with_copies)
 {
-    auto app = new_app();
-    app->today = [] { return today; };
-    app->makes_daily_copies = with_copies;
+    auto app = new_app({.today = [] { return today; }, .makes_daily_copies = with_copies});
     app->show();
     return app;
 }
@@ -75,7 +73,7 @@ void TestDamagedFile::damage_found_by_the_day_copy_is_mended_from_the_copy()
                  .arg(500 - lost)
                  .arg(lost));
     // No copy of today stands: the damaged file never made one.
-    QCOMPARE(newest_copy(copies_folder())->day, today.addDays(-2));
+    QCOMPARE(newest_copy(shop_file().copies_folder)->day, today.addDays(-2));
     QCOMPARE(count_rows("bills"), 400);
     QCOMPARE(count_rows("bill_items"), 2000 - lost);
     QCOMPARE(stored_text("PRAGMA integrity_check"), QStringLiteral("ok"));
@@ -102,8 +100,8 @@ void TestDamagedFile::action_on_a_damaged_page_says_so_in_plain_words()
     QTRY_VERIFY(!named<ReceiptPreview>(*app, "preview_box")->toPlainText().isEmpty());
     // History reads every bill, the damaged page's too.
     click(app.get(), QStringLiteral("History"));
-    const QString copy =
-        QString::fromStdString(dated_copy_path(copies_folder(), today.addDays(-2)).string());
+    const QString copy = QString::fromStdString(
+        dated_copy_path(shop_file().copies_folder, today.addDays(-2)).string());
     QCOMPARE(status_line_text(*app),
              QStringLiteral("The bills could not be read: the shop's file is damaged, and nothing "
                             "more can be saved in it safely. The newest good copy is from "
@@ -130,7 +128,8 @@ void TestDamagedFile::a_long_read_back_shows_its_progress_and_the_window_answers
     seed_menu({{QStringLiteral("Tea"), 10}});
     seed_bills(300, 1, "2026-12-15");
     const std::atomic<bool> never = false;
-    QCOMPARE(int(make_daily_copy(today.addDays(-2), never).result), int(CheckedCopy::Result::good));
+    QCOMPARE(int(make_daily_copy(shop_file(), today.addDays(-2), never).result),
+             int(CheckedCopy::Result::good));
     seed_bills(400'000, 1, "2026-12-16");
     const auto pages = leaf_pages("bills");
     damage_page(pages[pages.size() / 2].first);
@@ -173,7 +172,8 @@ void TestDamagedFile::the_close_ends_when_the_shop_goes_on_from_the_copy_meanwhi
     seed_bills(100'000, 5, "2026-12-14");
     shop_with_a_damaged_page("bill_items");
     // Another copy holds the folder of copies: the day's copy of the start waits for it.
-    QLockFile other_copy(QString::fromStdString((copies_folder() / "copy.lock").string()));
+    QLockFile other_copy(
+        QString::fromStdString((shop_file().copies_folder / "copy.lock").string()));
     QVERIFY(other_copy.tryLock());
     MessageBoxWatcher dialog;
     dialog.answer = QStringLiteral("Go on from the copy");
@@ -206,7 +206,7 @@ void TestDamagedFile::billing_on_in_a_damaged_file_is_never_silent()
 {
     TempHome home;
     shop_with_a_damaged_page("bill_items");
-    damage_middle_of(dated_copy_path(copies_folder(), today.addDays(-2)));
+    damage_middle_of(dated_copy_path(shop_file().copies_folder, today.addDays(-2)));
     MessageBoxWatcher dialog;
 
     auto app = start_on_the_day(true);

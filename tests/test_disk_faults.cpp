@@ -109,7 +109,7 @@ void TestDiskFaults::failing_call_while_saving_a_bill()
 {
     TempHome home;
     seed_menu({{"Masala Dosa Special", 120.5}});
-    auto app = start_app(DailyCopy::not_made);
+    auto app = start_app(no_daily_copies);
     const auto ring_up_forty_lines = [&] {
         type_into(named<QComboBox>(*app, "item_dropdown"), QStringLiteral("Masala Dosa Special"));
         for (int line = 0; line < 40; ++line) {
@@ -160,7 +160,7 @@ void TestDiskFaults::failing_call_while_saving_a_bill()
             QVERIFY2(reported_once(errors, "save_and_print"), qPrintable(errors));
             QCOMPARE(count_rows("bills"), 0);
             QCOMPARE(count_rows("bill_items"), 0);
-            QCOMPARE(app->current_bill_items().size(), 40u);
+            QCOMPARE(billing_screen(*app).current_bill_items().size(), 40u);
             QCOMPARE(model_of(*app, "bill_tree")->rowCount(), 40);
             QCOMPARE(named<ReceiptPreview>(*app, "preview_box")->toPlainText(), preview);
 
@@ -174,7 +174,7 @@ void TestDiskFaults::failing_call_while_saving_a_bill()
 void TestDiskFaults::failing_call_while_adding_an_item()
 {
     TempHome home;
-    auto app = start_app(DailyCopy::not_made);
+    auto app = start_app(no_daily_copies);
     click(app.get(), QStringLiteral("Items"));
     const auto fill_form = [&] {
         type_into(named<QLineEdit>(*app, "m_name"), QStringLiteral("Samosa"));
@@ -226,7 +226,7 @@ void TestDiskFaults::failing_call_while_adding_an_item()
 void TestDiskFaults::failing_call_while_saving_the_settings()
 {
     TempHome home;
-    auto app = start_app(DailyCopy::not_made);
+    auto app = start_app(no_daily_copies);
     click(app.get(), QStringLiteral("Settings"));
     int saves = 0;
     const auto fill_form = [&] {
@@ -254,7 +254,7 @@ void TestDiskFaults::failing_call_while_saving_the_settings()
     for (std::size_t n = 1; n <= calls.size(); ++n) {
         for (const Fault fault : faults_for(calls[n - 1])) {
             default_settings.restore();
-            const BusinessInfo shown_before = app->business_info->info;
+            const QStringList shown_before = shown_heading(*app);
             const QString preview = named<ReceiptPreview>(*app, "preview_box")->toPlainText();
             fill_form();
             const QString name = named<QLineEdit>(*app, "s_name")->text();
@@ -267,14 +267,14 @@ void TestDiskFaults::failing_call_while_saving_the_settings()
                 ++tally.confirmed;
                 QVERIFY(errors.isEmpty());
                 QCOMPARE(stored_name(), name);
-                QCOMPARE(app->business_info->info.name, name);
+                QCOMPARE(shown_heading(*app).first(), upper_name);
                 QCOMPARE(shown_name(), upper_name);
                 continue;
             }
             ++tally.failed;
             QVERIFY2(reported_once(errors, "update_settings"), qPrintable(errors));
             QCOMPARE(stored_name(), QStringLiteral("My Business"));
-            QCOMPARE(app->business_info->info, shown_before);
+            QCOMPARE(shown_heading(*app), shown_before);
             QCOMPARE(named<ReceiptPreview>(*app, "preview_box")->toPlainText(), preview);
 
             QVERIFY(save());

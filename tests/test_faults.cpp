@@ -280,8 +280,8 @@ void TestFaults::hostile_text_is_kept_exactly()
     click(app.get(), QStringLiteral("Billing"));
     paste_into(named<QComboBox>(*app, "item_dropdown"), text);
     click(app.get(), QStringLiteral("Add"));
-    QCOMPARE(app->current_bill_items().size(), 1u);
-    QCOMPARE(app->current_bill_items().front().name, text);
+    QCOMPARE(billing_screen(*app).current_bill_items().size(), 1u);
+    QCOMPARE(billing_screen(*app).current_bill_items().front().name, text);
     QCOMPARE(cell(model_of(*app, "bill_tree"), 0, 0), shown);
 
     click(app.get(), QStringLiteral("Settings"));
@@ -350,8 +350,8 @@ void TestFaults::hostile_names_cannot_forge_the_text_around_them()
     pick_suggestion(*app, QStringLiteral("tea"), name);
     type_into(named<QLineEdit>(*app, "bill_qty_entry"), QStringLiteral("1"));
     click(app.get(), QStringLiteral("Add"));
-    QCOMPARE(app->current_bill_items().size(), 1u);
-    QCOMPARE(app->current_bill_items().front().name, name);
+    QCOMPARE(billing_screen(*app).current_bill_items().size(), 1u);
+    QCOMPARE(billing_screen(*app).current_bill_items().front().name, name);
 
     // The receipt keeps its lines, and the amount after the name reads as it should.
     auto* preview = named<ReceiptPreview>(*app, "preview_box");

@@ -1,4 +1,5 @@
 #include "store/database.h"
+#include "store/schema.h"
 #include "test_support.h"
 
 #include <QMessageBox>
@@ -50,7 +51,7 @@ void TestHistoryScreen::no_bills_shows_only_headings()
 void TestHistoryScreen::bills_are_listed_newest_first_unformatted()
 {
     TempHome home;
-    init_db();
+    init_db(shop_file());
     {
         auto db = fresh_connection(SQLite::OPEN_READWRITE);
         db.exec("INSERT INTO bills (date, time, total) VALUES ('2026-03-01', '09:00:00', 240.5)");
@@ -88,7 +89,7 @@ void TestHistoryScreen::a_bill_saved_while_hidden_shows_at_the_next_showing()
 void TestHistoryScreen::failed_reload_leaves_the_table_empty_until_the_next_showing()
 {
     TempHome home;
-    init_db();
+    init_db(shop_file());
     {
         auto db = fresh_connection(SQLite::OPEN_READWRITE);
         db.exec("INSERT INTO bills (date, time, total) VALUES ('2026-03-01', '09:00:00', 5)");
@@ -175,7 +176,7 @@ void TestHistoryScreen::takings_of_today_and_of_the_day_selected()
     QFETCH(QStringList, days);
 
     TempHome home;
-    init_db();
+    init_db(shop_file());
     {
         auto db = fresh_connection(SQLite::OPEN_READWRITE);
         SQLite::Statement settings(db, "UPDATE settings SET currency = ?");
@@ -195,8 +196,7 @@ void TestHistoryScreen::takings_of_today_and_of_the_day_selected()
             insert.exec();
         }
     }
-    auto app = start_app();
-    app->today = [] { return QDate(2026, 12, 17); };
+    auto app = start_app({.today = [] { return QDate(2026, 12, 17); }});
     click(app.get(), QStringLiteral("History"));
     QCOMPARE(named<QLabel>(*app, "today_takings")->text(), today);
     QVERIFY(named<QLabel>(*app, "today_takings")->isVisible());
@@ -215,14 +215,13 @@ void TestHistoryScreen::takings_of_today_and_of_the_day_selected()
 void TestHistoryScreen::a_new_day_shows_at_the_next_showing()
 {
     TempHome home;
-    init_db();
+    init_db(shop_file());
     {
         auto db = fresh_connection(SQLite::OPEN_READWRITE);
         db.exec("INSERT INTO bills (date, time, total) VALUES ('2026-12-17', '23:50:00', 25)");
     }
-    auto app = start_app();
     QDate date(2026, 12, 17);
-    app->today = [&date] { return date; };
+    auto app = start_app({.today = [&date] { return date; }});
     click(app.get(), QStringLiteral("History"));
     auto* today = named<QLabel>(*app, "today_takings");
     QCOMPARE(today->text(), QStringLiteral("Today, 17-12-2026: 1 bill, \u20B925.00"));

@@ -73,7 +73,7 @@ bool suggestions_shown(const BillingApp& app)
 QStringList billed(const BillingApp& app)
 {
     QStringList lines;
-    for (const BillLine& line : app.current_bill_items())
+    for (const BillLine& line : billing_screen(app).current_bill_items())
         lines << QStringLiteral("%1|%2|%3").arg(line.name).arg(line.price).arg(line.qty);
     return lines;
 }
@@ -184,11 +184,11 @@ void TestItemBox::typed_name_is_billed()
     start_typing_item(*app);
     type_keys(typed);
     // Typing never changes the text by itself.
-    QCOMPARE(app->bill_item_var(), typed);
+    QCOMPARE(billing_screen(*app).bill_item_var(), typed);
     if (escape) {
         press_key(Qt::Key_Escape);
         QVERIFY(!suggestions_shown(*app));
-        QCOMPARE(app->bill_item_var(), typed);
+        QCOMPARE(billing_screen(*app).bill_item_var(), typed);
     }
     // What Enter bills is what the list highlights as Enter is pressed.
     auto* list = named<QAbstractItemView>(*app, "item_suggestions");
@@ -196,7 +196,7 @@ void TestItemBox::typed_name_is_billed()
                                     ? list->currentIndex().data(Qt::EditRole).toString()
                                     : QString();
     press_key(Qt::Key_Return);
-    QCOMPARE(app->bill_item_var(), boxed);
+    QCOMPARE(billing_screen(*app).bill_item_var(), boxed);
     // (A name another program stored meanwhile is not among the suggestions until the catalogue
     // is read again; typed exactly, it is billed as typed.)
     if (!highlighted.isEmpty() && saved_later.isEmpty())
@@ -204,7 +204,7 @@ void TestItemBox::typed_name_is_billed()
     QVERIFY(named<QLineEdit>(*app, "bill_qty_entry")->hasFocus());
     press_key(Qt::Key_Return); // the quantity "1", as it stands
     QCOMPARE(billed(*app), bill);
-    QCOMPARE(app->bill_item_var(), boxed);
+    QCOMPARE(billing_screen(*app).bill_item_var(), boxed);
 }
 
 void TestItemBox::suggestions_are_ranked_data()
@@ -261,7 +261,7 @@ void TestItemBox::suggestions_are_ranked()
     QCOMPARE(offered(*app), expected);
     // The best is highlighted, and the box keeps what was typed.
     QCOMPARE(highlighted(*app), 0);
-    QCOMPARE(app->bill_item_var(), typed);
+    QCOMPARE(billing_screen(*app).bill_item_var(), typed);
 }
 
 void TestItemBox::suggestions_follow_typing_and_sales()
@@ -278,7 +278,7 @@ void TestItemBox::suggestions_follow_typing_and_sales()
     QCOMPARE(highlighted(*app), 0);
     type_keys(QStringLiteral("x"));
     QVERIFY(!suggestions_shown(*app));
-    QCOMPARE(app->bill_item_var(), QStringLiteral("masala dx"));
+    QCOMPARE(billing_screen(*app).bill_item_var(), QStringLiteral("masala dx"));
     // Emptying the box closes the suggestions too.
     named<QComboBox>(*app, "item_dropdown")->lineEdit()->selectAll();
     press_key(Qt::Key_Backspace);
@@ -339,9 +339,9 @@ void TestItemBox::suggestion_chosen_by_keyboard()
     press_key(Qt::Key_Up);
     press_key(Qt::Key_Down);
     // Moving through the suggestions does not write into the box.
-    QCOMPARE(app->bill_item_var(), QStringLiteral("DOS"));
+    QCOMPARE(billing_screen(*app).bill_item_var(), QStringLiteral("DOS"));
     press_key(Qt::Key_Return);
-    QCOMPARE(app->bill_item_var(), QStringLiteral("Plain Dosa"));
+    QCOMPARE(billing_screen(*app).bill_item_var(), QStringLiteral("Plain Dosa"));
     QVERIFY(!suggestions_shown(*app));
     QVERIFY(named<QLineEdit>(*app, "bill_qty_entry")->hasFocus());
     type_keys(QStringLiteral("2"));
@@ -361,7 +361,7 @@ void TestItemBox::suggestion_chosen_by_mouse()
     QVERIFY(suggestions_shown(*app));
     const QRect first = popup->visualRect(popup->model()->index(0, 0));
     QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, first.center());
-    QCOMPARE(app->bill_item_var(), QStringLiteral("Masala Dosa Special"));
+    QCOMPARE(billing_screen(*app).bill_item_var(), QStringLiteral("Masala Dosa Special"));
     QVERIFY(!suggestions_shown(*app));
 
     click(app.get(), QStringLiteral("Add"));
@@ -379,7 +379,7 @@ void TestItemBox::escape_closes_the_suggestions_and_keeps_the_text()
     QCOMPARE(highlighted(*app), 0); // "Tea Special", highlighted, not chosen
     press_key(Qt::Key_Escape);
     QVERIFY(!suggestions_shown(*app));
-    QCOMPARE(app->bill_item_var(), QStringLiteral("Te"));
+    QCOMPARE(billing_screen(*app).bill_item_var(), QStringLiteral("Te"));
     QVERIFY(named<QComboBox>(*app, "item_dropdown")->lineEdit()->hasFocus());
 
     // Typing on opens them again, the best highlighted anew.
@@ -389,7 +389,7 @@ void TestItemBox::escape_closes_the_suggestions_and_keeps_the_text()
     press_key(Qt::Key_Escape);
     // Enter then moves on with the text as typed.
     press_key(Qt::Key_Return);
-    QCOMPARE(app->bill_item_var(), QStringLiteral("Tea"));
+    QCOMPARE(billing_screen(*app).bill_item_var(), QStringLiteral("Tea"));
     QVERIFY(named<QLineEdit>(*app, "bill_qty_entry")->hasFocus());
     press_key(Qt::Key_Return);
     QCOMPARE(billed(*app), QStringList{"Tea|10|1"});
@@ -400,7 +400,7 @@ void TestItemBox::escape_closes_the_suggestions_and_keeps_the_text()
     press_key(Qt::Key_Up);
     QCOMPARE(highlighted(*app), -1);
     press_key(Qt::Key_Return);
-    QCOMPARE(app->bill_item_var(), QStringLiteral("te"));
+    QCOMPARE(billing_screen(*app).bill_item_var(), QStringLiteral("te"));
 }
 
 void TestItemBox::drop_down_list_keeps_every_name_in_id_order()
@@ -412,12 +412,12 @@ void TestItemBox::drop_down_list_keeps_every_name_in_id_order()
     for (int row = 0; row < named<QComboBox>(*app, "item_dropdown")->count(); ++row)
         listed << named<QComboBox>(*app, "item_dropdown")->itemText(row);
     QCOMPARE(listed, (QStringList{"Tea Special", "Tea", "Tea", "\u00A0Tea"}));
-    QCOMPARE(app->bill_item_var(), QString());
+    QCOMPARE(billing_screen(*app).bill_item_var(), QString());
 
     // Picking from the list puts the listed name in the box, exactly.
     named<QComboBox>(*app, "item_dropdown")->setFocus(Qt::MouseFocusReason);
     press_key(Qt::Key_Down);
-    QCOMPARE(app->bill_item_var(), QStringLiteral("Tea Special"));
+    QCOMPARE(billing_screen(*app).bill_item_var(), QStringLiteral("Tea Special"));
 }
 
 void TestItemBox::listed_name_keeps_a_leading_byte_order_mark()
@@ -430,7 +430,7 @@ void TestItemBox::listed_name_keeps_a_leading_byte_order_mark()
 
     named<QComboBox>(*app, "item_dropdown")->setFocus(Qt::MouseFocusReason);
     press_key(Qt::Key_Down);
-    QCOMPARE(app->bill_item_var(), QStringLiteral("\uFEFFTea"));
+    QCOMPARE(billing_screen(*app).bill_item_var(), QStringLiteral("\uFEFFTea"));
     click(app.get(), QStringLiteral("Add"));
     QCOMPARE(billed(*app), QStringList{QStringLiteral("\uFEFFTea|10|1")});
 }
@@ -452,7 +452,7 @@ void TestItemBox::typed_name_selects_its_first_listed_row_case_for_case()
     press_key(Qt::Key_Escape);
     press_key(Qt::Key_Return);
     QCOMPARE(named<QComboBox>(*app, "item_dropdown")->currentIndex(), 1);
-    QCOMPARE(app->bill_item_var(), QStringLiteral("Tea"));
+    QCOMPARE(billing_screen(*app).bill_item_var(), QStringLiteral("Tea"));
 
     // Case counts: "tea" marks nothing and stays "tea".
     start_typing_item(*app);
@@ -461,7 +461,7 @@ void TestItemBox::typed_name_selects_its_first_listed_row_case_for_case()
     press_key(Qt::Key_Escape);
     press_key(Qt::Key_Return);
     QCOMPARE(named<QComboBox>(*app, "item_dropdown")->currentIndex(), -1);
-    QCOMPARE(app->bill_item_var(), QStringLiteral("tea"));
+    QCOMPARE(billing_screen(*app).bill_item_var(), QStringLiteral("tea"));
 
     // The name that is not UTF-8 is listed, and typed, with its replacement character.
     QCOMPARE(named<QComboBox>(*app, "item_dropdown")->itemText(3), QStringLiteral("Tea\uFFFD"));
@@ -484,8 +484,8 @@ void TestItemBox::item_saved_while_the_catalogue_is_read_stays_suggested()
     QSignalSpy read(box->model(), &QAbstractItemModel::modelReset);
     // The catalogue read again, as at start-up, and an item saved before the read is taken in:
     // what the read found holds no such name.
-    app->delayed_init();
-    emit app->menu_item_saved(QStringLiteral("Zebra Cake"), 40);
+    billing_screen(*app).delayed_init();
+    emit items_screen(*app).menu_item_saved(QStringLiteral("Zebra Cake"), 40);
     QTRY_VERIFY(read.count() >= 1);
 
     QCOMPARE(box->count(), 3);
@@ -507,17 +507,17 @@ void TestItemBox::suggestions_are_complete_once_the_names_are_indexed()
     // time between events, and none has run yet. The keys are answered from what is indexed,
     // which is the beginning of the catalogue, and the rest joins the list as it is indexed, the
     // typed text untouched.
-    app->refresh_dropdown();
+    billing_screen(*app).refresh_dropdown();
     start_typing_item(*app);
     type_keys(QStringLiteral("zebra"));
     QTRY_COMPARE(offered(*app), QStringList{"Zebra Cake"});
     QVERIFY(suggestions_shown(*app));
     QCOMPARE(highlighted(*app), 0);
-    QCOMPARE(app->bill_item_var(), QStringLiteral("zebra"));
+    QCOMPARE(billing_screen(*app).bill_item_var(), QStringLiteral("zebra"));
     QCOMPARE(named<QComboBox>(*app, "item_dropdown")->count(), 100'000);
 
     // A highlight moved by the cashier stays on its name while more names join.
-    app->refresh_dropdown();
+    billing_screen(*app).refresh_dropdown();
     start_typing_item(*app);
     type_keys(QStringLiteral("item 1"));
     press_key(Qt::Key_Down);
@@ -528,7 +528,7 @@ void TestItemBox::suggestions_are_complete_once_the_names_are_indexed()
     QCOMPARE(offered(*app).at(highlighted(*app)), moved_to);
 
     // Closed by Escape, the list stays closed while names join it.
-    app->refresh_dropdown();
+    billing_screen(*app).refresh_dropdown();
     start_typing_item(*app);
     type_keys(QStringLiteral("zebra"));
     auto* suggestions = qobject_cast<SuggestionsModel*>(
@@ -559,7 +559,7 @@ void TestItemBox::the_names_models_keep_the_model_rules()
     box->lineEdit()->selectAll();
     type_keys(QStringLiteral("co"));
     click(app.get(), QStringLiteral("Add"));
-    app->refresh_dropdown();
+    billing_screen(*app).refresh_dropdown();
     type_keys(QStringLiteral("f"));
     QVERIFY(suggestions_shown(*app));
 }
@@ -592,7 +592,7 @@ void TestItemBox::a_long_answer_reaches_the_list_as_it_is_scrolled_to()
     const QString moved_to = list->currentIndex().data(Qt::EditRole).toString();
     QVERIFY(moved_to.startsWith(QStringLiteral("Item ")));
     QVERIFY2(heard().endsWith(QStringLiteral(", 361 of 1000")), qPrintable(heard()));
-    QCOMPARE(app->bill_item_var(), QStringLiteral("item"));
+    QCOMPARE(billing_screen(*app).bill_item_var(), QStringLiteral("item"));
 
     // Scrolled to its end, the list is given more rows.
     const int rows_before = offering->rowCount();
@@ -602,7 +602,7 @@ void TestItemBox::a_long_answer_reaches_the_list_as_it_is_scrolled_to()
 
     // The highlighted name is the one billed.
     press_key(Qt::Key_Return);
-    QCOMPARE(app->bill_item_var(), moved_to);
+    QCOMPARE(billing_screen(*app).bill_item_var(), moved_to);
     type_keys(QStringLiteral("1"));
     press_key(Qt::Key_Return);
     QCOMPARE(billed(*app), QStringList{moved_to + QStringLiteral("|1|1")});

@@ -210,7 +210,7 @@ void TestItemsScreen::saving_a_name_again_changes_its_price_when_asked()
 
     click(app.get(), QStringLiteral("Billing"));
     ring_up(*app, QStringLiteral("Tea"), QStringLiteral("1"));
-    QCOMPARE(app->current_bill_items().front().price, 15.0);
+    QCOMPARE(billing_screen(*app).current_bill_items().front().price, 15.0);
     // The bill stored before keeps the price it was billed at.
     auto db = fresh_connection();
     SQLite::Statement line(db, "SELECT price, qty FROM bill_items");
@@ -335,12 +335,12 @@ void TestItemsScreen::item_joins_the_dropdown_at_once_and_at_the_next_start()
         click(app.get(), QStringLiteral("Save"));
         QCOMPARE(named<QComboBox>(*app, "item_dropdown")->count(), 1);
         // The first name of an empty list does not stand in the box by itself.
-        QCOMPARE(app->bill_item_var(), QString());
+        QCOMPARE(billing_screen(*app).bill_item_var(), QString());
     }
     auto app = start_app();
     QCOMPARE(named<QComboBox>(*app, "item_dropdown")->count(), 1);
     QCOMPARE(named<QComboBox>(*app, "item_dropdown")->itemText(0), QStringLiteral("Tea"));
-    QCOMPARE(app->bill_item_var(), QString());
+    QCOMPARE(billing_screen(*app).bill_item_var(), QString());
 }
 
 void TestItemsScreen::columns_are_read_by_name()
@@ -392,8 +392,7 @@ void TestItemsScreen::a_price_that_cannot_be_read_is_no_price_that_is_no_number(
     const auto pages = leaf_pages("menu");
     QVERIFY(pages.size() > 4);
     damage_page(pages[pages.size() - 2].first);
-    auto app = new_app();
-    app->makes_daily_copies = false;
+    auto app = new_app(no_daily_copies);
     app->show();
     MessageBoxWatcher dialogs;
     dialogs.answer = QStringLiteral("Not now");

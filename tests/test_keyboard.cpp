@@ -224,7 +224,7 @@ void TestKeyboard::save_shortcut_presses_the_screen_save_button()
         QTRY_COMPARE(dialog.shown, 1);
         QCOMPARE(dialog.text, QStringLiteral("Settings Saved"));
     }
-    QCOMPARE(app->business_info->info.name, QStringLiteral("Corner Shop"));
+    QCOMPARE(shown_heading(*app).first(), QStringLiteral("CORNER SHOP"));
 
     // Billing: an empty bill saves nothing, as a click would.
     press_key(Qt::Key_1, Qt::ControlModifier);
@@ -259,7 +259,7 @@ void TestKeyboard::no_other_key_acts_on_the_bill()
     seed_menu({{"Tea", 10}});
     auto app = start_app();
     ring_up(*app, QStringLiteral("Tea"), QStringLiteral("2"));
-    QCOMPARE(app->current_bill_items().size(), std::size_t{1});
+    QCOMPARE(billing_screen(*app).current_bill_items().size(), std::size_t{1});
     std::vector<Qt::Key> keys{Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Escape, Qt::Key_Insert,
                               Qt::Key_F1,     Qt::Key_F5,        Qt::Key_F12};
     for (int letter = Qt::Key_A; letter <= Qt::Key_Z; ++letter)
@@ -276,7 +276,7 @@ void TestKeyboard::no_other_key_acts_on_the_bill()
             QTRY_VERIFY(named<QWidget>(*app, focused)->hasFocus());
             // Each key is handled, shortcut and all, before press_key returns.
             press_key(key, held);
-            QVERIFY2(app->current_bill_items().size() == 1,
+            QVERIFY2(billing_screen(*app).current_bill_items().size() == 1,
                      qPrintable(QKeySequence(key | held).toString() + QStringLiteral(" on ") +
                                 QLatin1String(focused)));
             QVERIFY(named<QWidget>(*app, "billing_frame")->isVisible());

@@ -31,6 +31,13 @@ void count(NameMatcher& matcher, const Sales& sales)
     }
 }
 
+std::vector<NameMatcher::Entry> ranked(NameMatcher& matcher, const QString& typed)
+{
+    std::vector<NameMatcher::Entry> entries;
+    matcher.rank(typed, entries);
+    return entries;
+}
+
 Names names_of(const NameMatcher& matcher, const std::vector<NameMatcher::Entry>& entries)
 {
     Names names;
@@ -165,7 +172,7 @@ void TestNameMatcher::ranks_by_group_then_sales_then_catalogue_order()
     matcher.follow(&rows);
     QVERIFY(matcher.index_more(rows.size()));
     count(matcher, sales);
-    QCOMPARE(names_of(matcher, matcher.ranked(typed)), expected);
+    QCOMPARE(names_of(matcher, ranked(matcher, typed)), expected);
 
     // Typed key by key, with a wrong key and its backspace on the way, the answer is the same.
     NameMatcher typing;
@@ -173,10 +180,10 @@ void TestNameMatcher::ranks_by_group_then_sales_then_catalogue_order()
     count(typing, sales);
     typing.index_more(rows.size());
     for (qsizetype keys = 1; keys <= typed.size(); ++keys) {
-        typing.ranked(typed.left(keys) + u'q');
-        typing.ranked(typed.left(keys));
+        ranked(typing, typed.left(keys) + u'q');
+        ranked(typing, typed.left(keys));
     }
-    QCOMPARE(names_of(typing, typing.ranked(typed)), expected);
+    QCOMPARE(names_of(typing, ranked(typing, typed)), expected);
 }
 
 void TestNameMatcher::latin_letters_and_slips_find_the_shops_names_data()
@@ -227,14 +234,14 @@ void TestNameMatcher::latin_letters_and_slips_find_the_shops_names()
     NameMatcher matcher;
     matcher.follow(&rows);
     QVERIFY(matcher.index_more(rows.size()));
-    QCOMPARE(names_of(matcher, matcher.ranked(typed)), expected);
+    QCOMPARE(names_of(matcher, ranked(matcher, typed)), expected);
     // Typed a key at a time, each key narrowing the last answer, the answer is the same.
     NameMatcher typing;
     typing.follow(&rows);
     typing.index_more(rows.size());
     for (qsizetype keys = 1; keys < typed.size(); ++keys)
-        typing.ranked(typed.left(keys));
-    QCOMPARE(names_of(typing, typing.ranked(typed)), expected);
+        ranked(typing, typed.left(keys));
+    QCOMPARE(names_of(typing, ranked(typing, typed)), expected);
 }
 
 void TestNameMatcher::names_added_after_start_up_data()
@@ -270,17 +277,19 @@ void TestNameMatcher::names_added_after_start_up()
     QFETCH(Names, expected);
 
     const TextRows rows = rows_of(catalogue);
+    TextRows added_rows;
     NameMatcher matcher;
-    matcher.follow(&rows);
+    matcher.follow(&rows, &added_rows);
     matcher.index_more(rows.size());
     // Each name is indexed as it comes, and looked for at once.
     for (const QString& name : added) {
-        matcher.add_name(name);
+        const QByteArray utf8 = name.toUtf8();
+        added_rows.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
         QVERIFY(matcher.index_more(1));
         QVERIFY(matcher.knows(name.toStdString()));
-        QVERIFY(!matcher.ranked(name).empty());
+        QVERIFY(!ranked(matcher, name).empty());
     }
-    QCOMPARE(names_of(matcher, matcher.ranked(typed)), expected);
+    QCOMPARE(names_of(matcher, ranked(matcher, typed)), expected);
 }
 
 void TestNameMatcher::knows_stored_names_byte_for_byte()

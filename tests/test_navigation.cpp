@@ -1,6 +1,7 @@
 #include "screens/record_table_model.h"
 #include "store/data_path.h"
 #include "store/database.h"
+#include "store/schema.h"
 #include "test_support.h"
 
 #include <QAbstractItemModelTester>
@@ -152,7 +153,7 @@ void TestNavigation::typed_text_survives_switching_screens()
     click(app.get(), QStringLiteral("History"));
     click(app.get(), QStringLiteral("Billing"));
     QCOMPARE(named<QLineEdit>(*app, "bill_qty_entry")->text(), QStringLiteral("42"));
-    QCOMPARE(app->bill_item_var(), QStringLiteral("Masala Dosa"));
+    QCOMPARE(billing_screen(*app).bill_item_var(), QStringLiteral("Masala Dosa"));
     click(app.get(), QStringLiteral("Items"));
     QCOMPARE(named<QLineEdit>(*app, "m_name")->text(), QStringLiteral("Samosa"));
     click(app.get(), QStringLiteral("Settings"));
@@ -183,7 +184,7 @@ void TestNavigation::item_text_is_selected_back_on_billing()
     // What is typed next replaces the old name.
     QVERIFY(named<QComboBox>(*app, "item_dropdown")->hasFocus());
     type_keys(QStringLiteral("Coffee"));
-    QCOMPARE(app->bill_item_var(), QStringLiteral("Coffee"));
+    QCOMPARE(billing_screen(*app).bill_item_var(), QStringLiteral("Coffee"));
 }
 
 // However a screen is chosen, and from whichever screen, it is the one panel on show and its tab
@@ -261,7 +262,7 @@ void TestNavigation::closing_the_window_discards_the_bill()
     auto app = start_app();
     type_into(named<QComboBox>(*app, "item_dropdown"), QStringLiteral("Tea"));
     click(app.get(), QStringLiteral("Add"));
-    QCOMPARE(app->current_bill_items().size(), 1u);
+    QCOMPARE(billing_screen(*app).current_bill_items().size(), 1u);
 
     QVERIFY(app->close());
     QVERIFY(!app->isVisible());
@@ -273,7 +274,7 @@ void TestNavigation::closing_the_window_discards_the_bill()
 void TestNavigation::failing_first_load_leaves_the_preview_for_the_next_rebuild()
 {
     TempHome home;
-    init_db();
+    init_db(shop_file());
     {
         // Start-up creates only missing tables, so a catalogue of another shape stays in place.
         auto db = fresh_connection(SQLite::OPEN_READWRITE);

@@ -2,6 +2,7 @@
 #include "store/bill_store.h"
 #include "store/data_path.h"
 #include "store/database.h"
+#include "store/schema.h"
 #include "store_support.h"
 
 #include <QTemporaryDir>
@@ -69,7 +70,7 @@ void TestPowerLoss::confirmed_bills_survive_a_power_cut_at_every_call()
     SimulatedDisk& disk = SimulatedDisk::installed();
     TempHome home;
     disk.record_cut_points();
-    init_db();
+    init_db(shop_file());
 
     std::mt19937 random(20261216);
     std::uniform_int_distribution<int> line_count(1, 40);
@@ -77,7 +78,7 @@ void TestPowerLoss::confirmed_bills_survive_a_power_cut_at_every_call()
     for (int bill = 0; bill < 16; ++bill) {
         const int lines = bill == 0 ? 1 : bill == 1 ? 40 : line_count(random);
         SavedBill saving{random_bill(random, lines)};
-        saving.bill_id = store_bill(saving.lines, QDateTime::currentDateTime());
+        saving.bill_id = store_bill(shop_file(), saving.lines, QDateTime::currentDateTime());
         saving.returned_after_call = disk.calls();
         saved.push_back(saving);
     }

@@ -25,6 +25,15 @@
 
 namespace {
 
+// The first read-back a start would finish, if any.
+std::optional<ReadBack> unfinished_read_back()
+{
+    auto unfinished = unfinished_read_backs(shop_file());
+    if (unfinished.empty())
+        return std::nullopt;
+    return unfinished.front();
+}
+
 const QDate today(2026, 12, 17);
 constexpr int bills_in_copy = 300;
 constexpr int later_bills = 200;
@@ -169,10 +178,10 @@ DatedCopy shop_with_later_bills()
     seed_menu({{QStringLiteral("Tea"), 10}});
     seed_bills(bills_in_copy, lines_per_bill, "2026-12-16");
     const std::atomic<bool> never = false;
-    if (make_daily_copy(today.addDays(-1), never).result != CheckedCopy::Result::good)
+    if (make_daily_copy(shop_file(), today.addDays(-1), never).result != CheckedCopy::Result::good)
         qFatal("no copy");
     seed_bills(later_bills, lines_per_bill, "2026-12-17");
-    return *newest_copy(copies_folder());
+    return *newest_copy(shop_file().copies_folder);
 }
 
 } // namespace
@@ -321,9 +330,10 @@ void TestReadBack::a_read_back_cut_short_is_done_at_the_next_start()
     TempHome home;
     const DatedCopy copy = shop_with_later_bills();
     damage_page(leaf_pages("bill_items").back().first);
-    const ReadBack begun = put_copy_in_place(copy, QDateTime(today, QTime(9, 30)));
+    const ReadBack begun = put_copy_in_place(shop_file(), copy, QDateTime(today, QTime(9, 30)));
     const std::atomic<bool> stop = true;
-    QVERIFY_THROWS_EXCEPTION(ReadBackCutShort, read_back(begun, stop, std::chrono::hours(1)));
+    QVERIFY_THROWS_EXCEPTION(ReadBackCutShort,
+                             read_back(shop_file(), begun, stop, std::chrono::hours(1)));
 
     // Nothing of it is in the shop's file, and the next start finds it to do.
     QCOMPARE(count_rows("bills"), bills_in_copy);
@@ -332,19 +342,19 @@ void TestReadBack::a_read_back_cut_short_is_done_at_the_next_start()
     QCOMPARE(found->damaged_file, begun.damaged_file);
     QCOMPARE(found->copy_last_bill, std::int64_t{bills_in_copy});
     // Meanwhile a bill is sold under the first later number.
-    const std::int64_t sold =
-        store_bill({{QStringLiteral("Tea"), 10, 1, 10}}, QDateTime(today, QTime(9, 40)));
+    const std::int64_t sold = store_bill(shop_file(), {{QStringLiteral("Tea"), 10, 1, 10}},
+                                         QDateTime(today, QTime(9, 40)));
     QCOMPARE(sold, std::int64_t{bills_in_copy + 1});
 
     const std::atomic<bool> go_on = false;
-    const Recovery recovery = read_back(*found, go_on, std::chrono::hours(1));
+    const Recovery recovery = read_back(shop_file(), *found, go_on, std::chrono::hours(1));
     QCOMPARE(recovery.bills, std::int64_t{later_bills});
     QCOMPARE(recovery.renumbered, std::int64_t{1});
     QCOMPARE(count_rows("bills"), bills_in_copy + later_bills + 1);
     QCOMPARE(stored_text("SELECT time FROM bills WHERE bill_id = 301"), QStringLiteral("09:40:00"));
     QVERIFY(!unfinished_read_back());
     // Done again, it takes nothing twice.
-    const Recovery again = read_back(*found, go_on, std::chrono::hours(1));
+    const Recovery again = read_back(shop_file(), *found, go_on, std::chrono::hours(1));
     QCOMPARE(again.bills, std::int64_t{0});
     QCOMPARE(count_rows("bills"), bills_in_copy + later_bills + 1);
 }
@@ -353,18 +363,19 @@ void TestReadBack::a_full_disk_leaves_the_read_back_to_do()
 {
     TempHome home;
     const DatedCopy copy = shop_with_later_bills();
-    const ReadBack begun = put_copy_in_place(copy, QDateTime(today, QTime(9, 30)));
+    const ReadBack begun = put_copy_in_place(shop_file(), copy, QDateTime(today, QTime(9, 30)));
     {
         DatabaseFault full("full");
         if (!full.usable())
             QSKIP("no file size limit here");
         const std::atomic<bool> go_on = false;
-        QVERIFY_THROWS_EXCEPTION(SQLite::Exception, read_back(begun, go_on, std::chrono::hours(1)));
+        QVERIFY_THROWS_EXCEPTION(SQLite::Exception,
+                                 read_back(shop_file(), begun, go_on, std::chrono::hours(1)));
     }
     QCOMPARE(count_rows("bills"), bills_in_copy);
     QVERIFY(unfinished_read_back());
     const std::atomic<bool> go_on = false;
-    QCOMPARE(read_back(*unfinished_read_back(), go_on, std::chrono::hours(1)).bills,
+    QCOMPARE(read_back(shop_file(), *unfinished_read_back(), go_on, std::chrono::hours(1)).bills,
              std::int64_t{later_bills});
 }
 
@@ -404,7 +415,7 @@ void TestReadBack::an_odd_marker_never_stores_a_bill_twice()
     const DatedCopy copy = shop_with_later_bills();
     const Rows sold = in_the_shop_file();
     damage_page(leaf_pages("bill_items").back().first);
-    const ReadBack begun = put_copy_in_place(copy, QDateTime(today, QTime(9, 30)));
+    const ReadBack begun = put_copy_in_place(shop_file(), copy, QDateTime(today, QTime(9, 30)));
     if (!record_kept) {
         auto db = fresh_connection(SQLite::OPEN_READWRITE);
         db.exec("DELETE FROM read_backs_begun");
@@ -419,17 +430,17 @@ void TestReadBack::an_odd_marker_never_stores_a_bill_twice()
                         .replace("COPY", copy.file.filename().string().c_str()));
     }
 
-    const std::vector<ReadBack> found = unfinished_read_backs();
+    const std::vector<ReadBack> found = unfinished_read_backs(shop_file());
     QCOMPARE(found.size(), std::size_t{1});
     QCOMPARE(found.front().damaged_file, begun.damaged_file);
     const std::atomic<bool> go_on = false;
-    const Recovery recovery = read_back(found.front(), go_on, std::chrono::hours(1));
+    const Recovery recovery = read_back(shop_file(), found.front(), go_on, std::chrono::hours(1));
     QCOMPARE(recovery.bills, std::int64_t{later_bills});
     QCOMPARE(recovery.renumbered, std::int64_t{0});
     QCOMPARE(count_rows("bills"), bills_in_copy + later_bills);
     QCOMPARE(in_the_shop_file().bills, sold.bills);
     // Done, it is asked about no more, and the damaged file is as it was.
-    QVERIFY(unfinished_read_backs().empty());
+    QVERIFY(unfinished_read_backs(shop_file()).empty());
     QVERIFY(std::filesystem::exists(begun.damaged_file));
 }
 
@@ -437,15 +448,16 @@ void TestReadBack::a_finished_read_back_is_not_asked_about_again()
 {
     TempHome home;
     const DatedCopy copy = shop_with_later_bills();
-    const ReadBack begun = put_copy_in_place(copy, QDateTime(today, QTime(9, 30)));
+    const ReadBack begun = put_copy_in_place(shop_file(), copy, QDateTime(today, QTime(9, 30)));
     const std::atomic<bool> go_on = false;
-    QCOMPARE(read_back(begun, go_on, std::chrono::hours(1)).bills, std::int64_t{later_bills});
+    QCOMPARE(read_back(shop_file(), begun, go_on, std::chrono::hours(1)).bills,
+             std::int64_t{later_bills});
     // The marker as it stood before the copy was put in place, left by a power cut.
     write_bytes(std::filesystem::path(DB_PATH) += ".read-back",
                 QByteArray("damaged=") + begun.damaged_file.filename().string().c_str() +
                     "\ncopy_day=2026-12-16\nlast_bill=300\nlast_line=900\nlast_item=1\n");
-    QVERIFY(unfinished_read_backs().empty());
-    const Recovery again = read_back(begun, go_on, std::chrono::hours(1));
+    QVERIFY(unfinished_read_backs(shop_file()).empty());
+    const Recovery again = read_back(shop_file(), begun, go_on, std::chrono::hours(1));
     QVERIFY(again.already_read_back);
     QCOMPARE(again.bills, std::int64_t{0});
     QCOMPARE(count_rows("bills"), bills_in_copy + later_bills);
@@ -453,20 +465,20 @@ void TestReadBack::a_finished_read_back_is_not_asked_about_again()
     // A damaged file the shopkeeper has left is asked about no more either.
     TempHome other;
     const ReadBack left =
-        put_copy_in_place(shop_with_later_bills(), QDateTime(today, QTime(9, 30)));
-    QCOMPARE(unfinished_read_backs().size(), std::size_t{1});
-    leave_damaged_file(left);
-    QVERIFY(unfinished_read_backs().empty());
+        put_copy_in_place(shop_file(), shop_with_later_bills(), QDateTime(today, QTime(9, 30)));
+    QCOMPARE(unfinished_read_backs(shop_file()).size(), std::size_t{1});
+    leave_damaged_file(shop_file(), left);
+    QVERIFY(unfinished_read_backs(shop_file()).empty());
     QCOMPARE(count_rows("bills"), bills_in_copy);
 
     // Nor one taken away by hand; and the notes of changes go with the last read-back begun.
     TempHome third;
     const ReadBack taken =
-        put_copy_in_place(shop_with_later_bills(), QDateTime(today, QTime(9, 30)));
+        put_copy_in_place(shop_file(), shop_with_later_bills(), QDateTime(today, QTime(9, 30)));
     QCOMPARE(stored_text("SELECT count(*) FROM sqlite_master WHERE type = 'trigger'"),
              QStringLiteral("6"));
     std::filesystem::remove(taken.damaged_file);
-    QVERIFY(unfinished_read_backs().empty());
+    QVERIFY(unfinished_read_backs(shop_file()).empty());
     QCOMPARE(stored_text("SELECT count(*) FROM sqlite_master WHERE type = 'trigger'"),
              QStringLiteral("0"));
 }
@@ -475,30 +487,35 @@ void TestReadBack::changes_made_after_later_stay()
 {
     TempHome home;
     seed_menu({{QStringLiteral("Tea"), 10}, {QStringLiteral("Coffee"), 20}});
-    write_business_settings({QStringLiteral("Ravi Stores"), QStringLiteral("98450"), {}, {}});
+    write_business_settings(shop_file(),
+                            {QStringLiteral("Ravi Stores"), QStringLiteral("98450"), {}, {}});
     seed_bills(3, 1, "2026-12-16");
     const std::atomic<bool> never = false;
-    QVERIFY(make_daily_copy(today.addDays(-1), never).result == CheckedCopy::Result::good);
+    QVERIFY(make_daily_copy(shop_file(), today.addDays(-1), never).result ==
+            CheckedCopy::Result::good);
     // Before the damage: Tea priced anew, Milk added, the phone changed.
-    insert_menu_item(QStringLiteral("Tea"), 12);
-    insert_menu_item(QStringLiteral("Milk"), 30);
-    write_business_settings({QStringLiteral("Ravi Stores"), QStringLiteral("11111"), {}, {}});
+    insert_menu_item(shop_file(), QStringLiteral("Tea"), 12);
+    insert_menu_item(shop_file(), QStringLiteral("Milk"), 30);
+    write_business_settings(shop_file(),
+                            {QStringLiteral("Ravi Stores"), QStringLiteral("11111"), {}, {}});
     seed_bills(2, 1);
-    const ReadBack begun =
-        put_copy_in_place(*newest_copy(copies_folder()), QDateTime(today, QTime(9, 30)));
+    const ReadBack begun = put_copy_in_place(shop_file(), *newest_copy(shop_file().copies_folder),
+                                             QDateTime(today, QTime(9, 30)));
     // "Later", and then at the counter: Tea and Coffee priced anew, the shop's name changed.
-    insert_menu_item(QStringLiteral("Tea"), 15);
-    insert_menu_item(QStringLiteral("Coffee"), 25);
-    write_business_settings({QStringLiteral("Ravi & Sons"), QStringLiteral("98450"), {}, {}});
+    insert_menu_item(shop_file(), QStringLiteral("Tea"), 15);
+    insert_menu_item(shop_file(), QStringLiteral("Coffee"), 25);
+    write_business_settings(shop_file(),
+                            {QStringLiteral("Ravi & Sons"), QStringLiteral("98450"), {}, {}});
 
     const std::atomic<bool> go_on = false;
-    const Recovery recovery = read_back(*unfinished_read_back(), go_on, std::chrono::hours(1));
+    const Recovery recovery =
+        read_back(shop_file(), *unfinished_read_back(), go_on, std::chrono::hours(1));
     QCOMPARE(recovery.bills, std::int64_t{2});
-    QCOMPARE(find_menu_price(QStringLiteral("Tea")), std::optional<double>(15));
-    QCOMPARE(find_menu_price(QStringLiteral("Coffee")), std::optional<double>(25));
-    QCOMPARE(find_menu_price(QStringLiteral("Milk")), std::optional<double>(30));
-    QCOMPARE(get_business_settings().name, QStringLiteral("Ravi & Sons"));
-    QCOMPARE(get_business_settings().phone, QStringLiteral("98450"));
+    QCOMPARE(find_menu_price(shop_file(), QStringLiteral("Tea")), std::optional<double>(15));
+    QCOMPARE(find_menu_price(shop_file(), QStringLiteral("Coffee")), std::optional<double>(25));
+    QCOMPARE(find_menu_price(shop_file(), QStringLiteral("Milk")), std::optional<double>(30));
+    QCOMPARE(get_business_settings(shop_file()).name, QStringLiteral("Ravi & Sons"));
+    QCOMPARE(get_business_settings(shop_file()).phone, QStringLiteral("98450"));
     QVERIFY(recovery.settings_kept);
     QCOMPARE(recovery.items_kept, 1);
     QCOMPARE(recovery.items_added, 1);

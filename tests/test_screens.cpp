@@ -43,7 +43,7 @@ void TestScreens::items_screen_stores_an_item_and_lists_it()
 {
     ScreenHost around;
     auto* screen = around.show(new ItemsScreen(
-        around.actions, settings_as_stored(),
+        shop_file(), around.actions, settings_as_stored(),
         [](const QString&) { return std::optional<QString>(); }, &around.window));
     QSignalSpy saved(screen, &ItemsScreen::menu_item_saved);
     screen->refresh_menu_table();
@@ -72,7 +72,7 @@ void TestScreens::items_screen_says_why_it_stored_nothing()
 {
     ScreenHost around;
     auto* screen = around.show(new ItemsScreen(
-        around.actions, settings_as_stored(),
+        shop_file(), around.actions, settings_as_stored(),
         [](const QString&) { return std::optional<QString>(); }, &around.window));
     QSignalSpy saved(screen, &ItemsScreen::menu_item_saved);
     type_into(named<QLineEdit>(*screen, "m_name"), QStringLiteral("Tea"));
@@ -95,12 +95,16 @@ void TestScreens::history_screen_lists_the_bills_newest_first_with_todays_taking
 {
     ScreenHost around;
     const QDate today(2026, 12, 17);
-    store_bill({{QStringLiteral("Tea"), 10.0, 1, 10.0}}, QDateTime(today.addDays(-1), QTime(9, 0)));
-    store_bill({{QStringLiteral("Tea"), 10.0, 2, 20.0}}, QDateTime(today, QTime(9, 0)));
-    store_bill({{QStringLiteral("Vada"), 12.5, 1, 12.5}}, QDateTime(today, QTime(10, 0)));
+    store_bill(shop_file(), {{QStringLiteral("Tea"), 10.0, 1, 10.0}},
+               QDateTime(today.addDays(-1), QTime(9, 0)));
+    store_bill(shop_file(), {{QStringLiteral("Tea"), 10.0, 2, 20.0}},
+               QDateTime(today, QTime(9, 0)));
+    store_bill(shop_file(), {{QStringLiteral("Vada"), 12.5, 1, 12.5}},
+               QDateTime(today, QTime(10, 0)));
     const auto business = settings_as_stored();
     auto* screen = around.show(new HistoryScreen(
-        around.actions, around.announcer, business, [today] { return today; }, &around.window));
+        shop_file(), around.actions, around.announcer, business, [today] { return today; },
+        &around.window));
     screen->refresh_history_table();
 
     const QAbstractItemModel* table = model_of(*screen, "history_tree");
@@ -120,11 +124,11 @@ void TestScreens::history_screen_lists_the_bills_newest_first_with_todays_taking
 void TestScreens::settings_screen_shows_what_is_stored_and_tells_what_it_stored()
 {
     ScreenHost around;
-    write_business_settings({QStringLiteral("Anand Stores"), QStringLiteral("98450"),
-                             QStringLiteral("29ABCDE"), QStringLiteral("$")});
+    write_business_settings(shop_file(), {QStringLiteral("Anand Stores"), QStringLiteral("98450"),
+                                          QStringLiteral("29ABCDE"), QStringLiteral("$")});
     const auto business = settings_as_stored();
     auto* screen = around.show(new SettingsScreen(
-        around.actions, business, [] { return QDate(2026, 12, 17); }, &around.window));
+        shop_file(), around.actions, business, [] { return QDate(2026, 12, 17); }, &around.window));
     int saves = 0;
     QCOMPARE(named<QLineEdit>(*screen, "s_gst")->text(), QStringLiteral("29ABCDE"));
     QCOMPARE(named<QComboBox>(*screen, "s_curr")->currentText(), QStringLiteral("$"));
@@ -143,7 +147,7 @@ void TestScreens::settings_screen_shows_what_is_stored_and_tells_what_it_stored(
     const BusinessInfo expected{QStringLiteral("Anand Stores"), QStringLiteral("98451"),
                                 QStringLiteral("29ABCDE"), QStringLiteral("$")};
     QVERIFY(business->info == expected);
-    QVERIFY(get_business_settings() == expected);
+    QVERIFY(get_business_settings(shop_file()) == expected);
     QCOMPARE(named<QLineEdit>(*screen, "s_phone")->text(), QStringLiteral("98451"));
 }
 

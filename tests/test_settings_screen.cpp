@@ -1,5 +1,6 @@
 #include "store/data_path.h"
 #include "store/database.h"
+#include "store/schema.h"
 #include "test_support.h"
 
 #include <QApplication>
@@ -86,7 +87,8 @@ void TestSettingsScreen::saved_settings_show_at_once()
     QCOMPARE(rows[0].phone, QStringLiteral("+91 98450 12345"));
     QCOMPARE(rows[0].gst, QStringLiteral("29ABCDE1234F1Z5"));
     QCOMPARE(rows[0].currency, QStringLiteral("$"));
-    QCOMPARE(app->business_info->info.name, QStringLiteral("  Corner café "));
+    QCOMPARE(shown_heading(*app),
+             receipt_heading({rows[0].name, rows[0].phone, rows[0].gst, rows[0].currency}));
 
     // Already redrawn while the confirmation is up, including the line already on the bill.
     QCOMPARE(preview_while_up.mid(0, 3),
@@ -187,13 +189,13 @@ void TestSettingsScreen::every_box_has_its_words_beside_it()
 void TestSettingsScreen::missing_row_is_created_by_saving()
 {
     TempHome home;
-    init_db();
+    init_db(shop_file());
     {
         auto db = fresh_connection(SQLite::OPEN_READWRITE);
         db.exec("UPDATE settings SET id = 7, name = 'Old Row' WHERE id = 1");
     }
     auto app = start_app();
-    QCOMPARE(app->business_info->info, BusinessInfo{});
+    QCOMPARE(shown_heading(*app), receipt_heading(BusinessInfo{}));
     click(app.get(), QStringLiteral("Settings"));
     type_into(named<QLineEdit>(*app, "s_name"), QStringLiteral("New Name"));
     type_into(named<QComboBox>(*app, "s_curr"), QStringLiteral("Rs."));
@@ -229,7 +231,7 @@ void TestSettingsScreen::table_whose_id_is_no_primary_key_is_saved_to()
         MessageBoxWatcher dialog;
         click(app.get(), QStringLiteral("Save Settings"));
         QCOMPARE(dialog.shown, 1);
-        QCOMPARE(app->business_info->info.name, name);
+        QCOMPARE(shown_heading(*app).first(), name.toUpper());
     }
     const auto rows = stored_settings();
     QCOMPARE(rows.size(), 2u);
@@ -255,7 +257,7 @@ void TestSettingsScreen::failed_save_changes_nothing()
         QVERIFY(
             errors.text().contains(QStringLiteral("update_settings failed: database is locked")));
     }
-    QCOMPARE(app->business_info->info, BusinessInfo{});
+    QCOMPARE(shown_heading(*app), receipt_heading(BusinessInfo{}));
     QCOMPARE(named<ReceiptPreview>(*app, "preview_box")->toPlainText(), preview);
     QCOMPARE(stored_settings()[0].name, QStringLiteral("My Business"));
 }
@@ -297,8 +299,7 @@ void TestSettingsScreen::bills_are_copied_to_a_chosen_folder()
     QFETCH(QString, held);
     TempHome home;
     seed_bills(bills, 2, "2026-12-16");
-    auto app = start_app();
-    app->today = [] { return QDate(2026, 12, 17); };
+    auto app = start_app({.today = [] { return QDate(2026, 12, 17); }});
     // A stick mounted in the home folder, where the chooser opens.
     const QString stick = home.path() + QStringLiteral("/USB stick");
     QVERIFY(QDir().mkpath(stick));

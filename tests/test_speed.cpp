@@ -138,11 +138,11 @@ void TestSpeed::keys_and_lines_at_a_hundred_thousand_items()
     for (int round = 0; round < 5; ++round) {
         QElapsedTimer clock;
         clock.start();
-        app->add_item_to_bill();
+        billing_screen(*app).add_item_to_bill();
         settle();
         add_ms.push_back(elapsed_ms(clock));
-        QCOMPARE(app->current_bill_items().size(), std::size_t{1});
-        app->clear_bill();
+        QCOMPARE(billing_screen(*app).current_bill_items().size(), std::size_t{1});
+        billing_screen(*app).clear_bill();
         box->setEditText(QStringLiteral("Item 99999 special"));
     }
     std::sort(add_ms.begin(), add_ms.end());
@@ -158,7 +158,7 @@ void TestSpeed::closing_copies_a_hundred_thousand_bills_within_two_seconds()
     seed_bills(100'000, 2);
     auto app = start_app();
     // The day's copy made at the start, before the day's next bill.
-    const auto copy_path = dated_copy_path(copies_folder(), app->today());
+    const auto copy_path = dated_copy_path(shop_file().copies_folder, QDate::currentDate());
     QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(copy_path), 30'000);
     ring_up(*app, QStringLiteral("Tea"), QStringLiteral("1"));
     {

@@ -7,6 +7,7 @@
 #include "store/database.h"
 #include "store/path_text.h"
 #include "store/recovery.h"
+#include "store/schema.h"
 #include "test_support.h"
 
 #include <QCryptographicHash>
@@ -16,7 +17,7 @@
 
 namespace {
 
-QString shop_file()
+QString shop_file_text()
 {
     return path_text(DB_PATH);
 }
@@ -27,7 +28,7 @@ std::size_t first_write_of_a_new_shop()
     SimulatedDisk& disk = SimulatedDisk::installed();
     TempHome home;
     const std::size_t before = disk.calls();
-    init_db();
+    init_db(shop_file());
     for (std::size_t call = before; call < disk.calls(); ++call) {
         if (disk.call(call) == SimulatedDisk::Call::write)
             return call - before + 1;
@@ -40,7 +41,7 @@ void shop_with_a_copy()
 {
     seed_bills(10, 2, "2026-12-16");
     const std::atomic<bool> never = false;
-    QCOMPARE(int(make_daily_copy(QDate(2026, 12, 16), never).result),
+    QCOMPARE(int(make_daily_copy(shop_file(), QDate(2026, 12, 16), never).result),
              int(CheckedCopy::Result::good));
     seed_bills(5, 2);
 }
@@ -107,7 +108,7 @@ void TestStartupDialog::failure_is_told_in_a_dialog()
         QVERIFY(QDir(folder).removeRecursively());
         write_file(folder, "not a folder");
     } else if (case_name == QLatin1String("text")) {
-        write_file(shop_file(), "Shopping list: tea, sugar, milk\n");
+        write_file(shop_file_text(), "Shopping list: tea, sugar, milk\n");
     } else if (case_name == QLatin1String("header")) {
         seed_bills(3, 1);
         damage_page(1);
@@ -133,8 +134,9 @@ void TestStartupDialog::failure_is_told_in_a_dialog()
     QCOMPARE(dialog.title, QStringLiteral("Tillvane"));
     QCOMPARE(dialog.text, text);
     QVERIFY2(!dialog.details.contains(reason), qPrintable(dialog.details));
-    QVERIFY2(dialog.details.contains(case_name == QLatin1String("folder") ? folder : shop_file()),
-             qPrintable(dialog.details));
+    QVERIFY2(
+        dialog.details.contains(case_name == QLatin1String("folder") ? folder : shop_file_text()),
+        qPrintable(dialog.details));
     const QStringList lines = errors.text().split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1);
     QVERIFY2(lines.first().startsWith(QStringLiteral("tillvane: ")) &&
@@ -142,7 +144,7 @@ void TestStartupDialog::failure_is_told_in_a_dialog()
              qPrintable(lines.first()));
     // Nothing was changed (a new shop's file may stand empty), and no copy taken for a good one.
     QCOMPARE(file_hash(DB_PATH), before);
-    QVERIFY(dated_copies(copies_folder()).empty());
+    QVERIFY(dated_copies(shop_file().copies_folder).empty());
 }
 
 void TestStartupDialog::damaged_file_goes_on_from_the_newest_copy_data()
@@ -177,10 +179,9 @@ void TestStartupDialog::damaged_file_goes_on_from_the_newest_copy()
 
     MessageBoxWatcher dialog;
     dialog.answer = QStringLiteral("Go on from the copy");
-    const std::unique_ptr<BillingApp> window = open_window(choose_shop_file());
+    const std::unique_ptr<BillingApp> window = open_window(choose_shop_file(), no_daily_copies);
 
     QVERIFY(window);
-    window->makes_daily_copies = false;
     QTRY_COMPARE(dialog.shown, 2);
     QCOMPARE(dialog.texts.first(),
              QStringLiteral("The shop's file is damaged, and Tillvane cannot open it."));
@@ -241,10 +242,12 @@ void TestStartupDialog::read_back_left_to_do_is_asked_about_at_start()
         damage_page(1);
     // The copy stood in place, and the program was ended before it had read anything back.
     {
-        const ReadBack begun = put_copy_in_place(*newest_copy(copies_folder()),
-                                                 QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
+        const ReadBack begun =
+            put_copy_in_place(shop_file(), *newest_copy(shop_file().copies_folder),
+                              QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
         const std::atomic<bool> stop = true;
-        QVERIFY_THROWS_EXCEPTION(ReadBackCutShort, read_back(begun, stop, std::chrono::hours(1)));
+        QVERIFY_THROWS_EXCEPTION(ReadBackCutShort,
+                                 read_back(shop_file(), begun, stop, std::chrono::hours(1)));
     }
     QCOMPARE(count_rows("bills"), 10);
     if (record_lost) {
@@ -255,10 +258,9 @@ void TestStartupDialog::read_back_left_to_do_is_asked_about_at_start()
 
     MessageBoxWatcher dialog;
     dialog.answer = QStringLiteral("Read them back");
-    const std::unique_ptr<BillingApp> window = open_window(choose_shop_file());
+    const std::unique_ptr<BillingApp> window = open_window(choose_shop_file(), no_daily_copies);
 
     QVERIFY(window);
-    window->makes_daily_copies = false;
     QTRY_COMPARE(dialog.shown, 2);
     QCOMPARE(dialog.texts.first(), question);
     QCOMPARE(dialog.texts.last(), told);
@@ -266,7 +268,7 @@ void TestStartupDialog::read_back_left_to_do_is_asked_about_at_start()
     for (const QString& words : details)
         QVERIFY2(dialog.details.contains(words), qPrintable(dialog.details));
     QCOMPARE(count_rows("bills"), bills);
-    QVERIFY(unfinished_read_backs().empty());
+    QVERIFY(unfinished_read_backs(shop_file()).empty());
 }
 
 void TestStartupDialog::damaged_file_stays_as_it_is_when_the_shopkeeper_closes()
@@ -295,24 +297,22 @@ void TestStartupDialog::a_damaged_file_left_is_asked_about_no_more()
     TempHome home;
     shop_with_a_copy();
     damage_page(1);
-    const ReadBack begun = put_copy_in_place(*newest_copy(copies_folder()),
+    const ReadBack begun = put_copy_in_place(shop_file(), *newest_copy(shop_file().copies_folder),
                                              QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
     const QByteArray damaged = file_hash(begun.damaged_file);
 
     MessageBoxWatcher dialog;
     dialog.answer = QStringLiteral("Leave them out");
-    std::unique_ptr<BillingApp> window = open_window(choose_shop_file());
+    std::unique_ptr<BillingApp> window = open_window(choose_shop_file(), no_daily_copies);
     QVERIFY(window);
-    window->makes_daily_copies = false;
     QCOMPARE(dialog.shown, 1);
     QVERIFY2(dialog.details.contains(path_text(begun.damaged_file)), qPrintable(dialog.details));
     window.reset();
 
     // The next start asks nothing; the damaged file stays where it was, as it was.
     MessageBoxWatcher next;
-    window = open_window(choose_shop_file());
+    window = open_window(choose_shop_file(), no_daily_copies);
     QVERIFY(window);
-    window->makes_daily_copies = false;
     QCOMPARE(next.shown, 0);
     QCOMPARE(count_rows("bills"), 10);
     QCOMPARE(file_hash(begun.damaged_file), damaged);
@@ -331,18 +331,18 @@ void TestStartupDialog::only_a_copy_that_passes_its_check_is_offered()
     TempHome home;
     seed_bills(200, 2, "2026-12-15");
     const std::atomic<bool> never = false;
-    QCOMPARE(int(make_daily_copy(QDate(2026, 12, 15), never).result),
+    QCOMPARE(int(make_daily_copy(shop_file(), QDate(2026, 12, 15), never).result),
              int(CheckedCopy::Result::good));
     shop_with_a_copy();
     damage_page(1);
-    damage_middle_of(dated_copy_path(copies_folder(), QDate(2026, 12, 16)));
+    damage_middle_of(dated_copy_path(shop_file().copies_folder, QDate(2026, 12, 16)));
     if (every_copy_damaged)
-        damage_middle_of(dated_copy_path(copies_folder(), QDate(2026, 12, 15)));
+        damage_middle_of(dated_copy_path(shop_file().copies_folder, QDate(2026, 12, 15)));
     const QByteArray before = file_hash(DB_PATH);
 
     MessageBoxWatcher dialog;
     dialog.answer = QStringLiteral("Go on from the copy");
-    const std::unique_ptr<BillingApp> window = open_window(choose_shop_file());
+    const std::unique_ptr<BillingApp> window = open_window(choose_shop_file(), no_daily_copies);
     if (every_copy_damaged) {
         QVERIFY(!window);
         QCOMPARE(dialog.shown, 1);
@@ -353,7 +353,6 @@ void TestStartupDialog::only_a_copy_that_passes_its_check_is_offered()
         return;
     }
     QVERIFY(window);
-    window->makes_daily_copies = false;
     QTRY_COMPARE(dialog.shown, 2);
     QCOMPARE(dialog.texts.last(),
              QStringLiteral("Tillvane has gone on from the copy of 15-12-2026."));

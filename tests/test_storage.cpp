@@ -2,6 +2,7 @@
 #include "store/data_path.h"
 #include "store/database.h"
 #include "store/path_text.h"
+#include "store/schema.h"
 #include "store_support.h"
 
 #include <QFile>
@@ -46,7 +47,7 @@ void TestStorage::first_start_creates_folder_tables_and_default_settings()
              std::filesystem::perms::owner_all);
 #endif
 
-    init_db();
+    init_db(shop_file());
 
     auto db = fresh_connection();
     SQLite::Statement row(db, "SELECT id, name, phone, gst, currency FROM settings");
@@ -84,40 +85,40 @@ void TestStorage::first_start_creates_folder_tables_and_default_settings()
 void TestStorage::second_start_keeps_data_and_adds_no_settings_row()
 {
     TempHome home;
-    init_db();
+    init_db(shop_file());
     {
         auto db = fresh_connection(SQLite::OPEN_READWRITE);
         db.exec("UPDATE settings SET name = 'Corner Shop' WHERE id = 1");
         db.exec("INSERT INTO menu (item_name, price) VALUES ('Tea', 10)");
     }
-    init_db();
+    init_db(shop_file());
     QCOMPARE(count_rows("settings"), 1);
     QCOMPARE(count_rows("menu"), 1);
-    QCOMPARE(get_business_settings().name, QStringLiteral("Corner Shop"));
+    QCOMPARE(get_business_settings(shop_file()).name, QStringLiteral("Corner Shop"));
 }
 
 void TestStorage::settings_without_row_one_are_left_alone()
 {
     TempHome home;
-    init_db();
+    init_db(shop_file());
     {
         auto db = fresh_connection(SQLite::OPEN_READWRITE);
         db.exec("UPDATE settings SET id = 7, name = 'Elsewhere' WHERE id = 1");
     }
-    init_db();
+    init_db(shop_file());
     QCOMPARE(count_rows("settings"), 1);
-    QCOMPARE(get_business_settings(), BusinessInfo{});
+    QCOMPARE(get_business_settings(shop_file()), BusinessInfo{});
 }
 
 void TestStorage::stored_texts_come_back_as_they_are()
 {
     TempHome home;
-    init_db();
+    init_db(shop_file());
     {
         auto db = fresh_connection(SQLite::OPEN_READWRITE);
         db.exec("UPDATE settings SET name = '', currency = '' WHERE id = 1");
     }
-    QCOMPARE(get_business_settings(), (BusinessInfo{{}, {}, {}, {}}));
+    QCOMPARE(get_business_settings(shop_file()), (BusinessInfo{{}, {}, {}, {}}));
 
     // Every code point comes back as stored, a leading U+FEFF included.
     {
@@ -125,14 +126,14 @@ void TestStorage::stored_texts_come_back_as_they_are()
         db.exec("UPDATE settings SET name = char(65279) || 'Shop', phone = char(65279), "
                 "gst = char(65279, 65279), currency = char(65279) || '$' WHERE id = 1");
     }
-    QCOMPARE(get_business_settings(),
+    QCOMPARE(get_business_settings(shop_file()),
              (BusinessInfo{QStringLiteral("\uFEFFShop"), QStringLiteral("\uFEFF"),
                            QStringLiteral("\uFEFF\uFEFF"), QStringLiteral("\uFEFF$")}));
 
     // Without the database at all, the read fails: the defaults are never taken for settings
     // that could not be read.
     QVERIFY(QFile::remove(QString::fromStdString(DB_PATH.string())));
-    QVERIFY_THROWS_EXCEPTION(std::exception, get_business_settings());
+    QVERIFY_THROWS_EXCEPTION(std::exception, get_business_settings(shop_file()));
 }
 
 void TestStorage::file_at_folder_path_fails_when_opened()
@@ -147,7 +148,7 @@ void TestStorage::file_at_folder_path_fails_when_opened()
     QCOMPARE(path_text(get_data_path("business_data.db")),
              QDir::toNativeSeparators(folder + QStringLiteral("/business_data.db")));
     QVERIFY(QFileInfo(folder).isFile());
-    QVERIFY_THROWS_EXCEPTION(SQLite::Exception, init_db());
+    QVERIFY_THROWS_EXCEPTION(SQLite::Exception, init_db(shop_file()));
 }
 
 #ifdef Q_OS_UNIX
@@ -160,7 +161,7 @@ void TestStorage::existing_folder_keeps_its_mode()
                         std::filesystem::perms::group_exec;
     std::filesystem::permissions(folder, shared);
     QCOMPARE(get_data_path("business_data.db"), DB_PATH);
-    init_db();
+    init_db(shop_file());
     QCOMPARE(std::filesystem::status(folder).permissions(), shared);
 }
 
@@ -210,7 +211,7 @@ void TestStorage::the_data_folder_is_hidden_as_a_dot_folder_is_on_linux()
     QVERIFY(attributes & FILE_ATTRIBUTE_DIRECTORY);
     QVERIFY(attributes & FILE_ATTRIBUTE_HIDDEN);
     // The shop's file inside it is not hidden: a shopkeeper who opens the folder sees it.
-    init_db();
+    init_db(shop_file());
     QVERIFY(!(GetFileAttributesW(DB_PATH.c_str()) & FILE_ATTRIBUTE_HIDDEN));
 }
 #endif

@@ -1,24 +1,27 @@
 #include "test_support.h"
 
 #include "app/prepare_process.h"
+#include "receipt/receipt_text.h"
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
-std::unique_ptr<BillingApp> new_app()
+std::unique_ptr<BillingApp> new_app(BillingAppOptions options)
 {
     prepare_process();
-    return std::make_unique<BillingApp>();
+    return std::make_unique<BillingApp>(shop_file(), std::move(options));
 }
 
-std::unique_ptr<BillingApp> start_app(DailyCopy copy)
+std::unique_ptr<BillingApp> start_app(BillingAppOptions options)
 {
-    auto app = new_app();
-    app->makes_daily_copies = copy == DailyCopy::made;
+    const bool copies = options.makes_daily_copies;
+    auto app = new_app(std::move(options));
     QSignalSpy copied(app.get(), &BillingApp::day_copied);
     app->show();
     if (!QTest::qWaitFor(
@@ -29,9 +32,64 @@ std::unique_ptr<BillingApp> start_app(DailyCopy copy)
     // it is there, as a cashier's first sale comes a while after the program is up.
     // Waited for by polling: a window closed earlier in the process ended the event loop, and
     // Qt 6.4 then returns from every new QEventLoop at once (QSignalSpy::wait among them).
-    if (copy == DailyCopy::made && !QTest::qWaitFor([&] { return !copied.isEmpty(); }, 10000))
+    if (copies && !QTest::qWaitFor([&] { return !copied.isEmpty(); }, 10000))
         qFatal("the day's copy was not made");
     return app;
+}
+
+namespace {
+
+template <typename Screen> Screen& screen_in(const QWidget& window)
+{
+    auto* screen = window.findChild<Screen*>();
+    if (!screen)
+        qFatal("the window has no such screen");
+    return *screen;
+}
+
+} // namespace
+
+BillingScreen& billing_screen(const QWidget& window)
+{
+    return screen_in<BillingScreen>(window);
+}
+
+ItemsScreen& items_screen(const QWidget& window)
+{
+    return screen_in<ItemsScreen>(window);
+}
+
+HistoryScreen& history_screen(const QWidget& window)
+{
+    return screen_in<HistoryScreen>(window);
+}
+
+SettingsScreen& settings_screen(const QWidget& window)
+{
+    return screen_in<SettingsScreen>(window);
+}
+
+namespace {
+
+QStringList heading_of(const QString& receipt)
+{
+    const QStringList lines = receipt.trimmed().split(QLatin1Char('\n'));
+    // The total line with its currency, its amount left out.
+    QString total = lines.last();
+    total.remove(QRegularExpression(QStringLiteral("[0-9.,]+$")));
+    return lines.mid(0, 3) << total;
+}
+
+} // namespace
+
+QStringList shown_heading(const BillingApp& app)
+{
+    return heading_of(named<ReceiptPreview>(app, "preview_box")->toPlainText());
+}
+
+QStringList receipt_heading(const BusinessInfo& business)
+{
+    return heading_of(receipt_text(business, {}, QDateTime::currentDateTime()));
 }
 
 QString status_line_text(const BillingApp& app)

@@ -2,8 +2,12 @@
 
 #include "app/billing_app.h"
 #include "billing/bill_lines_model.h"
+#include "billing/billing_screen.h"
 #include "billing/receipt_preview.h"
+#include "screens/history_screen.h"
+#include "screens/items_screen.h"
 #include "screens/record_table_model.h"
+#include "screens/settings_screen.h"
 #include "store_support.h"
 #include "widget_support.h"
 
@@ -29,14 +33,25 @@
 
 class QAbstractItemModel;
 
-// The program's window, made as the program makes it (the process prepared first), not yet
-// shown.
-std::unique_ptr<BillingApp> new_app();
-// The program as a user starts it: constructed, shown, and its first preview drawn.
-// Whether the window makes its daily copy of the file; tests that count every read and write of
-// the file do without.
-enum class DailyCopy { made, not_made };
-std::unique_ptr<BillingApp> start_app(DailyCopy copy = DailyCopy::made);
+// The program's window on the test home's shop file, made as the program makes it (the process
+// prepared first), not yet shown.
+std::unique_ptr<BillingApp> new_app(BillingAppOptions options = {});
+// The program as a user starts it: constructed, shown, and its first preview drawn, and where
+// it makes daily copies, the day's copy made. Tests that count every read and write of the file
+// do without the copies.
+std::unique_ptr<BillingApp> start_app(BillingAppOptions options = {});
+inline const BillingAppOptions no_daily_copies{.makes_daily_copies = false};
+
+// The window's screens, found in it as a user finds them.
+BillingScreen& billing_screen(const QWidget& window);
+ItemsScreen& items_screen(const QWidget& window);
+HistoryScreen& history_screen(const QWidget& window);
+SettingsScreen& settings_screen(const QWidget& window);
+
+// What heads the receipt preview, and the currency of its total: the shop's settings the window
+// holds, shown, the same as receipt_heading gives for those settings.
+QStringList shown_heading(const BillingApp& app);
+QStringList receipt_heading(const BusinessInfo& business);
 
 // What the window's status line says, when the eye and a screen reader find the same; otherwise
 // both, so that a comparison fails.

@@ -72,8 +72,8 @@ void TestTranslations::the_window_speaks_the_desktops_language()
                     QStringLiteral("Settings Saved"),
                     QStringLiteral("OK")};
     TempHome home;
-    auto app = start_app(DailyCopy::not_made);
-    app->today = [] { return QDate(2026, 12, 17); };
+    auto app =
+        start_app({.today = [] { return QDate(2026, 12, 17); }, .makes_daily_copies = false});
     // An empty catalogue says where to begin, in the desktop's language, and so do the tabs,
     // the buttons and the takings.
     QTRY_COMPARE(named<QComboBox>(*app, "item_dropdown")->accessibleDescription(), words.hint);
@@ -123,7 +123,7 @@ void TestTranslations::no_word_of_the_program_is_left_in_english()
         QSKIP("the desktop's language is English");
     TempHome home;
     seed_menu({{QStringLiteral("Tea"), 10}});
-    auto app = start_app(DailyCopy::not_made);
+    auto app = start_app(no_daily_copies);
     ring_up(*app, QStringLiteral("Tea"), QStringLiteral("2"));
     QStringList left;
     for (const char* screen : {"billing", "menu", "history", "settings"}) {
@@ -146,7 +146,7 @@ void TestTranslations::the_folder_chooser_speaks_the_desktops_language()
         : language == u"ta" ? QStringList{QStringLiteral("தேர்ந்தெடு"), QStringLiteral("ரத்துசெய்")}
                             : QStringList{QStringLiteral("&Choose"), QStringLiteral("Cancel")};
     TempHome home;
-    auto app = start_app(DailyCopy::not_made);
+    auto app = start_app(no_daily_copies);
     app->select_frame(QStringLiteral("settings"));
     QStringList shown;
     QStringList button_texts;
@@ -192,7 +192,7 @@ void TestTranslations::a_sale_is_stored_and_previewed_alike_in_every_language()
 {
     TempHome home;
     seed_menu({{QStringLiteral("मसाला चाय"), 12.5}});
-    auto app = start_app(DailyCopy::not_made);
+    auto app = start_app(no_daily_copies);
     ring_up(*app, QStringLiteral("मसाला चाय"), QStringLiteral("2"));
     // The customer's receipt keeps its own words, digits and columns.
     const QStringList receipt =
@@ -335,7 +335,7 @@ void TestTranslations::names_in_devanagari_and_tamil_draw_as_letters()
     QFETCH(bool, drawn);
     TempHome home;
     seed_menu({{name, 40}});
-    auto app = start_app(DailyCopy::not_made);
+    auto app = start_app(no_daily_copies);
     ring_up(*app, name, QStringLiteral("1"));
     const auto* table = named<QTableView>(*app, "bill_tree");
     QCOMPARE(cell(table->model(), 0, 0), name);

@@ -1,6 +1,7 @@
 #include "widget_support.h"
 
 #include "store/database.h"
+#include "store/schema.h"
 #include "widgets/translations.h"
 
 #include <QAbstractButton>
@@ -249,7 +250,7 @@ ScreenHost::ScreenHost()
 {
     // The words the program would show on this desktop.
     install_translations(QLocale::system());
-    init_db();
+    init_db(shop_file());
 }
 
 ScreenHost::~ScreenHost()

@@ -2,6 +2,7 @@
 
 #include "store/data_path.h"
 #include "store/database.h"
+#include "store/schema.h"
 #include "x_server.h"
 
 #include <QProcess>
@@ -144,9 +145,9 @@ void fill_catalogue(const QString& home, std::int64_t count)
 {
     const std::filesystem::path folder = std::filesystem::path(home.toStdString()) / ".tillvane";
     std::filesystem::create_directories(folder);
-    DB_PATH = folder / "business_data.db";
-    init_db();
-    SQLite::Database db(DB_PATH.string(), SQLite::OPEN_READWRITE);
+    const ShopFile shop(folder / "business_data.db");
+    init_db(shop);
+    SQLite::Database db(shop.DB_PATH.string(), SQLite::OPEN_READWRITE);
     SQLite::Transaction transaction(db);
     SQLite::Statement insert(db, "INSERT INTO menu (item_name, price) VALUES (?, ?)");
     for (std::int64_t item = 0; item < count; ++item) {

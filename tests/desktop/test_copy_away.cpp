@@ -59,8 +59,9 @@ void TestCopyAway::bills_go_to_the_folder_chosen()
              qPrintable(told.details));
     QTRY_VERIFY(!QApplication::activeModalWidget());
 
-    const QString copy = stick + QStringLiteral("/business_data-%1.db")
-                                     .arg(app->today().toString(QStringLiteral("yyyy-MM-dd")));
+    const QString copy =
+        stick + QStringLiteral("/business_data-%1.db")
+                    .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
     QTRY_VERIFY_WITH_TIMEOUT(status_line_text(*app).startsWith(QStringLiteral("Copied")), 10000);
     QVERIFY2(status_line_text(*app).startsWith(QStringLiteral("Copied the bills to ") + copy +
                                                QStringLiteral(" (")),

@@ -263,13 +263,13 @@ public:
                 break;
         }
         key("Return");
-        QTRY_COMPARE(app_.bill_item_var(), line.name);
+        QTRY_COMPARE(billing_screen(app_).bill_item_var(), line.name);
         QTRY_VERIFY(qty_->hasFocus());
         if (qty_->text() != QString::number(line.qty))
             key_in(QString::number(line.qty));
-        const std::size_t lines = app_.current_bill_items().size();
+        const std::size_t lines = billing_screen(app_).current_bill_items().size();
         key("Return");
-        QTRY_COMPARE(app_.current_bill_items().size(), lines + 1);
+        QTRY_COMPARE(billing_screen(app_).current_bill_items().size(), lines + 1);
     }
 
     // Ctrl+S, and Enter on "Bill Saved" once it has the keyboard. The confirmation waits inside
@@ -282,7 +282,7 @@ public:
         key("s", true);
         QTRY_COMPARE(confirmation.shown, 1);
         saving_keys += keys - before;
-        QTRY_VERIFY(app_.current_bill_items().empty());
+        QTRY_VERIFY(billing_screen(app_).current_bill_items().empty());
     }
 
 private:

@@ -52,14 +52,14 @@ bool tab_to(XDesktop& desktop, const QWidget* widget)
 // Types an item and a quantity, each ended with Enter, as at the counter.
 void ring_up_by_keys(XDesktop& desktop, BillingApp& app, const QString& name, const QString& qty)
 {
-    const std::size_t lines = app.current_bill_items().size();
+    const std::size_t lines = billing_screen(app).current_bill_items().size();
     QTRY_VERIFY(named<QComboBox>(app, "item_dropdown")->hasFocus());
     desktop.type(name);
     desktop.key("Return");
     QTRY_VERIFY(named<QLineEdit>(app, "bill_qty_entry")->hasFocus());
     desktop.type(qty);
     desktop.key("Return");
-    QTRY_COMPARE(app.current_bill_items().size(), lines + 1);
+    QTRY_COMPARE(billing_screen(app).current_bill_items().size(), lines + 1);
 }
 
 QStringList visible_controls(const BillingApp& app)
@@ -169,8 +169,8 @@ void TestDesktop::one_click_acts_while_suggestions_are_open()
     desktop_->type(QStringLiteral("Tea"));
     QTRY_VERIFY(suggestions->isVisible());
     desktop_->click(button(app.get(), QStringLiteral("Add")));
-    QTRY_COMPARE(app->current_bill_items().size(), std::size_t{1});
-    QCOMPARE(app->current_bill_items().front().name, QStringLiteral("Tea"));
+    QTRY_COMPARE(billing_screen(*app).current_bill_items().size(), std::size_t{1});
+    QCOMPARE(billing_screen(*app).current_bill_items().front().name, QStringLiteral("Tea"));
     QVERIFY(!suggestions->isVisible());
 
     desktop_->click(named<QComboBox>(*app, "item_dropdown")->lineEdit());
@@ -194,7 +194,7 @@ void TestDesktop::suggestions_keep_their_keys()
     QTRY_VERIFY(suggestions->isVisible());
     desktop_->key("Escape");
     QTRY_VERIFY(!suggestions->isVisible());
-    QCOMPARE(app->bill_item_var(), QStringLiteral("dos"));
+    QCOMPARE(billing_screen(*app).bill_item_var(), QStringLiteral("dos"));
 
     desktop_->type(QStringLiteral("a"));
     QTRY_VERIFY(suggestions->isVisible());
@@ -203,14 +203,14 @@ void TestDesktop::suggestions_keep_their_keys()
     desktop_->key("Up");
     desktop_->key("Down");
     QTRY_COMPARE(suggestions->currentIndex().row(), 1);
-    QCOMPARE(app->bill_item_var(), QStringLiteral("dosa"));
+    QCOMPARE(billing_screen(*app).bill_item_var(), QStringLiteral("dosa"));
     desktop_->key("Return");
-    QTRY_COMPARE(app->bill_item_var(), QStringLiteral("Plain Dosa"));
+    QTRY_COMPARE(billing_screen(*app).bill_item_var(), QStringLiteral("Plain Dosa"));
     QTRY_VERIFY(named<QLineEdit>(*app, "bill_qty_entry")->hasFocus());
     desktop_->type(QStringLiteral("2"));
     desktop_->key("Return");
-    QTRY_COMPARE(app->current_bill_items().size(), std::size_t{1});
-    QCOMPARE(app->current_bill_items().front().qty, 2);
+    QTRY_COMPARE(billing_screen(*app).current_bill_items().size(), std::size_t{1});
+    QCOMPARE(billing_screen(*app).current_bill_items().front().qty, 2);
 }
 
 void TestDesktop::suggestions_show_long_names_whole()
@@ -306,17 +306,17 @@ void TestDesktop::next_sale_replaces_the_old_name()
         desktop_->click(screen_button(*app, QStringLiteral("billing")));
     } else {
         desktop_->click(button(app.get(), ended_by));
-        QTRY_VERIFY(app->current_bill_items().empty());
+        QTRY_VERIFY(billing_screen(*app).current_bill_items().empty());
     }
     QTRY_VERIFY(app->isActiveWindow());
     QTRY_VERIFY(named<QComboBox>(*app, "item_dropdown")->hasFocus());
     desktop_->type(QStringLiteral("Coffee"));
-    QTRY_COMPARE(app->bill_item_var(), QStringLiteral("Coffee"));
-    const std::size_t lines = app->current_bill_items().size();
+    QTRY_COMPARE(billing_screen(*app).bill_item_var(), QStringLiteral("Coffee"));
+    const std::size_t lines = billing_screen(*app).current_bill_items().size();
     desktop_->key("Return");
     desktop_->key("Return");
-    QTRY_COMPARE(app->current_bill_items().size(), lines + 1);
-    QCOMPARE(app->current_bill_items().back().name, QStringLiteral("Coffee"));
+    QTRY_COMPARE(billing_screen(*app).current_bill_items().size(), lines + 1);
+    QCOMPARE(billing_screen(*app).current_bill_items().back().name, QStringLiteral("Coffee"));
 }
 
 void TestDesktop::enter_presses_the_focused_button_data()
@@ -368,12 +368,12 @@ void TestDesktop::enter_presses_the_focused_button()
     QVERIFY(tab_to(*desktop_, target));
     desktop_->key(key.toLatin1().constData());
     if (pushed == QLatin1String("add_button")) {
-        QTRY_COMPARE(app->current_bill_items().size(), std::size_t{2});
+        QTRY_COMPARE(billing_screen(*app).current_bill_items().size(), std::size_t{2});
     } else if (pushed == QLatin1String("print_save_button")) {
         QTRY_COMPARE(count_rows("bills"), 1LL);
         QTRY_COMPARE(confirmations.text, QStringLiteral("Bill Saved"));
     } else if (pushed == QLatin1String("clear_button")) {
-        QTRY_VERIFY(app->current_bill_items().empty());
+        QTRY_VERIFY(billing_screen(*app).current_bill_items().empty());
     } else if (pushed == QLatin1String("menu_save_button")) {
         QTRY_COMPARE(count_rows("menu"), 2LL);
     } else if (pushed == QLatin1String("settings_save_button")) {

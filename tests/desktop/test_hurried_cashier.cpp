@@ -128,8 +128,8 @@ void TestHurriedCashier::every_line_bills_what_was_typed_for_it()
     const auto business = settings_as_stored();
     XDesktop desktop;
     around.window.resize(1100, 700);
-    auto* screen =
-        around.show(new BillingScreen(around.actions, around.announcer, business, &around.window));
+    auto* screen = around.show(
+        new BillingScreen(shop_file(), around.actions, around.announcer, business, &around.window));
     screen->refresh_dropdown();
     screen->update_bill_preview();
     // As the program's window does, the host asks for the keyboard: without a window manager

@@ -101,11 +101,11 @@ void TestLanguages::every_screen_and_confirmation_speaks_the_desktops_language()
     desktop_->key("Return");
     desktop_->type(QStringLiteral("2"));
     desktop_->key("Return");
-    QTRY_COMPARE(app->current_bill_items().size(), std::size_t{1});
+    QTRY_COMPARE(billing_screen(*app).current_bill_items().size(), std::size_t{1});
     look();
     desktop_->key("s", false, true);
     QTRY_COMPARE(boxes.shown, 3);
-    QTRY_VERIFY(app->current_bill_items().empty());
+    QTRY_VERIFY(billing_screen(*app).current_bill_items().empty());
 
     // History with the bill, and Settings saved.
     desktop_->key("3", false, true);
@@ -162,9 +162,10 @@ void TestLanguages::the_shops_names_are_rung_up_by_latin_letters()
         desktop_->key("Return");
         QTRY_VERIFY(named<QComboBox>(*app, "item_dropdown")->hasFocus());
     }
-    QTRY_COMPARE(app->current_bill_items().size(), std::size_t{2});
+    QTRY_COMPARE(billing_screen(*app).current_bill_items().size(), std::size_t{2});
     for (std::size_t line = 0; line < 2; ++line)
-        QCOMPARE(app->current_bill_items()[line].name, typed_and_billed[line].second);
+        QCOMPARE(billing_screen(*app).current_bill_items()[line].name,
+                 typed_and_billed[line].second);
     desktop_->key("s", false, true);
     QTRY_COMPARE(boxes.shown, 1);
     auto db = fresh_connection();
@@ -203,9 +204,9 @@ void TestLanguages::the_keys_act_on_the_languages_own_keyboard_layout()
     auto app = start_on_desktop();
     // The language's layout types: a key gives its letter.
     desktop_->press_code(save_key);
-    QTRY_VERIFY(!app->bill_item_var().isEmpty());
-    QVERIFY2(app->bill_item_var().front().script() != QChar::Script_Latin,
-             qPrintable(app->bill_item_var()));
+    QTRY_VERIFY(!billing_screen(*app).bill_item_var().isEmpty());
+    QVERIFY2(billing_screen(*app).bill_item_var().front().script() != QChar::Script_Latin,
+             qPrintable(billing_screen(*app).bill_item_var()));
     const char* frames[] = {"billing_frame", "menu_frame", "history_frame", "settings_frame"};
     for (const int screen : {1, 2, 3, 0}) {
         desktop_->press_code(screen_keys[static_cast<std::size_t>(screen)], false, true);

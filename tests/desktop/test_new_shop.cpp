@@ -15,7 +15,7 @@ namespace {
 QString current_lines(const BillingApp& app)
 {
     QStringList lines;
-    for (const BillLine& line : app.current_bill_items())
+    for (const BillLine& line : billing_screen(app).current_bill_items())
         lines << QStringLiteral("%1 x%2").arg(line.name).arg(line.qty);
     return lines.join(u';');
 }
@@ -161,7 +161,7 @@ void TestNewShop::settings_and_prices_changed_by_keys_across_a_restart()
     QTRY_VERIFY(named<QComboBox>(*app, "item_dropdown")->hasFocus());
     line(QStringLiteral("Tea"), QStringLiteral("2"));
     QTRY_COMPARE(current_lines(*app), QStringLiteral("Tea x2"));
-    QCOMPARE(app->current_bill_items().front().price, 15.0);
+    QCOMPARE(billing_screen(*app).current_bill_items().front().price, 15.0);
 
     // A click on Add mid-sale leaves the keyboard in the item box, the last name selected.
     desktop_->click(named<QPushButton>(*app, "add_button"));

@@ -151,7 +151,7 @@ void TestScreenReader::keyboard_sale_is_heard_whole()
     QVERIFY(orca.hears(QStringLiteral("Item editable combo box.")));
     QVERIFY(orca.hears(QStringLiteral("tea")));
     QVERIFY(!orca.heard(QStringLiteral("quantity")));
-    QCOMPARE(app->current_bill_items().size(), std::size_t{1});
+    QCOMPARE(billing_screen(*app).current_bill_items().size(), std::size_t{1});
     orca.print();
 
     orca.mark("Tab");
@@ -269,7 +269,7 @@ void TestScreenReader::keyboard_sale_is_heard_whole()
     orca.mark("Enter (the chosen name)");
     desktop.key("Return");
     QVERIFY(orca.hears(QStringLiteral("Coffee")));
-    QTRY_COMPARE(app->bill_item_var(), QStringLiteral("Coffee"));
+    QTRY_COMPARE(billing_screen(*app).bill_item_var(), QStringLiteral("Coffee"));
     orca.print();
 }
 

@@ -92,9 +92,9 @@ void TestTypeAhead::keys_after_a_screen_shortcut()
         desktop_->type(QStringLiteral("3"));
         press_key(*desktop_, "Return");
     });
-    QTRY_COMPARE(app->current_bill_items().size(), std::size_t{1});
-    QCOMPARE(app->current_bill_items().front().name, QStringLiteral("Tea"));
-    QCOMPARE(app->current_bill_items().front().qty, 3);
+    QTRY_COMPARE(billing_screen(*app).current_bill_items().size(), std::size_t{1});
+    QCOMPARE(billing_screen(*app).current_bill_items().front().name, QStringLiteral("Tea"));
+    QCOMPARE(billing_screen(*app).current_bill_items().front().qty, 3);
 }
 
 void TestTypeAhead::keys_after_a_sidebar_click()
@@ -120,7 +120,7 @@ void TestTypeAhead::keys_after_a_closing_confirmation()
         press_key(*desktop_, "Return");
         press_key(*desktop_, "Return");
     });
-    QTRY_COMPARE(app->current_bill_items().size(), std::size_t{1});
+    QTRY_COMPARE(billing_screen(*app).current_bill_items().size(), std::size_t{1});
 
     // Enter on "Bill Saved" and the next sale's first line at once. The confirmation waits
     // inside Ctrl+S, so the keys are sent from the event loop once it is up, and not waited for
@@ -137,9 +137,9 @@ void TestTypeAhead::keys_after_a_closing_confirmation()
     };
     press_key(*desktop_, "s", true);
     QTRY_COMPARE(confirmation.shown, 1);
-    QTRY_COMPARE(app->current_bill_items().size(), std::size_t{1});
-    QCOMPARE(app->current_bill_items().front().name, QStringLiteral("Coffee"));
-    QCOMPARE(app->current_bill_items().front().qty, 2);
+    QTRY_COMPARE(billing_screen(*app).current_bill_items().size(), std::size_t{1});
+    QCOMPARE(billing_screen(*app).current_bill_items().front().name, QStringLiteral("Coffee"));
+    QCOMPARE(billing_screen(*app).current_bill_items().front().qty, 2);
     QCOMPARE(count_rows("bills"), 1);
 }
 
@@ -176,9 +176,10 @@ void TestTypeAhead::sales_typed_without_a_pause_on_a_busy_machine()
     });
     // Generous: on two loaded cores each sale takes a few hundred milliseconds.
     QTRY_COMPARE_WITH_TIMEOUT(confirmation.shown, sales, 60000);
-    QTRY_COMPARE_WITH_TIMEOUT(app->current_bill_items().size(), std::size_t{1}, 20000);
-    QCOMPARE(app->current_bill_items().front().name, QStringLiteral("Coffee"));
-    QCOMPARE(app->current_bill_items().front().qty, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(billing_screen(*app).current_bill_items().size(), std::size_t{1},
+                              20000);
+    QCOMPARE(billing_screen(*app).current_bill_items().front().name, QStringLiteral("Coffee"));
+    QCOMPARE(billing_screen(*app).current_bill_items().front().qty, 2);
 
     auto db = fresh_connection();
     SQLite::Statement lines(db, "SELECT b.bill_id, i.item_name, i.qty FROM bills b "
@@ -217,9 +218,10 @@ void TestTypeAhead::keys_from_the_moment_the_window_appears()
         desktop_->type(QStringLiteral("3"));
         press_key(*desktop_, "Return");
     });
-    QTRY_COMPARE_WITH_TIMEOUT(app->current_bill_items().size(), std::size_t{1}, 20000);
-    QCOMPARE(app->current_bill_items().front().name, QStringLiteral("Tea"));
-    QCOMPARE(app->current_bill_items().front().qty, 3);
+    QTRY_COMPARE_WITH_TIMEOUT(billing_screen(*app).current_bill_items().size(), std::size_t{1},
+                              20000);
+    QCOMPARE(billing_screen(*app).current_bill_items().front().name, QStringLiteral("Tea"));
+    QCOMPARE(billing_screen(*app).current_bill_items().front().qty, 3);
 }
 
 QTEST_MAIN(TestTypeAhead)

@@ -328,8 +328,10 @@ QString mismatch_in_script(std::span<const std::uint8_t> script)
     }
     const std::size_t catalogue_rows = names.size();
 
+    // Names stored since are added as text: bytes that are not UTF-8 are stored as U+FFFD.
+    TextRows added;
     NameMatcher matcher;
-    matcher.follow(&catalogue);
+    matcher.follow(&catalogue, &added);
     std::size_t indexed = 0;
     std::vector<NameSale> sales;
     QString typed;
@@ -364,9 +366,8 @@ QString mismatch_in_script(std::span<const std::uint8_t> script)
         }
         case 6: {
             names.push_back(next_name(reader, names));
-            matcher.add_name(text_of(names.back()));
-            // A name is added as text: bytes that are not UTF-8 are stored as U+FFFD.
             names.back() = text_of(names.back()).toStdString();
+            added.append(names.back().data(), names.back().size());
             steps += QStringLiteral(" add \"%1\"").arg(text_of(names.back()));
             break;
         }
