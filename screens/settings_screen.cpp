@@ -36,7 +36,38 @@ SettingsScreen::SettingsScreen(ShopFile shop, ActionRunner& actions,
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    layout->addSpacing(10);
+    layout->addWidget(make_form(), 0, Qt::AlignHCenter);
+    layout->addSpacing(10);
+    show_stored_settings();
 
+    //: The button that stores the settings.
+    auto* save_button = actions.new_button(screens::Tr::tr("Save Settings"), this,
+                                           Action::update_settings, [this] { update_settings(); });
+    save_button->setObjectName(QStringLiteral("settings_save_button"));
+    give_shortcut(save_button, screens::Tr::tr("Save Settings"), QKeySequence::Save);
+    layout->addSpacing(20);
+    layout->addWidget(save_button, 0, Qt::AlignHCenter);
+    layout->addSpacing(20);
+    auto* copy_button = actions.new_button(screens::Tr::tr("Copy the bills to…"), this,
+                                           Action::copy_bills_to, [this] { copy_bills_to(); });
+    copy_button->setObjectName(QStringLiteral("settings_copy_button"));
+    layout->addWidget(copy_button, 0, Qt::AlignHCenter);
+    layout->addSpacing(20);
+    layout->addStretch(1);
+
+    // Enter walks down the form; in the currency box it saves.
+    connect(s_name, &QLineEdit::returnPressed, this,
+            [this] { s_phone->setFocus(Qt::OtherFocusReason); });
+    connect(s_phone, &QLineEdit::returnPressed, this,
+            [this] { s_gst->setFocus(Qt::OtherFocusReason); });
+    connect(s_gst, &QLineEdit::returnPressed, this,
+            [this] { s_curr->setFocus(Qt::OtherFocusReason); });
+    connect(s_curr->lineEdit(), &QLineEdit::returnPressed, save_button, &QPushButton::click);
+}
+
+QWidget* SettingsScreen::make_form()
+{
     // Each box has its words beside it: once the form shows the stored settings, no
     // placeholder says what a box is for.
     auto* form = new QWidget(this);
@@ -76,34 +107,7 @@ SettingsScreen::SettingsScreen(ShopFile shop, ActionRunner& actions,
     s_curr->addItems({QStringLiteral("\u20B9"), QStringLiteral("$"), QStringLiteral("\u20AC"),
                       QStringLiteral("\u00A3")});
     add_row(s_curr, screens::Tr::tr("Currency"));
-    layout->addSpacing(10);
-    layout->addWidget(form, 0, Qt::AlignHCenter);
-    layout->addSpacing(10);
-    show_stored_settings();
-
-    //: The button that stores the settings.
-    auto* save_button = actions.new_button(screens::Tr::tr("Save Settings"), this,
-                                           Action::update_settings, [this] { update_settings(); });
-    save_button->setObjectName(QStringLiteral("settings_save_button"));
-    give_shortcut(save_button, screens::Tr::tr("Save Settings"), QKeySequence::Save);
-    layout->addSpacing(20);
-    layout->addWidget(save_button, 0, Qt::AlignHCenter);
-    layout->addSpacing(20);
-    auto* copy_button = actions.new_button(screens::Tr::tr("Copy the bills to…"), this,
-                                           Action::copy_bills_to, [this] { copy_bills_to(); });
-    copy_button->setObjectName(QStringLiteral("settings_copy_button"));
-    layout->addWidget(copy_button, 0, Qt::AlignHCenter);
-    layout->addSpacing(20);
-    layout->addStretch(1);
-
-    // Enter walks down the form; in the currency box it saves.
-    connect(s_name, &QLineEdit::returnPressed, this,
-            [this] { s_phone->setFocus(Qt::OtherFocusReason); });
-    connect(s_phone, &QLineEdit::returnPressed, this,
-            [this] { s_gst->setFocus(Qt::OtherFocusReason); });
-    connect(s_gst, &QLineEdit::returnPressed, this,
-            [this] { s_curr->setFocus(Qt::OtherFocusReason); });
-    connect(s_curr->lineEdit(), &QLineEdit::returnPressed, save_button, &QPushButton::click);
+    return form;
 }
 
 void SettingsScreen::update_settings()

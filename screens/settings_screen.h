@@ -45,6 +45,9 @@ signals:
     void copy_wanted(const std::filesystem::path& folder);
 
 private:
+    // The form of the four boxes, each with its words beside it.
+    QWidget* make_form();
+
     ActionRunner& actions_;
     const ShopFile shop_;
     std::shared_ptr<const ShopSettings> settings_;

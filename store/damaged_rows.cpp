@@ -58,72 +58,89 @@ public:
     {
     }
 
-    RowsWalked run(std::int64_t first, const std::function<void(const SQLite::Statement&)>& take)
+    using Take = std::function<void(const SQLite::Statement&)>;
+
+    RowsWalked run(std::int64_t first, const Take& take)
     {
+        last_read_ = first - 1;
         std::optional<std::int64_t> next = first;
-        // After a damaged stretch, the last number read before it.
-        std::optional<std::int64_t> stretch_after;
-        std::int64_t last_read = first - 1;
         while (next) {
-            bool damaged = false;
-            scan_.tryReset();
-            scan_.bind(1, *next);
-            for (;;) {
-                if (!step(scan_)) {
-                    damaged = true;
-                    break;
-                }
-                if (!scan_.hasRow())
-                    break;
-                const std::int64_t number = scan_.getColumn(0).getInt64();
-                if (number < *next) { // pages out of order
-                    damaged = true;
-                    break;
-                }
-                if (stretch_after)
-                    count_stretch(*stretch_after, number);
-                stretch_after.reset();
-                take(scan_);
-                ++walked_.rows;
-                last_read = number;
-                if (number == highest_number)
-                    return walked_;
-                next = number + 1;
-            }
-            if (!damaged)
+            const ScanEnd end = scan_from(*next, take);
+            if (!end.damaged)
                 break;
-            if (!stretch_after) {
-                ++walked_.stretches;
-                stretch_after = last_read;
-            }
-            const std::optional<std::int64_t> reads = readable_after(*next);
-            // Close by, each number between is looked up by itself: a row on a page between
-            // two damaged ones, or one a damaged page still holds in the wrong place, is found
-            // so.
-            const std::int64_t until = reads ? *reads
-                                             : (last_read > highest_number - gap_looked_through
-                                                    ? highest_number
-                                                    : last_read + gap_looked_through);
-            if (until - last_read <= gap_looked_through) {
-                for (std::int64_t number = last_read + 1; number < until; ++number) {
-                    check_limits();
-                    if (!read_by_itself(number))
-                        continue;
-                    count_stretch(*stretch_after, number);
-                    take(one_);
-                    ++walked_.rows;
-                    last_read = number;
-                    stretch_after = number;
-                }
-            }
-            next = reads;
+            next = past_damage(end.next, take);
         }
-        if (stretch_after)
+        if (stretch_after_)
             walked_.end_unreadable = true;
         return walked_;
     }
 
 private:
+    // Where a scan in number order stopped: at the table's end, or at damage, where `next` is
+    // the number the damage was met at.
+    struct ScanEnd {
+        bool damaged = false;
+        std::int64_t next = 0;
+    };
+
+    // Hands `take` the rows numbered from `from` on, in order, until the table ends or a page
+    // cannot be read.
+    ScanEnd scan_from(std::int64_t from, const Take& take)
+    {
+        std::int64_t next = from;
+        scan_.tryReset();
+        scan_.bind(1, from);
+        for (;;) {
+            if (!step(scan_))
+                return {true, next};
+            if (!scan_.hasRow())
+                return {false, next};
+            const std::int64_t number = scan_.getColumn(0).getInt64();
+            if (number < next) // pages out of order
+                return {true, next};
+            if (stretch_after_)
+                count_stretch(*stretch_after_, number);
+            stretch_after_.reset();
+            take(scan_);
+            ++walked_.rows;
+            last_read_ = number;
+            if (number == highest_number)
+                return {false, next};
+            next = number + 1;
+        }
+    }
+
+    // Counts the damaged stretch met at `failing`, hands `take` each row close by that reads by
+    // itself, and returns the number from which the table reads in order again, or none where
+    // it never does.
+    std::optional<std::int64_t> past_damage(std::int64_t failing, const Take& take)
+    {
+        if (!stretch_after_) {
+            ++walked_.stretches;
+            stretch_after_ = last_read_;
+        }
+        const std::optional<std::int64_t> reads = readable_after(failing);
+        // Close by, each number between is looked up by itself: a row on a page between two
+        // damaged ones, or one a damaged page still holds in the wrong place, is found so.
+        const std::int64_t until = reads ? *reads
+                                         : (last_read_ > highest_number - gap_looked_through
+                                                ? highest_number
+                                                : last_read_ + gap_looked_through);
+        if (until - last_read_ > gap_looked_through)
+            return reads;
+        for (std::int64_t number = last_read_ + 1; number < until; ++number) {
+            check_limits();
+            if (!read_by_itself(number))
+                continue;
+            count_stretch(*stretch_after_, number);
+            take(one_);
+            ++walked_.rows;
+            last_read_ = number;
+            stretch_after_ = number;
+        }
+        return reads;
+    }
+
     static std::int64_t rows_the_file_can_hold(SQLite::Database& db)
     {
         try {
@@ -217,6 +234,9 @@ private:
     const WalkLimits& limits_;
     const std::int64_t most_rows_;
     RowsWalked walked_;
+    // The last number read, and while the walk is in a damaged stretch, the last read before it.
+    std::int64_t last_read_ = 0;
+    std::optional<std::int64_t> stretch_after_;
 };
 
 } // namespace
