@@ -6,12 +6,14 @@
 #include "text/unicode_text.h"
 
 #include <QCoreApplication>
+#include <QHashFunctions>
 
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <string_view>
-#include <unordered_set>
+#include <bit>
+#include <cstdint>
 
 void insert_menu_item(const ShopFile& shop, const QString& name, double price)
 {
@@ -43,11 +45,32 @@ const char* const price_and_whether_a_number =
 
 std::vector<bool> replaced_rows(const RecordRows& items)
 {
-    std::vector<bool> replaced(items.size(), false);
-    std::unordered_set<std::string_view> later_names;
-    later_names.reserve(items.size());
-    for (std::size_t row = items.size(); row-- > 0;)
-        replaced[row] = !later_names.insert(items.bytes(row)).second;
+    // From the last row back, each name is looked up among the later ones, kept in an
+    // open-addressed table under half full: each slot a row plus one (0 when empty) and its
+    // name's hash, so that a lookup compares names only where their hashes are the same.
+    struct Slot {
+        std::uint32_t row = 0;
+        std::uint32_t hash = 0;
+    };
+    const std::size_t rows = items.size();
+    std::vector<bool> replaced(rows, false);
+    std::vector<Slot> later(std::bit_ceil(2 * rows + 2));
+    const std::size_t mask = later.size() - 1;
+    for (std::size_t row = rows; row-- > 0;) {
+        const std::string_view name = items.bytes(row);
+        const auto hash = static_cast<std::uint32_t>(
+            qHash(QByteArrayView(name.data(), static_cast<qsizetype>(name.size()))));
+        for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            if (later[slot].row == 0) {
+                later[slot] = {static_cast<std::uint32_t>(row + 1), hash};
+                break;
+            }
+            if (later[slot].hash == hash && items.bytes(later[slot].row - 1) == name) {
+                replaced[row] = true;
+                break;
+            }
+        }
+    }
     return replaced;
 }
 
