@@ -8,12 +8,13 @@
 #include <QCoreApplication>
 #include <QHashFunctions>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <sqlite3.h>
 #include <stdexcept>
 #include <string_view>
-#include <bit>
-#include <cstdint>
 
 void insert_menu_item(const ShopFile& shop, const QString& name, double price)
 {
@@ -40,6 +41,24 @@ namespace {
 const char* const price_and_whether_a_number =
     "price, typeof(price) IN ('integer', 'real') OR "
     "(typeof(price) = 'text' AND price = CAST(price AS NUMERIC))";
+
+// The same test, with the cast made only of text, for a whole catalogue read at once: the
+// price, and of text whether it is a number; nothing of other values, whose type tells.
+const char* const price_and_whether_text_is_a_number =
+    "price, CASE WHEN typeof(price) = 'text' THEN price = CAST(price AS NUMERIC) END";
+
+bool is_a_number(const SQLite::Column& price, const SQLite::Column& text_is_a_number)
+{
+    switch (price.getType()) {
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        return true;
+    case SQLITE_TEXT:
+        return text_is_a_number.getInt() == 1;
+    default:
+        return false;
+    }
+}
 
 } // namespace
 
@@ -77,14 +96,15 @@ std::vector<bool> replaced_rows(const RecordRows& items)
 CatalogueRows load_catalogue_rows(const ShopFile& shop)
 {
     auto db = open_db(shop);
-    SQLite::Statement query(db, std::string("SELECT item_name, ") + price_and_whether_a_number +
-                                    " FROM menu");
+    SQLite::Statement query(db, std::string("SELECT item_name, ") +
+                                    price_and_whether_text_is_a_number + " FROM menu");
     CatalogueRows rows;
     read_rows<3>(query, [&rows](const SQLite::Column& name, const SQLite::Column& price,
-                                const SQLite::Column& a_number) {
+                                const SQLite::Column& text_is_a_number) {
         rows.names.append(name.getText(), static_cast<std::size_t>(name.getBytes()));
-        rows.prices.push_back(a_number.getInt() == 1 ? price.getDouble()
-                                                     : std::numeric_limits<double>::quiet_NaN());
+        rows.prices.push_back(is_a_number(price, text_is_a_number)
+                                  ? price.getDouble()
+                                  : std::numeric_limits<double>::quiet_NaN());
     });
     return rows;
 }

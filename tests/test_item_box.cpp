@@ -110,6 +110,8 @@ private slots:
     void the_names_models_keep_the_model_rules();
     void a_long_answer_reaches_the_list_as_it_is_scrolled_to();
     void suggestions_show_the_price_each_name_bills_at();
+    void a_suggestions_price_is_read_as_sqlite_reads_numbers_data();
+    void a_suggestions_price_is_read_as_sqlite_reads_numbers();
 };
 
 void TestItemBox::typed_name_is_billed_data()
@@ -652,6 +654,59 @@ void TestItemBox::suggestions_show_the_price_each_name_bills_at()
     type_keys(QStringLiteral("tea"));
     QCOMPARE(prices(),
              (QStringList{"Tea|$15.00|Tea, $15.00", "Tea Special|$20.00|Tea Special, $20.00"}));
+}
+
+void TestItemBox::a_suggestions_price_is_read_as_sqlite_reads_numbers_data()
+{
+    QTest::addColumn<QString>("price_type");
+    QTest::addColumn<QString>("stored");
+    // Nothing where the price is no number.
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a real") << "REAL"
+                            << "12.5" << QStringLiteral("₹12.50");
+    QTest::newRow("an integer") << "REAL"
+                                << "7" << QStringLiteral("₹7.00");
+    QTest::newRow("text that is no number") << "REAL"
+                                            << "'abc'" << QString();
+    QTest::newRow("NULL") << "REAL"
+                          << "NULL" << QString();
+    QTest::newRow("a BLOB") << "REAL"
+                            << "X'3132'" << QString();
+    QTest::newRow("infinity") << "REAL"
+                              << "9e999" << QString();
+    QTest::newRow("text column, a decimal") << "TEXT"
+                                            << "'12.5'" << QStringLiteral("₹12.50");
+    QTest::newRow("text column, spaces around") << "TEXT"
+                                                << "' 8 '" << QStringLiteral("₹8.00");
+    QTest::newRow("text column, a number and more") << "TEXT"
+                                                    << "'12abc'" << QString();
+    QTest::newRow("text column, empty") << "TEXT"
+                                        << "''" << QString();
+}
+
+void TestItemBox::a_suggestions_price_is_read_as_sqlite_reads_numbers()
+{
+    QFETCH(QString, price_type);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    TempHome home;
+    {
+        // The catalogue as another program may have made it.
+        auto db = fresh_connection(SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec(QStringLiteral("CREATE TABLE menu (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                               "item_name TEXT, price %1)")
+                    .arg(price_type)
+                    .toStdString());
+        db.exec(QStringLiteral("INSERT INTO menu (item_name, price) VALUES ('Tea', %1)")
+                    .arg(stored)
+                    .toStdString());
+    }
+    auto app = start_app();
+    start_typing_item(*app);
+    type_keys(QStringLiteral("te"));
+    auto* list = named<QAbstractItemView>(*app, "item_suggestions");
+    QTRY_COMPARE(list->model()->rowCount(), 1);
+    QCOMPARE(list->model()->index(0, 0).data(SuggestionsModel::price_role).toString(), shown);
 }
 
 QTEST_MAIN(TestItemBox)

@@ -17,8 +17,7 @@ RecordRows rows_of(const Names& names)
 {
     RecordRows rows;
     for (std::size_t row = 0; row < names.size(); ++row)
-        rows.append(static_cast<std::int64_t>(row + 1), names[row].data(), names[row].size(),
-                    1.0);
+        rows.append(static_cast<std::int64_t>(row + 1), names[row].data(), names[row].size(), 1.0);
     return rows;
 }
 
