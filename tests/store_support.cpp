@@ -81,6 +81,18 @@ Recovery go_on_from_copy(const DatedCopy& copy, const QDateTime& now)
                      std::chrono::hours(24 * 365));
 }
 
+void store_tea_as_another_program(const QString& price_type, const QString& stored)
+{
+    auto db = fresh_connection(SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    db.exec(QStringLiteral("CREATE TABLE menu (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                           "item_name TEXT, price %1)")
+                .arg(price_type)
+                .toStdString());
+    db.exec(QStringLiteral("INSERT INTO menu (item_name, price) VALUES ('Tea', %1)")
+                .arg(stored)
+                .toStdString());
+}
+
 SQLite::Database fresh_connection(int flags)
 {
     // Another program waits a while for a lock, as the program's own copies take one for a

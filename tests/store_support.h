@@ -67,6 +67,10 @@ private:
 // Both steps of going on from a copy at once, with all the time they need.
 Recovery go_on_from_copy(const DatedCopy& copy, const QDateTime& now);
 
+// A catalogue of one item, "Tea", as another program may have made it: its price column of the
+// type `price_type`, the price stored as the SQL literal `stored`.
+void store_tea_as_another_program(const QString& price_type, const QString& stored);
+
 // A connection of its own to DB_PATH, as another program would open it.
 SQLite::Database fresh_connection(int flags = 0x00000001 /* read only */);
 long long count_rows(const char* table);

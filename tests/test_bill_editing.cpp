@@ -598,17 +598,7 @@ void TestBillEditing::stored_price_is_read_as_sqlite_reads_numbers()
     QFETCH(QString, stored);
     QFETCH(double, billed);
     TempHome home;
-    {
-        // The catalogue as another program may have made it.
-        auto db = fresh_connection(SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        db.exec(QStringLiteral("CREATE TABLE menu (id INTEGER PRIMARY KEY AUTOINCREMENT, "
-                               "item_name TEXT, price %1)")
-                    .arg(price_type)
-                    .toStdString());
-        db.exec(QStringLiteral("INSERT INTO menu (item_name, price) VALUES ('Tea', %1)")
-                    .arg(stored)
-                    .toStdString());
-    }
+    store_tea_as_another_program(price_type, stored);
     auto app = start_app();
     StderrCapture errors;
     ring_up(*app, QStringLiteral("Tea"), QStringLiteral("2"));

@@ -690,17 +690,7 @@ void TestItemBox::a_suggestions_price_is_read_as_sqlite_reads_numbers()
     QFETCH(QString, stored);
     QFETCH(QString, shown);
     TempHome home;
-    {
-        // The catalogue as another program may have made it.
-        auto db = fresh_connection(SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        db.exec(QStringLiteral("CREATE TABLE menu (id INTEGER PRIMARY KEY AUTOINCREMENT, "
-                               "item_name TEXT, price %1)")
-                    .arg(price_type)
-                    .toStdString());
-        db.exec(QStringLiteral("INSERT INTO menu (item_name, price) VALUES ('Tea', %1)")
-                    .arg(stored)
-                    .toStdString());
-    }
+    store_tea_as_another_program(price_type, stored);
     auto app = start_app();
     start_typing_item(*app);
     type_keys(QStringLiteral("te"));
