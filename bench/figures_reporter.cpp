@@ -38,7 +38,7 @@ constexpr Figure figures[] = {
     {"Drop-down filled, 100,000 items", "BM_Dropdown_fill/items_100k",
      "BM_Dropdown_fill_floor/items_100k", 1.5, 0},
     {"Drop-down filled, 1,000,000 items", "BM_Dropdown_fill/items_1m",
-     "BM_Dropdown_fill_floor/items_1m", 1.5, 0},
+     "BM_Dropdown_fill_floor/items_1m", 1.1, 0},
     {"Drop-down list opened, 100,000 items", "BM_Dropdown_open/items_100k", "", 0, 100},
     {"Drop-down list opened, 1,000,000 items", "BM_Dropdown_open/items_1m", "", 0, 100},
     {"Input waits at most, after first paint, 1,000,000 items", "BM_Startup_catalogue", "", 0, 500},

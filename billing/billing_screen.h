@@ -119,6 +119,8 @@ private:
     // them never hold up the window; taken when the read is done, or waited for when a name is
     // entered before. Empty once taken.
     std::optional<QFuture<Outcome<CatalogueRows>>> catalogue_read;
+    // The prices of a catalogue whose names are listed already, being read.
+    std::optional<QFuture<Outcome<std::vector<double>>>> prices_read_;
     // Lives while the read under way is wanted.
     std::unique_ptr<QObject> catalogue_guard_;
     // Whether the catalogue has been read, so that an empty one is known to be empty.

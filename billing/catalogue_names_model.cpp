@@ -21,10 +21,19 @@ void CatalogueNamesModel::set_names(CatalogueRows catalogue, NamesAdded added)
     endResetModel();
 }
 
+void CatalogueNamesModel::set_prices(std::vector<double> prices)
+{
+    if (prices.size() != catalogue_.names.size())
+        return;
+    catalogue_.prices = std::move(prices);
+    if (!catalogue_.prices.empty())
+        emit dataChanged(index(0), index(static_cast<int>(catalogue_.prices.size()) - 1));
+}
+
 bool CatalogueNamesModel::read_holds(std::string_view name, double price) const
 {
     for (std::size_t row = 0; row < catalogue_.names.size(); ++row) {
-        if (catalogue_.names.bytes(row) == name && catalogue_.prices[row] == price)
+        if (catalogue_.names.bytes(row) == name && this->price(row) == price)
             return true;
     }
     return false;

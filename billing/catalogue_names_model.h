@@ -5,6 +5,9 @@
 
 #include <QAbstractListModel>
 
+#include <limits>
+#include <vector>
+
 // A list of names answers these two roles: the text it shows, and the name a box takes.
 inline bool is_name_role(int role)
 {
@@ -29,16 +32,22 @@ public:
         // All go: the file read may be another (a copy put in the shop file's place).
         forgotten,
     };
+    // The names read, and their prices where these are read with them.
     void set_names(CatalogueRows catalogue, NamesAdded added);
+    // The prices of the names read, read after them.
+    void set_prices(std::vector<double> prices);
     // A name stored since, after the others.
     void add_name(const QString& name, double price);
     const TextRows& names() const { return catalogue_.names; }
     const TextRows& names_added() const { return added_.names; }
-    // The price row `row` bills at, NaN where it is no number.
+    // The price row `row` bills at, NaN where it is no number or not read yet.
     double price(std::size_t row) const
     {
-        const std::size_t read = catalogue_.prices.size();
-        return row < read ? catalogue_.prices[row] : added_.prices[row - read];
+        const std::size_t read = catalogue_.names.size();
+        if (row >= read)
+            return added_.prices[row - read];
+        return row < catalogue_.prices.size() ? catalogue_.prices[row]
+                                              : std::numeric_limits<double>::quiet_NaN();
     }
 
     int rowCount(const QModelIndex& parent = {}) const override;

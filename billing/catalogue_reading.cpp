@@ -36,6 +36,8 @@ BillingScreen::~BillingScreen()
 {
     if (catalogue_read)
         catalogue_read->waitForFinished();
+    if (prices_read_)
+        prices_read_->waitForFinished();
 }
 
 void BillingScreen::wait_for_catalogue()
@@ -53,6 +55,7 @@ void BillingScreen::drop_catalogue_read()
     // Its taker is then told it was stopped.
     catalogue_guard_.reset();
     catalogue_read.reset();
+    prices_read_.reset();
 }
 
 void BillingScreen::take_catalogue(Outcome<CatalogueRows>& read)
@@ -72,7 +75,21 @@ void BillingScreen::refresh_dropdown()
     // The old names go before the new ones are read, so that the two are never held at once.
     show_catalogue({}, CatalogueNamesModel::NamesAdded::forgotten);
     catalogue_known_ = true;
-    show_catalogue(load_catalogue_rows(shop_), CatalogueNamesModel::NamesAdded::forgotten);
+    // The names are listed at once; the suggestions show their prices once these are read,
+    // meanwhile, on a thread of their own.
+    auto read = std::make_shared<CatalogueRead>(shop_);
+    show_catalogue({read->take_names(), {}}, CatalogueNamesModel::NamesAdded::forgotten);
+    catalogue_guard_ = std::make_unique<QObject>();
+    prices_read_ = run_then(
+        nullptr, this, catalogue_guard_.get(), [read] { return read->read_prices(); },
+        [this](Outcome<std::vector<double>> prices) {
+            // Stopped: read from a file since replaced, or of names read again since.
+            if (prices.stopped())
+                return;
+            prices_read_.reset();
+            actions_.run(Action::delayed_init,
+                         [this, &prices] { catalogue_names->set_prices(prices.take()); });
+        });
 }
 
 void BillingScreen::show_catalogue(CatalogueRows catalogue, CatalogueNamesModel::NamesAdded added)

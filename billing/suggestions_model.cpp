@@ -41,6 +41,11 @@ SuggestionsModel::SuggestionsModel(ShopFile shop, const CatalogueNamesModel* cat
             [this, catalogue] { follow(catalogue); });
     // A name stored since is indexed after the others.
     connect(catalogue, &QAbstractItemModel::rowsInserted, this, [this] { indexing_->start(0); });
+    // Prices read after the names show beside the names offered.
+    connect(catalogue, &QAbstractItemModel::dataChanged, this, [this] {
+        if (rows_shown_ > 0)
+            emit dataChanged(index(0), index(static_cast<int>(rows_shown_) - 1));
+    });
     follow(catalogue);
 }
 

@@ -61,8 +61,9 @@ void wait_for_locks(SQLite::Database& db)
 
 SQLite::Database open_db(const ShopFile& shop, OpenMode mode)
 {
-    // A connection never leaves the operation, and so the thread, that opened it: SQLite need
-    // not lock it around every call.
+    // A connection never leaves the operation that opened it, nor is it used from two threads at
+    // once (the catalogue's read in two steps hands its connection to another thread for the
+    // second): SQLite need not lock it around every call.
     int flags = SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX;
     if (mode == OpenMode::create_if_missing)
         flags |= SQLite::OPEN_CREATE;

@@ -95,18 +95,53 @@ std::vector<bool> replaced_rows(const RecordRows& items)
 
 CatalogueRows load_catalogue_rows(const ShopFile& shop)
 {
-    auto db = open_db(shop);
-    SQLite::Statement query(db, std::string("SELECT item_name, ") +
-                                    price_and_whether_text_is_a_number + " FROM menu");
+    CatalogueRead read(shop);
     CatalogueRows rows;
-    read_rows<3>(query, [&rows](const SQLite::Column& name, const SQLite::Column& price,
-                                const SQLite::Column& text_is_a_number) {
-        rows.names.append(name.getText(), static_cast<std::size_t>(name.getBytes()));
-        rows.prices.push_back(is_a_number(price, text_is_a_number)
-                                  ? price.getDouble()
-                                  : std::numeric_limits<double>::quiet_NaN());
-    });
+    rows.names = read.take_names();
+    rows.prices = read.read_prices();
     return rows;
+}
+
+// One connection in one read transaction: both steps read the file as it stood at the first.
+struct CatalogueRead::Connection {
+    explicit Connection(const ShopFile& shop)
+        : db(open_db(shop))
+        , transaction(db)
+    {
+    }
+    SQLite::Database db;
+    SQLite::Transaction transaction;
+};
+
+CatalogueRead::CatalogueRead(const ShopFile& shop)
+    : connection_(std::make_unique<Connection>(shop))
+{
+    SQLite::Statement query(connection_->db, "SELECT item_name FROM menu");
+    read_rows<1>(query, [this](const SQLite::Column& name) {
+        names_.append(name.getText(), static_cast<std::size_t>(name.getBytes()));
+    });
+}
+
+CatalogueRead::~CatalogueRead() = default;
+
+std::vector<double> CatalogueRead::read_prices()
+{
+    std::vector<double> prices;
+    {
+        SQLite::Statement query(connection_->db, std::string("SELECT ") +
+                                                     price_and_whether_text_is_a_number +
+                                                     " FROM menu");
+        read_rows<2>(
+            query, [&prices](const SQLite::Column& price, const SQLite::Column& text_is_a_number) {
+                prices.push_back(is_a_number(price, text_is_a_number)
+                                     ? price.getDouble()
+                                     : std::numeric_limits<double>::quiet_NaN());
+            });
+    }
+    // Nothing was written: the end of the read lets go of the file.
+    connection_->transaction.commit();
+    connection_.reset();
+    return prices;
 }
 
 bool menu_has_name(const ShopFile& shop, const QString& name)

@@ -7,7 +7,9 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // The item catalogue, table `menu`. Names are not unique: a name saved again takes a new row, and
@@ -29,6 +31,28 @@ struct CatalogueRows {
     std::vector<double> prices;
 };
 CatalogueRows load_catalogue_rows(const ShopFile& shop);
+
+// The same read in two steps over one state of the file: the names, for the item box to list at
+// once, and then their prices, row for row, which another thread may read meanwhile. Until the
+// prices are read, or the read is dropped, the file is held in that state as by any read: a save
+// waits for it.
+class CatalogueRead {
+public:
+    // Begins the read and reads the names; throws as every read does.
+    explicit CatalogueRead(const ShopFile& shop);
+    ~CatalogueRead();
+    CatalogueRead(const CatalogueRead&) = delete;
+    CatalogueRead& operator=(const CatalogueRead&) = delete;
+
+    TextRows take_names() { return std::move(names_); }
+    // The price of each name read, and the end of the read.
+    std::vector<double> read_prices();
+
+private:
+    struct Connection;
+    std::unique_ptr<Connection> connection_;
+    TextRows names_;
+};
 
 // Whether an item is stored under exactly `name`, byte for byte.
 bool menu_has_name(const ShopFile& shop, const QString& name);

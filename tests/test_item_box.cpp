@@ -654,6 +654,15 @@ void TestItemBox::suggestions_show_the_price_each_name_bills_at()
     type_keys(QStringLiteral("tea"));
     QCOMPARE(prices(),
              (QStringList{"Tea|$15.00|Tea, $15.00", "Tea Special|$20.00|Tea Special, $20.00"}));
+
+    // Read again, as after going on from a copy, the names are listed at once and their prices
+    // follow them, read on a thread of their own.
+    press_key(Qt::Key_Escape);
+    billing_screen(*app).refresh_dropdown();
+    start_typing_item(*app);
+    type_keys(QStringLiteral("tea"));
+    QTRY_COMPARE(prices(),
+                 (QStringList{"Tea|$15.00|Tea, $15.00", "Tea Special|$20.00|Tea Special, $20.00"}));
 }
 
 void TestItemBox::a_suggestions_price_is_read_as_sqlite_reads_numbers_data()
