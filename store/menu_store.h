@@ -52,6 +52,7 @@ private:
     struct Connection;
     std::unique_ptr<Connection> connection_;
     TextRows names_;
+    std::size_t names_read_ = 0;
 };
 
 // Whether an item is stored under exactly `name`, byte for byte.
