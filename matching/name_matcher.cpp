@@ -231,7 +231,7 @@ std::string_view NameMatcher::bytes_of_row(std::size_t row) const
 QStringView NameMatcher::folded(Entry entry) const
 {
     const qsizetype begin = entry == 0 ? 0 : index_.folded_ends[entry - 1];
-    return QStringView(index_.folded).sliced(begin, index_.folded_ends[entry] - begin);
+    return QStringView(index_.folded).sliced(begin, qsizetype(index_.folded_ends[entry]) - begin);
 }
 
 bool NameMatcher::has_key(Entry entry) const
@@ -252,7 +252,7 @@ std::optional<NameMatcher::Entry> NameMatcher::entry_of(std::string_view bytes) 
     for (std::size_t slot = BytesHash{}(bytes)&mask; index_.set_slots[slot] != 0;
          slot = (slot + 1) & mask) {
         const Entry entry = index_.set_slots[slot] - 1;
-        if (bytes_of_row(index_.entry_rows[entry]) == bytes)
+        if (bytes_of_row(index_.rows[entry]) == bytes)
             return entry;
     }
     return std::nullopt;
@@ -261,7 +261,7 @@ std::optional<NameMatcher::Entry> NameMatcher::entry_of(std::string_view bytes) 
 void NameMatcher::add_to_set(Entry entry)
 {
     const std::size_t mask = index_.set_slots.size() - 1;
-    std::size_t slot = BytesHash{}(bytes_of_row(index_.entry_rows[entry])) & mask;
+    std::size_t slot = BytesHash{}(bytes_of_row(index_.rows[entry])) & mask;
     while (index_.set_slots[slot] != 0)
         slot = (slot + 1) & mask;
     index_.set_slots[slot] = entry + 1;
@@ -279,7 +279,7 @@ NameMatcher::Entry NameMatcher::offered_for(std::string_view bytes, Entry entry)
     if (is_ascii(bytes))
         return entry; // ASCII is composed already: only the same bytes are the same name
     const auto composed_of = [this](Entry of) {
-        const std::string_view utf8 = bytes_of_row(index_.entry_rows[of]);
+        const std::string_view utf8 = bytes_of_row(index_.rows[of]);
         return text_from_utf8(utf8.data(), static_cast<qsizetype>(utf8.size()))
             .normalized(QString::NormalizationForm_C);
     };
@@ -318,33 +318,29 @@ void NameMatcher::add_entry(std::size_t row)
 {
     // The set grows before the new entry joins it, so that it stays under half full and every
     // lookup meets an empty slot.
-    if (2 * (index_.entry_rows.size() + 1) >= index_.set_slots.size()) {
+    if (2 * (index_.rows.size() + 1) >= index_.set_slots.size()) {
         index_.set_slots.assign(2 * index_.set_slots.size(), 0);
-        for (Entry entry = 0; entry < index_.entry_rows.size(); ++entry)
+        for (Entry entry = 0; entry < index_.rows.size(); ++entry)
             add_to_set(entry);
     }
-    const auto entry = static_cast<Entry>(index_.entry_rows.size());
-    index_.entry_rows.push_back(static_cast<std::uint32_t>(row));
-    index_.newest_rows.push_back(static_cast<std::uint32_t>(row));
+    const auto entry = static_cast<Entry>(index_.rows.size());
+    index_.rows.push_back(static_cast<std::uint32_t>(row));
     add_to_set(entry);
 
     const std::string_view bytes = bytes_of_row(row);
     const Entry offered = offered_for(bytes, entry);
     index_.offered_as_another.push_back(offered != entry);
-    if (offered != entry)
+    if (offered != entry) {
         index_.offered_as.emplace(entry, offered);
-    index_.newest_rows[offered] = static_cast<std::uint32_t>(row);
+        index_.newer_equivalent_rows[offered] = static_cast<std::uint32_t>(row);
+    }
     // The sales of every form a name is stored in count for the one offered.
     const auto sales = sales_.find(bytes);
     const std::uint32_t sold = sales == sales_.end() ? 0 : sales->second;
-    index_.sold.push_back(0);
-    if (sold > 0) {
-        if (index_.sold[offered] == 0)
-            index_.sold_entries.push_back(offered);
-        index_.sold[offered] += sold;
-    }
+    index_.sold.push_back(false);
+    add_sales(offered, sold);
     append_matching_form(index_.folded, bytes);
-    index_.folded_ends.push_back(index_.folded.size());
+    index_.folded_ends.push_back(static_cast<std::uint32_t>(index_.folded.size()));
     index_.units_held.push_back(units_in(folded(entry)));
     // Only a name in Devanagari or Tamil is found by its Latin key; one in Latin letters is found
     // as it is written.
@@ -365,12 +361,18 @@ bool NameMatcher::index_more(std::size_t count)
 {
     const std::size_t end = index_.indexed_rows + std::min(count, rows() - index_.indexed_rows);
     for (; index_.indexed_rows < end; ++index_.indexed_rows) {
-        if (const std::optional<Entry> entry = entry_of(bytes_of_row(index_.indexed_rows))) {
-            index_.newest_rows[*entry] = static_cast<std::uint32_t>(index_.indexed_rows);
-            index_.newest_rows[offered_as(*entry)] =
-                static_cast<std::uint32_t>(index_.indexed_rows);
+        // The matching forms are placed by 32-bit ends: once they fill 2^31 units (4 GB), no
+        // more is indexed, and the ends stay below 2^32 whatever the last name's form.
+        if (index_.folded.size() >= qsizetype(1) << 31)
+            return false;
+        const auto row = static_cast<std::uint32_t>(index_.indexed_rows);
+        if (const std::optional<Entry> entry = entry_of(bytes_of_row(row))) {
+            index_.rows[*entry] = row;
+            const Entry offered = offered_as(*entry);
+            if (offered != *entry)
+                index_.newer_equivalent_rows[offered] = row;
         } else
-            add_entry(index_.indexed_rows);
+            add_entry(row);
     }
     return all_indexed();
 }
@@ -385,12 +387,19 @@ void NameMatcher::count_sales(std::string_view name_utf8, std::uint32_t count)
     if (sales == sales_.end())
         sales = sales_.emplace(std::string(name_utf8), 0).first;
     sales->second += count;
-    if (const auto entry = entry_of(name_utf8)) {
-        const Entry offered = offered_as(*entry);
-        if (index_.sold[offered] == 0)
-            index_.sold_entries.push_back(offered);
-        index_.sold[offered] += count;
+    if (const auto entry = entry_of(name_utf8))
+        add_sales(offered_as(*entry), count);
+}
+
+void NameMatcher::add_sales(Entry entry, std::uint32_t count)
+{
+    if (count == 0)
+        return;
+    if (!index_.sold[entry]) {
+        index_.sold[entry] = true;
+        index_.sold_entries.push_back(entry);
     }
+    index_.sales[entry] += count;
 }
 
 void NameMatcher::group(std::size_t first, std::size_t narrowed)
@@ -467,7 +476,9 @@ void NameMatcher::rank(const QString& typed, std::vector<Entry>& entries)
     for (std::size_t group = 0; group < group_count; ++group) {
         std::vector<Entry>& sold = sold_first[group];
         std::sort(sold.begin(), sold.end(), [this](Entry a, Entry b) {
-            return index_.sold[a] != index_.sold[b] ? index_.sold[a] > index_.sold[b] : a < b;
+            const std::uint32_t sold_a = index_.sales.at(a);
+            const std::uint32_t sold_b = index_.sales.at(b);
+            return sold_a != sold_b ? sold_a > sold_b : a < b;
         });
         std::copy(sold.begin(), sold.end(), entries.begin() + static_cast<std::ptrdiff_t>(start));
         next[group] = start + sold.size();
@@ -475,7 +486,7 @@ void NameMatcher::rank(const QString& typed, std::vector<Entry>& entries)
     }
     for (std::size_t entry = 0; entry < index_.groups.size(); ++entry) {
         const std::uint8_t group = index_.groups[entry];
-        if (group != unmatched && index_.sold[entry] == 0)
+        if (group != unmatched && !index_.sold[entry])
             entries[next[group]++] = static_cast<Entry>(entry);
     }
     // The name stored exactly as typed leads, so that what Enter keeps is what the list shows
@@ -503,10 +514,20 @@ std::optional<QString> NameMatcher::alike(const QString& typed) const
     return std::nullopt;
 }
 
+std::size_t NameMatcher::newest_row(Entry entry) const
+{
+    const std::uint32_t own = index_.rows[entry];
+    if (index_.newer_equivalent_rows.empty())
+        return own;
+    const auto equivalent = index_.newer_equivalent_rows.find(entry);
+    return equivalent == index_.newer_equivalent_rows.end() ? own
+                                                            : std::max(own, equivalent->second);
+}
+
 QString NameMatcher::name(Entry entry) const
 {
     // As the newest of the names offered as one is stored: the one its price is.
-    const std::size_t row = index_.newest_rows[entry];
+    const std::size_t row = newest_row(entry);
     return row < index_.catalogue_rows ? index_.catalogue->text(row)
                                        : index_.added->text(row - index_.catalogue_rows);
 }

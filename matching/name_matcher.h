@@ -61,7 +61,7 @@ public:
     QString name(Entry entry) const;
     // The newest row indexed under `entry`'s name, or a name canonically equivalent to it: a row
     // of the catalogue, else a name added since, counted on from the catalogue's last row.
-    std::size_t newest_row(Entry entry) const { return index_.newest_rows[entry]; }
+    std::size_t newest_row(Entry entry) const;
 
 private:
     struct BytesHash {
@@ -78,6 +78,7 @@ private:
     // Adds the entry for `row`, whose name is not yet indexed.
     void add_entry(std::size_t row);
     void add_to_set(Entry entry);
+    void add_sales(Entry entry, std::uint32_t count);
     QStringView folded(Entry entry) const;
     bool has_key(Entry entry) const;
     std::string_view key(Entry entry) const;
@@ -97,14 +98,18 @@ private:
         const TextRows* added = nullptr;
         std::size_t indexed_rows = 0;
 
-        // Per entry: the row it was first found in, its sales, and its matching form in one string,
-        // so that a key press compares plain UTF-16 and not case by case.
-        std::vector<std::uint32_t> entry_rows;
-        std::vector<std::uint32_t> newest_rows;
-        std::vector<std::uint32_t> sold;
+        // Per entry: the newest row of its name, whether it was sold lately, and its matching
+        // form in one string, so that a key press compares plain UTF-16 and not case by case.
+        // The few entries sold are listed with their sales beside.
+        std::vector<std::uint32_t> rows;
+        std::vector<bool> sold;
         std::vector<Entry> sold_entries;
+        std::unordered_map<Entry, std::uint32_t> sales;
         QString folded;
-        std::vector<qsizetype> folded_ends;
+        std::vector<std::uint32_t> folded_ends;
+        // Of an entry offered for names canonically equivalent to it (rare), the newest row of
+        // those others, where it is newer than the entry's own.
+        std::unordered_map<Entry, std::uint32_t> newer_equivalent_rows;
         // Per entry, a bit for each unit its matching form holds, by the unit's value modulo 64: a
         // name that lacks a unit of the typed text cannot match it, and is passed over at the cost
         // of one test.
