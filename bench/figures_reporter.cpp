@@ -20,7 +20,7 @@ constexpr Figure figures[] = {
      "BM_History_table_alone", 1.1, 0},
     {"History selection moved to another day, 1,000,000 bills", "BM_History_another_day", "", 0,
      16},
-    {"Items refresh, 100,000 items", "BM_Items_refresh", "BM_Items_floor", 1.5, 0},
+    {"Items refresh, 100,000 items", "BM_Items_refresh", "BM_Items_floor", 1.1, 0},
     {"Suggestions, first key (every name matches)", "BM_Suggest_first_key",
      "BM_Suggest_first_key_floor", 0, 16},
     {"Suggestions, a key press while typing a name", "BM_Suggest_typing", "BM_Suggest_typing_floor",
@@ -65,7 +65,7 @@ struct MemoryFigure {
 
 constexpr MemoryFigure memory_figures[] = {
     {"Memory growth, History showing 1,000,000 bills", "rss_growth_MB", "MB", 100},
-    {"Memory growth, 1,000,000 items listed and searched", "catalogue_rss_growth_MB", "MB", 150},
+    {"Memory growth, 1,000,000 items listed and searched", "catalogue_rss_growth_MB", "MB", 122},
     {"History of 5,000,000 bills, settled memory", "history_settled_MB", "MB", 0},
     {"History of 5,000,000 bills, peak memory", "history_peak_MB", "MB", 0},
     {"Suggestions, median key, ten letters, 100,000 items", "suggest_key_median_ms", "ms", 16},
