@@ -19,6 +19,11 @@ public:
     void clear() { replace_rows({}); }
     const RecordRows& rows() const { return rows_; }
 
+    // Over every row: of the numbers, the smallest and largest where the digits are alike; of
+    // the reals, each distinct value once.
+    std::optional<std::vector<int>> widest_rows(int column,
+                                                const TextWidths& widths) const override;
+
 protected:
     std::size_t row_count() const override { return rows_.size(); }
     QString cell_text(std::size_t row, int column) const override;

@@ -16,7 +16,9 @@ template <typename Row> class StoredRows {
 public:
     std::size_t size() const { return rows_.size(); }
     const Row& operator[](std::size_t row) const { return rows_[row]; }
-    // The rows from the last to the first, quicker than by index.
+    // The rows in order, and from the last to the first, quicker than by index.
+    auto begin() const { return rows_.begin(); }
+    auto end() const { return rows_.end(); }
     auto rbegin() const { return rows_.rbegin(); }
     auto rend() const { return rows_.rend(); }
     // The bytes of a row's text.

@@ -1,6 +1,7 @@
 #include "screens/record_table_model.h"
 #include "test_support.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -17,6 +18,7 @@ private slots:
     void look_alike_names_are_pointed_out_data();
     void look_alike_names_are_pointed_out();
     void a_stored_row_is_shown_below_the_fold();
+    void every_row_is_shown_whole();
     void columns_are_read_by_name();
     void prices_stored_as_no_number_are_shown_as_stored();
     void keyboard_saves_an_item();
@@ -305,6 +307,38 @@ void TestItemsScreen::a_stored_row_is_shown_below_the_fold()
     QVERIFY(table->viewport()->rect().contains(table->visualRect(stored)));
     // The cursor is back for the next item.
     QCOMPARE(keyboard_focus(), named<QLineEdit>(*app, "m_name"));
+}
+
+void TestItemsScreen::every_row_is_shown_whole()
+{
+    TempHome home;
+    // The widest number and price far below the first screenful, and a replaced row among them.
+    std::vector<std::pair<QString, double>> items;
+    for (int item = 1; item <= 12'000; ++item)
+        items.emplace_back(QStringLiteral("Item %1").arg(item), 5);
+    items.back().second = 1234567.25;
+    items.emplace_back(QStringLiteral("Item 11999"), 6);
+    seed_menu(items);
+    auto app = start_app();
+    click(app.get(), QStringLiteral("Items"));
+    auto* table = named<QTableView>(*app, "menu_tree");
+    QAbstractItemModel* model = table->model();
+    for (int column : {0, 2}) {
+        int needed = table->horizontalHeader()->sectionSizeHint(column);
+        QStyleOptionViewItem option;
+        option.initFrom(table);
+        option.font = table->font();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            needed = std::max(
+                needed, table->itemDelegate()->sizeHint(option, model->index(row, column)).width());
+        }
+        // As wide as that, with room for the grid line, and no wider.
+        QVERIFY2(table->columnWidth(column) >= needed && table->columnWidth(column) <= needed + 1,
+                 qPrintable(QStringLiteral("column %1: %2 < %3")
+                                .arg(column)
+                                .arg(table->columnWidth(column))
+                                .arg(needed)));
+    }
 }
 
 void TestItemsScreen::keyboard_saves_an_item()

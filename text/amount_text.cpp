@@ -20,15 +20,21 @@ QString format_amount(double amount)
     return formatted;
 }
 
-QString format_real(double value)
+std::string_view format_real(double value, RealTextRoom& room)
 {
     // Plain decimals from 0.0001 up to below 1e16, where the shortest fixed form stays short and
     // keeps every significant digit; exponent form only beyond, where fixed would run to zeros.
     const double magnitude = std::fabs(value);
     const bool plain = magnitude == 0.0 || (magnitude >= 1e-4 && magnitude < 1e16);
-    std::array<char, 64> text{};
     const auto end =
-        std::to_chars(text.data(), text.data() + text.size(), value,
+        std::to_chars(room.data(), room.data() + room.size(), value,
                       plain ? std::chars_format::fixed : std::chars_format::scientific);
-    return QString::fromLatin1(text.data(), end.ptr - text.data());
+    return {room.data(), static_cast<std::size_t>(end.ptr - room.data())};
+}
+
+QString format_real(double value)
+{
+    RealTextRoom room;
+    const std::string_view text = format_real(value, room);
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }

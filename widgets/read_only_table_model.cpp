@@ -51,3 +51,9 @@ QVariant ReadOnlyTableModel::headerData(int section, Qt::Orientation orientation
         return {};
     return headings_.at(section);
 }
+
+std::optional<std::vector<int>> ReadOnlyTableModel::widest_rows(int /*column*/,
+                                                                const TextWidths& /*widths*/) const
+{
+    return std::nullopt;
+}

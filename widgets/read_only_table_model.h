@@ -3,6 +3,11 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
+#include <optional>
+#include <vector>
+
+class TextWidths;
+
 // A table that the user reads and never edits: headings, cells as text, numbers aligned right
 // and text left. What a row holds, and how many there are, is the subclass's.
 class ReadOnlyTableModel : public QAbstractTableModel {
@@ -17,6 +22,10 @@ public:
     int columnCount(const QModelIndex& parent = {}) const final;
     QVariant data(const QModelIndex& index, int role) const final;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const final;
+
+    // The rows that may hold the widest texts of `column`, for a view to measure in place of
+    // all; nothing where it measures the rows as Qt does.
+    virtual std::optional<std::vector<int>> widest_rows(int column, const TextWidths& widths) const;
 
 protected:
     virtual std::size_t row_count() const = 0;

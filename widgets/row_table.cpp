@@ -1,5 +1,8 @@
 #include "widgets/row_table.h"
 
+#include "widgets/read_only_table_model.h"
+#include "widgets/text_widths.h"
+
 #include <QAccessible>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -52,9 +55,29 @@ void RowTable::setModel(QAbstractItemModel* model)
     fit_columns();
 }
 
+int RowTable::sizeHintForColumn(int column) const
+{
+    // Qt measures the rows in view and a thousand more, which is quick at a million rows but
+    // misses a wider number further down; where the model picks out the few that may be the
+    // widest of all, those are measured, as Qt measures each.
+    const auto* records = qobject_cast<const ReadOnlyTableModel*>(model());
+    const std::optional<std::vector<int>> rows =
+        records ? records->widest_rows(column, TextWidths(font())) : std::nullopt;
+    if (!rows)
+        return QTableView::sizeHintForColumn(column);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    int width = 0;
+    for (const int row : *rows) {
+        const QModelIndex index = model()->index(row, column);
+        width = std::max(width, itemDelegateForIndex(index)->sizeHint(option, index).width());
+    }
+    // Room for the grid line, as Qt leaves it.
+    return showGrid() ? width + 1 : width;
+}
+
 void RowTable::fit_columns()
 {
-    // Qt measures the rows in view and a thousand more, so this stays quick at a million rows.
     int others = 0;
     for (int column = 0; column < model()->columnCount(); ++column) {
         if (column != name_column_) {

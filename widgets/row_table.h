@@ -5,8 +5,9 @@
 // A table the user reads a row at a time and never edits: whole rows, column headings only, and
 // rows of one line of one fixed height, which keeps scrolling through a million rows smooth. The
 // column `name_column` (if any) takes the width the others leave; each other column is as wide as
-// its contents and heading need, measured again whenever rows come or go. Tab and Shift+Tab leave
-// it; the arrow keys move within it.
+// its contents and heading need, measured again whenever rows come or go: over every row where
+// the model picks out the widest, over those in view and a thousand more where it does not. Tab and
+// Shift+Tab leave it; the arrow keys move within it.
 //
 // It has a current row while it has the keyboard focus, and none while it has not: a screen
 // reader takes a table's current cell for a focused object. Entering it goes back to the row it
@@ -19,6 +20,7 @@ public:
     RowTable(int name_column, QWidget* parent);
 
     void setModel(QAbstractItemModel* model) override;
+    int sizeHintForColumn(int column) const override;
 
     // What the table says in its middle while it has no rows, where it says anything.
     void set_empty_text(const QString& text);
