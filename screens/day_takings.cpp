@@ -23,9 +23,7 @@ TakingsByDay::TakingsByDay(const RecordRows& bills_newest_first)
     // Bills of a day mostly stand together: the day is looked up again only where it changes.
     DayTakings* day = nullptr;
     std::string_view day_date;
-    for (auto bill_at = bills_newest_first.rbegin(); bill_at != bills_newest_first.rend();
-         ++bill_at) {
-        const RecordRow& bill = *bill_at;
+    bills_newest_first.each_from_last([&](const RecordRow& bill) {
         const std::string_view date = bills_newest_first.bytes_at(bill.text);
         if (!day || date != day_date) {
             day = &days_[std::string(date)];
@@ -36,7 +34,7 @@ TakingsByDay::TakingsByDay(const RecordRows& bills_newest_first)
             day->total += bill.value;
         else
             ++day->unreadable_totals;
-    }
+    });
 }
 
 DayTakings TakingsByDay::of(std::string_view date) const

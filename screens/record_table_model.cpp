@@ -78,7 +78,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t most = 65'536;
+    static constexpr std::size_t most = 16'384;
     // A NaN's bits: SQLite keeps no NaN, reading it back as NULL.
     static constexpr std::uint64_t empty = 0x7FF8'0000'0000'0000u;
     std::vector<std::uint64_t> slots_;
@@ -92,48 +92,52 @@ std::optional<std::vector<int>> RecordTableModel::widest_rows(int column,
 {
     if (column == text_column)
         return std::nullopt;
-    const int shown_rows = rowCount();
+    // A view shows at most as many rows as an int counts.
+    const auto shown_rows = static_cast<std::size_t>(rowCount());
     std::vector<int> rows;
-    if (column == 0) {
-        WidestRows numbers;
+    if (shown_rows == 0)
+        return rows;
+    // Each row shown, with its number.
+    const auto each_shown = [this, shown_rows](auto visit) {
         int row = 0;
+        rows_.each([&](const RecordRow& each) {
+            if (static_cast<std::size_t>(row) < shown_rows)
+                visit(row, each);
+            ++row;
+        });
+    };
+    if (column == 0) {
         if (widths.digits_alike()) {
             // The widest has the most digits and, of as many, the sign.
-            std::int64_t least = 0;
-            std::int64_t most = 0;
-            int least_row = -1;
-            int most_row = -1;
-            for (auto each = rows_.begin(); row < shown_rows; ++each, ++row) {
-                if (least_row < 0 || each->id < least)
-                    least = each->id, least_row = row;
-                if (most_row < 0 || each->id > most)
-                    most = each->id, most_row = row;
-            }
-            if (shown_rows > 0)
-                rows = {least_row, most_row};
-            return rows;
+            std::pair<std::int64_t, int> least{rows_[0].id, 0};
+            std::pair<std::int64_t, int> most = least;
+            each_shown([&](int row, const RecordRow& each) {
+                least = std::min(least, {each.id, row});
+                most = std::max(most, {each.id, row});
+            });
+            return std::vector<int>{least.second, most.second};
         }
-        for (auto each = rows_.begin(); row < shown_rows; ++each, ++row)
-            numbers.offer(row, widths.of_number(each->id));
+        WidestRows numbers;
+        each_shown(
+            [&](int row, const RecordRow& each) { numbers.offer(row, widths.of_number(each.id)); });
         numbers.add_to(rows);
         return rows;
     }
     // Numbers, and values stored as something else, each as shown and as replaced: within a kind
     // the rows differ only in the value.
     std::array<WidestRows, 4> kinds;
-    FirstSeen plain(rows_.size());
-    FirstSeen replaced(rows_.size());
+    FirstSeen plain(shown_rows);
+    FirstSeen replaced(shown_rows);
     RealTextRoom room;
-    int row = 0;
-    for (auto each = rows_.begin(); row < shown_rows; ++each, ++row) {
+    each_shown([&](int row, const RecordRow& each) {
         const bool is_replaced = static_cast<std::size_t>(row) < replaced_.size() && replaced_[row];
-        if (each->stored == RecordRow::Stored::number) {
-            if ((is_replaced ? replaced : plain)(each->value))
-                kinds[is_replaced].offer(row, widths.of_ascii(format_real(each->value, room)));
+        if (each.stored == RecordRow::Stored::number) {
+            if ((is_replaced ? replaced : plain)(each.value))
+                kinds[is_replaced].offer(row, widths.of_ascii(format_real(each.value, room)));
         } else {
             kinds[2 + is_replaced].offer(row, widths.of(cell_text(row, column)));
         }
-    }
+    });
     for (const WidestRows& kind : kinds)
         kind.add_to(rows);
     return rows;

@@ -92,7 +92,7 @@ std::int64_t store_bill(const ShopFile& shop, const BillLines& lines, const QDat
 
 RecordRows load_bill_rows(const ShopFile& shop)
 {
-    return load_record_rows(shop, "SELECT bill_id, date, total FROM bills ORDER BY bill_id DESC");
+    return load_record_rows(shop, {"bill_id, date, total", "bills", "bill_id", true});
 }
 
 std::vector<NameSales> load_recent_sales(const ShopFile& shop, int lines)

@@ -59,7 +59,7 @@ void wait_for_locks(SQLite::Database& db)
                          as_context(Clock::now() + std::chrono::milliseconds(action_deadline_ms)));
 }
 
-SQLite::Database open_db(const ShopFile& shop, OpenMode mode)
+SQLite::Database open_db(const ShopFile& shop, OpenMode mode, Locked locked)
 {
     // A connection never leaves the operation that opened it, nor is it used from two threads at
     // once (the catalogue's read in two steps hands its connection to another thread for the
@@ -69,7 +69,8 @@ SQLite::Database open_db(const ShopFile& shop, OpenMode mode)
         flags |= SQLite::OPEN_CREATE;
     SQLite::Database db(shop.DB_PATH, flags);
     void* deadline = as_context(Clock::now() + std::chrono::milliseconds(action_deadline_ms));
-    sqlite3_busy_handler(db.getHandle(), wait_until_deadline, deadline);
+    if (locked == Locked::wait)
+        sqlite3_busy_handler(db.getHandle(), wait_until_deadline, deadline);
     sqlite3_progress_handler(db.getHandle(), steps_between_checks, interrupt_at_deadline, deadline);
     // With the rollback journal, a commit ends by deleting the journal. SQLite's default (FULL)
     // does not sync the folder after that, so after a power cut the journal can come back and

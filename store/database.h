@@ -22,11 +22,15 @@
 inline constexpr int action_deadline_ms = 5000;
 
 enum class OpenMode { existing_file, create_if_missing };
+// Whether a statement waits for another connection's lock (up to the deadline) or fails as busy
+// at once, as a connection does that must not keep others waiting.
+enum class Locked { wait, fail };
 
 // Opens the shop's file for reading and writing, every commit durable when it returns. Only
 // start-up creates the file; every later operation fails when it has vanished instead of leaving an
 // empty database behind.
-SQLite::Database open_db(const ShopFile& shop, OpenMode mode = OpenMode::existing_file);
+SQLite::Database open_db(const ShopFile& shop, OpenMode mode = OpenMode::existing_file,
+                         Locked locked = Locked::wait);
 
 // Has `db` wait for another connection's locks as an action's connection does, for as long as an
 // action may take in all, and then fail as busy; its statements themselves run to their end.

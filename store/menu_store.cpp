@@ -30,7 +30,7 @@ void insert_menu_item(const ShopFile& shop, const QString& name, double price)
 RecordRows load_menu_rows(const ShopFile& shop)
 {
     // By name: a catalogue made by another program may keep its columns in another order.
-    return load_record_rows(shop, "SELECT id, item_name, price FROM menu");
+    return load_record_rows(shop, {"id, item_name, price", "menu", "rowid", false});
 }
 
 namespace {

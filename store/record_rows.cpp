@@ -3,8 +3,11 @@
 #include "store/database.h"
 #include "text/stored_values.h"
 
+#include <future>
 #include <optional>
 #include <sqlite3.h>
+#include <string>
+#include <system_error>
 
 void RecordRows::append(std::int64_t id, const char* text_utf8, std::size_t text_bytes,
                         double value)
@@ -33,10 +36,36 @@ QString RecordRows::shown_value(std::size_t row) const
     return text_at(shown->second);
 }
 
-RecordRows load_record_rows(const ShopFile& shop, const char* select)
+void RecordRows::append(RecordRows&& later)
 {
-    auto db = open_db(shop);
+    const std::size_t rows_before = size();
+    const std::uint32_t further = add(
+        std::move(later), [](RecordRow& row, std::uint32_t blocks) { row.text.block += blocks; });
+    for (const auto& [row, place] : later.shown_values_)
+        shown_values_.emplace(rows_before + row,
+                              TextBlocks::Place{place.block + further, place.where});
+    later.shown_values_.clear();
+}
+
+namespace {
+
+// Tables smaller than this are read in one go: a second thread would not pay for itself.
+constexpr std::uint64_t rows_worth_halving = 20'000;
+
+// The statement for the records whose key is at most `?1` (`above` false) or above it.
+std::string select_half(const RecordsQuery& records, bool above)
+{
+    return std::string("SELECT ") + records.columns + " FROM " + records.table + " WHERE " +
+           records.key + (above ? " > ?1" : " <= ?1") + " ORDER BY " + records.key +
+           (records.newest_first ? " DESC" : "");
+}
+
+RecordRows read_records(SQLite::Database& db, const std::string& select,
+                        std::optional<std::int64_t> bound)
+{
     SQLite::Statement query(db, select);
+    if (bound)
+        query.bind(1, *bound);
     RecordRows rows;
     read_rows<3>(query, [&rows](const SQLite::Column& id, const SQLite::Column& text,
                                 const SQLite::Column& value) {
@@ -64,5 +93,68 @@ RecordRows load_record_rows(const ShopFile& shop, const char* select)
             break;
         }
     });
+    return rows;
+}
+
+// The key that halves the table, where it is worth halving. Only under a rollback journal: while
+// `db` reads, no write can be committed, so that a second connection begun meanwhile reads the
+// file as it stands. Under a write-ahead log each reader has a moment of its own.
+std::optional<std::int64_t> middle_key(SQLite::Database& db, const RecordsQuery& records)
+{
+    if (db.execAndGet("PRAGMA journal_mode").getString() == "wal")
+        return std::nullopt;
+    // Each in a query of its own, which SQLite answers from the key's index; together they
+    // would be a scan of the table.
+    SQLite::Statement span(db, std::string("SELECT (SELECT min(") + records.key + ") FROM " +
+                                   records.table + "), (SELECT max(" + records.key + ") FROM " +
+                                   records.table + ")");
+    if (!span.executeStep() || span.getColumn(0).isNull())
+        return std::nullopt;
+    const std::int64_t least = span.getColumn(0).getInt64();
+    const auto range = static_cast<std::uint64_t>(span.getColumn(1).getInt64()) -
+                       static_cast<std::uint64_t>(least);
+    if (range < rows_worth_halving)
+        return std::nullopt;
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(least) + range / 2);
+}
+
+} // namespace
+
+RecordRows load_record_rows(const ShopFile& shop, const RecordsQuery& records)
+{
+    auto db = open_db(shop);
+    // Held until both halves are read: the file cannot change in the meantime.
+    SQLite::Transaction reading(db);
+    const std::optional<std::int64_t> middle = middle_key(db, records);
+    if (!middle) {
+        return read_records(db,
+                            std::string("SELECT ") + records.columns + " FROM " + records.table +
+                                " ORDER BY " + records.key + (records.newest_first ? " DESC" : ""),
+                            std::nullopt);
+    }
+    // The half shown second, on a thread and a connection of its own. Where no thread can be
+    // had, or that connection cannot read at once (a writer waits for this one to finish) or
+    // fails, this one reads it.
+    const bool later_above = !records.newest_first;
+    std::future<std::optional<RecordRows>> later;
+    try {
+        later = std::async(std::launch::async,
+                           [shop, select = select_half(records, later_above),
+                            middle]() -> std::optional<RecordRows> {
+                               try {
+                                   auto db = open_db(shop, OpenMode::existing_file, Locked::fail);
+                                   SQLite::Transaction reading(db);
+                                   return read_records(db, select, middle);
+                               } catch (const SQLite::Exception&) {
+                                   return std::nullopt;
+                               }
+                           });
+    } catch (const std::system_error&) {
+    }
+    RecordRows rows = read_records(db, select_half(records, !later_above), middle);
+    std::optional<RecordRows> rest = later.valid() ? later.get() : std::nullopt;
+    if (!rest)
+        rest = read_records(db, select_half(records, later_above), middle);
+    rows.append(std::move(*rest));
     return rows;
 }

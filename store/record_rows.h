@@ -28,6 +28,8 @@ public:
     // A row whose real was stored as no number, shown as `shown`.
     void append(std::int64_t id, const char* text_utf8, std::size_t text_bytes,
                 RecordRow::Stored stored, const QByteArray& shown);
+    // Takes `later`'s rows after these.
+    void append(RecordRows&& later);
 
     QString text(std::size_t row) const { return text_at((*this)[row].text); }
     std::string_view bytes(std::size_t row) const { return bytes_at((*this)[row].text); }
@@ -39,5 +41,15 @@ private:
     std::unordered_map<std::size_t, TextBlocks::Place> shown_values_;
 };
 
-// Runs `select`, whose columns are a number, a text and a real, on a connection of its own.
-RecordRows load_record_rows(const ShopFile& shop, const char* select);
+// Which records to read: `columns` of `table`, a number, a text and a real, in the order of the
+// number `key`, from the newest where `newest_first`.
+struct RecordsQuery {
+    const char* columns;
+    const char* table;
+    const char* key;
+    bool newest_first;
+};
+
+// Reads every record. A large table is read in two halves at once, each on a connection of its
+// own, both of the file as it stood at the start.
+RecordRows load_record_rows(const ShopFile& shop, const RecordsQuery& records);

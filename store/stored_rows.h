@@ -6,26 +6,61 @@
 #include <QString>
 
 #include <deque>
+#include <optional>
 #include <string_view>
 
 // Rows read whole from the database for display, their texts in shared blocks: a million rows
 // cost their bytes and a dozen more each, where a QStringList would cost an allocation per text.
 // The rows grow a block at a time, so millions of them are never copied into a larger array
-// while they load.
+// while they load. Rows read in two halves at once stay in the two halves' own blocks.
 template <typename Row> class StoredRows {
 public:
-    std::size_t size() const { return rows_.size(); }
-    const Row& operator[](std::size_t row) const { return rows_[row]; }
-    // The rows in order, and from the last to the first, quicker than by index.
-    auto begin() const { return rows_.begin(); }
-    auto end() const { return rows_.end(); }
-    auto rbegin() const { return rows_.rbegin(); }
-    auto rend() const { return rows_.rend(); }
+    std::size_t size() const { return first_.size() + (then_ ? then_->size() : 0); }
+    const Row& operator[](std::size_t row) const
+    {
+        return row < first_.size() ? first_[row] : (*then_)[row - first_.size()];
+    }
+    // Calls `visit` with each row in order, or from the last to the first: quicker than by index.
+    template <typename Visit> void each(Visit visit) const
+    {
+        for (const Row& row : first_)
+            visit(row);
+        if (then_) {
+            for (const Row& row : *then_)
+                visit(row);
+        }
+    }
+    template <typename Visit> void each_from_last(Visit visit) const
+    {
+        if (then_) {
+            for (auto row = then_->rbegin(); row != then_->rend(); ++row)
+                visit(*row);
+        }
+        for (auto row = first_.rbegin(); row != first_.rend(); ++row)
+            visit(*row);
+    }
     // The bytes of a row's text.
     std::string_view bytes_at(TextBlocks::Place place) const { return texts_.at(place); }
 
 protected:
-    void add(const Row& row) { rows_.push_back(row); }
+    void add(const Row& row) { (then_ ? *then_ : first_).push_back(row); }
+    // Takes `later`'s rows after these, each changed by `moved` with how many blocks further on its
+    // text now is, which it returns.
+    template <typename Moved> std::uint32_t add(StoredRows&& later, Moved moved)
+    {
+        const std::uint32_t further = texts_.append(std::move(later.texts_));
+        std::deque<Row> rows = std::move(later.first_);
+        if (later.then_)
+            rows.insert(rows.end(), later.then_->begin(), later.then_->end());
+        later.then_.reset();
+        for (Row& row : rows)
+            moved(row, further);
+        if (!then_)
+            then_ = std::move(rows);
+        else
+            then_->insert(then_->end(), rows.begin(), rows.end());
+        return further;
+    }
     TextBlocks::Place keep(const char* utf8, std::size_t bytes)
     {
         return texts_.append(utf8, bytes);
@@ -38,7 +73,10 @@ protected:
 
 private:
     TextBlocks texts_;
-    std::deque<Row> rows_;
+    std::deque<Row> first_;
+    // Only where rows were taken from others: an empty deque allocates, and one made late on a
+    // thread of its own can keep that thread's heap from giving back what was freed below it.
+    std::optional<std::deque<Row>> then_;
 };
 
 // One stored column read whole, such as every item name.

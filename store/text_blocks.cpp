@@ -32,3 +32,14 @@ TextBlocks::Place TextBlocks::append(const char* bytes, std::size_t size)
     block.append(bytes, size);
     return place;
 }
+
+std::uint32_t TextBlocks::append(TextBlocks&& later)
+{
+    const auto further = static_cast<std::uint32_t>(blocks_.size());
+    blocks_.insert(blocks_.end(), std::make_move_iterator(later.blocks_.begin()),
+                   std::make_move_iterator(later.blocks_.end()));
+    if (!later.blocks_.empty())
+        last_shared_ = later.last_shared_;
+    later = {};
+    return further;
+}

@@ -19,6 +19,9 @@ public:
     };
 
     Place append(const char* bytes, std::size_t size);
+    // Takes `later`'s blocks after these; a place in `later` is here in the block so many further
+    // on.
+    std::uint32_t append(TextBlocks&& later);
     std::string_view at(Place place) const
     {
         const std::string_view block(blocks_[place.block]);
