@@ -1,5 +1,6 @@
 #include "app/prepare_process.h"
 
+#include "store/sqlite_setup.h"
 #include "widgets/accessibility.h"
 #include "widgets/latin_shortcuts.h"
 #include "widgets/readable_palette.h"
@@ -15,6 +16,7 @@ void prepare_process()
 {
     if (qApp->findChild<ReadablePalette*>(QString(), Qt::FindDirectChildrenOnly))
         return;
+    prepare_sqlite();
 #ifdef Q_OS_UNIX
     // A write past the file-size limit (ulimit -f) would end the program with SIGXFSZ, and the
     // bill on screen with it. Ignored, the write fails as on a full disk, and the program goes on.

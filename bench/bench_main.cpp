@@ -1,6 +1,7 @@
 // The benchmarks run on Qt's offscreen platform, each against a database of its own built in a
 // temporary home.
 
+#include "app/prepare_process.h"
 #include "bench_support.h"
 #include "figures_reporter.h"
 
@@ -29,6 +30,9 @@ int main(int argc, char* argv[])
     qInstallMessageHandler(quiet_platform_messages);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // As the program sets itself up, before the benchmarks' first connection; their floors read
+    // through the same SQLite.
+    prepare_process();
     benchmark::Initialize(&argc, argv);
     FiguresReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

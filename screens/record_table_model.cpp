@@ -6,7 +6,6 @@
 #include "widgets/text_widths.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace {
 
@@ -49,44 +48,6 @@ QString RecordTableModel::cell_text(std::size_t row, int column) const
     }
 }
 
-namespace {
-
-// Whether a real is seen for the first time, remembered in an open-addressed table of its bits
-// while fewer than `most` are distinct; past that, each is taken as new.
-class FirstSeen {
-public:
-    explicit FirstSeen(std::size_t rows)
-        : slots_(std::bit_ceil(2 * std::min(rows, most) + 2), empty)
-    {
-    }
-    bool operator()(double value)
-    {
-        const auto bits = std::bit_cast<std::uint64_t>(value);
-        if (bits == empty || distinct_ == most)
-            return true;
-        const std::size_t mask = slots_.size() - 1;
-        for (std::size_t slot = (bits * 0x9E3779B97F4A7C15u) >> 40 & mask;;
-             slot = (slot + 1) & mask) {
-            if (slots_[slot] == bits)
-                return false;
-            if (slots_[slot] == empty) {
-                slots_[slot] = bits;
-                ++distinct_;
-                return true;
-            }
-        }
-    }
-
-private:
-    static constexpr std::size_t most = 16'384;
-    // A NaN's bits: SQLite keeps no NaN, reading it back as NULL.
-    static constexpr std::uint64_t empty = 0x7FF8'0000'0000'0000u;
-    std::vector<std::uint64_t> slots_;
-    std::size_t distinct_ = 0;
-};
-
-} // namespace
-
 std::optional<std::vector<int>> RecordTableModel::widest_rows(int column,
                                                               const TextWidths& widths) const
 {
@@ -126,14 +87,10 @@ std::optional<std::vector<int>> RecordTableModel::widest_rows(int column,
     // Numbers, and values stored as something else, each as shown and as replaced: within a kind
     // the rows differ only in the value.
     std::array<WidestRows, 4> kinds;
-    FirstSeen plain(shown_rows);
-    FirstSeen replaced(shown_rows);
-    RealTextRoom room;
     each_shown([&](int row, const RecordRow& each) {
         const bool is_replaced = static_cast<std::size_t>(row) < replaced_.size() && replaced_[row];
         if (each.stored == RecordRow::Stored::number) {
-            if ((is_replaced ? replaced : plain)(each.value))
-                kinds[is_replaced].offer(row, widths.of_ascii(format_real(each.value, room)));
+            kinds[is_replaced].offer(row, widths.of_real(each.value));
         } else {
             kinds[2 + is_replaced].offer(row, widths.of(cell_text(row, column)));
         }

@@ -19,8 +19,7 @@ public:
     void clear() { replace_rows({}); }
     const RecordRows& rows() const { return rows_; }
 
-    // Over every row: of the numbers, the smallest and largest where the digits are alike; of
-    // the reals, each distinct value once.
+    // Over every row; of the numbers, only the smallest and largest where the digits are alike.
     std::optional<std::vector<int>> widest_rows(int column,
                                                 const TextWidths& widths) const override;
 

@@ -3,11 +3,14 @@
 #include "store/database.h"
 #include "text/stored_values.h"
 
+#include <QThreadPool>
+
+#include <atomic>
 #include <future>
+#include <memory>
 #include <optional>
 #include <sqlite3.h>
 #include <string>
-#include <system_error>
 
 void RecordRows::append(std::int64_t id, const char* text_utf8, std::size_t text_bytes,
                         double value)
@@ -118,6 +121,44 @@ std::optional<std::int64_t> middle_key(SQLite::Database& db, const RecordsQuery&
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(least) + range / 2);
 }
 
+// The rows of the half shown second, as read on a thread of their own: once that thread has
+// begun they are waited for, and before then they are taken back, not to be read there.
+class LaterHalf {
+public:
+    void read(const ShopFile& shop, const std::string& select, std::int64_t middle)
+    {
+        State expected = State::waiting;
+        if (!state_.compare_exchange_strong(expected, State::reading))
+            return;
+        try {
+            // Where a writer waits for the first half's connection to finish, this one would
+            // wait for the writer: it reads nothing instead.
+            auto db = open_db(shop, OpenMode::existing_file, Locked::fail);
+            SQLite::Transaction reading(db);
+            rows_.set_value(read_records(db, select, middle));
+        } catch (const SQLite::Exception&) {
+            rows_.set_value(std::nullopt);
+        } catch (...) {
+            rows_.set_exception(std::current_exception());
+        }
+    }
+
+    // The rows, or nothing where they were not read there.
+    std::optional<RecordRows> take()
+    {
+        State expected = State::waiting;
+        if (state_.compare_exchange_strong(expected, State::taken_back))
+            return std::nullopt;
+        return read_.get();
+    }
+
+private:
+    enum class State { waiting, reading, taken_back };
+    std::atomic<State> state_ = State::waiting;
+    std::promise<std::optional<RecordRows>> rows_;
+    std::future<std::optional<RecordRows>> read_ = rows_.get_future();
+};
+
 } // namespace
 
 RecordRows load_record_rows(const ShopFile& shop, const RecordsQuery& records)
@@ -132,27 +173,14 @@ RecordRows load_record_rows(const ShopFile& shop, const RecordsQuery& records)
                                 " ORDER BY " + records.key + (records.newest_first ? " DESC" : ""),
                             std::nullopt);
     }
-    // The half shown second, on a thread and a connection of its own. Where no thread can be
-    // had, or that connection cannot read at once (a writer waits for this one to finish) or
-    // fails, this one reads it.
+    // The half shown second, on a thread of Qt's pool and a connection of its own, where a
+    // thread is free before this one has read the first; this one reads it otherwise.
     const bool later_above = !records.newest_first;
-    std::future<std::optional<RecordRows>> later;
-    try {
-        later = std::async(std::launch::async,
-                           [shop, select = select_half(records, later_above),
-                            middle]() -> std::optional<RecordRows> {
-                               try {
-                                   auto db = open_db(shop, OpenMode::existing_file, Locked::fail);
-                                   SQLite::Transaction reading(db);
-                                   return read_records(db, select, middle);
-                               } catch (const SQLite::Exception&) {
-                                   return std::nullopt;
-                               }
-                           });
-    } catch (const std::system_error&) {
-    }
+    const auto later = std::make_shared<LaterHalf>();
+    QThreadPool::globalInstance()->start([later, shop, select = select_half(records, later_above),
+                                          middle] { later->read(shop, select, *middle); });
     RecordRows rows = read_records(db, select_half(records, !later_above), middle);
-    std::optional<RecordRows> rest = later.valid() ? later.get() : std::nullopt;
+    std::optional<RecordRows> rest = later->take();
     if (!rest)
         rest = read_records(db, select_half(records, later_above), middle);
     rows.append(std::move(*rest));

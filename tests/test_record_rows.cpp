@@ -8,7 +8,9 @@
 #include "store_support.h"
 
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QTest>
+#include <QThreadPool>
 
 #include <atomic>
 #include <thread>
@@ -69,6 +71,7 @@ private slots:
     void tables_come_back_whole_and_in_order_data();
     void tables_come_back_whole_and_in_order();
     void a_table_written_meanwhile_is_read_as_it_stood();
+    void a_busy_pool_leaves_the_reading_to_the_caller();
 };
 
 void TestRecordRows::tables_come_back_whole_and_in_order_data()
@@ -159,6 +162,32 @@ void TestRecordRows::a_table_written_meanwhile_is_read_as_it_stood()
         reads.notify_all();
     }
     QVERIFY(commits > 50);
+}
+
+void TestRecordRows::a_busy_pool_leaves_the_reading_to_the_caller()
+{
+    TempHome home;
+    init_db(shop_file());
+    fresh_connection(SQLite::OPEN_READWRITE)
+        .exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000) "
+              "INSERT INTO menu (item_name, price) SELECT 'Item ' || i, i FROM n");
+    // Every thread of the pool busy until the read is done: it does not wait for one.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    QSemaphore started;
+    QSemaphore done;
+    const auto release = qScopeGuard([&] {
+        done.release(pool->maxThreadCount());
+        pool->waitForDone();
+    });
+    for (int thread = 0; thread < pool->maxThreadCount(); ++thread) {
+        pool->start([&] {
+            started.release();
+            done.acquire();
+        });
+    }
+    started.acquire(pool->maxThreadCount());
+    QCOMPARE(shown(load_menu_rows(shop_file())),
+             read_plainly("SELECT id, item_name, price FROM menu ORDER BY rowid"));
 }
 
 QTEST_MAIN(TestRecordRows)

@@ -2,13 +2,16 @@
 // definition: the rows it picks hold a text as wide as the widest of every row.
 
 #include "screens/record_table_model.h"
+#include "text/amount_text.h"
 #include "widgets/text_widths.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QTest>
 
+#include <bit>
 #include <limits>
+#include <numeric>
 #include <random>
 
 namespace {
@@ -60,6 +63,9 @@ class TestWidestRows : public QObject {
 private slots:
     void numbers_are_measured_as_their_digits_data();
     void numbers_are_measured_as_their_digits();
+    void reals_are_measured_as_shown_data();
+    void reals_are_measured_as_shown();
+    void random_reals_are_measured_as_shown();
     void the_widest_text_is_among_the_rows_picked_data();
     void the_widest_text_is_among_the_rows_picked();
     void random_tables_are_fitted_as_defined();
@@ -82,6 +88,56 @@ void TestWidestRows::numbers_are_measured_as_their_digits()
 {
     QFETCH(qint64, number);
     QCOMPARE(widths_.of_number(number), widths_.of(QString::number(number)));
+}
+
+void TestWidestRows::reals_are_measured_as_shown_data()
+{
+    QTest::addColumn<double>("value");
+    const double infinity = std::numeric_limits<double>::infinity();
+    for (const double value : {0.0,
+                               -0.0,
+                               0.5,
+                               -0.5,
+                               12.5,
+                               12.25,
+                               0.01,
+                               0.1,
+                               0.1 + 0.2,
+                               100.0,
+                               1e13 - 0.01,
+                               1e13,
+                               1e13 + 0.5,
+                               1e16,
+                               1e-5,
+                               0.0001,
+                               123456789.99,
+                               -4503599627370495.5,
+                               infinity,
+                               -infinity,
+                               std::numeric_limits<double>::quiet_NaN(),
+                               std::numeric_limits<double>::denorm_min(),
+                               std::numeric_limits<double>::max()})
+        QTest::addRow("%.17g", value) << value;
+}
+
+void TestWidestRows::reals_are_measured_as_shown()
+{
+    QFETCH(double, value);
+    QCOMPARE(widths_.of_real(value), widths_.of(format_real(value)));
+}
+
+void TestWidestRows::random_reals_are_measured_as_shown()
+{
+    std::mt19937_64 random(5);
+    for (int each = 0; each < 200'000; ++each) {
+        // Amounts in hundredths, in thousandths, and any bits at all.
+        const auto hundredths =
+            static_cast<std::int64_t>(random() % 2'000'000'000'000'000) - 1'000'000'000'000'000;
+        const double value = each % 3 == 0   ? static_cast<double>(hundredths) / 100
+                             : each % 3 == 1 ? static_cast<double>(hundredths % 10'000'000) / 1000
+                                             : std::bit_cast<double>(random());
+        QCOMPARE(widths_.of_real(value), widths_.of(format_real(value)));
+    }
 }
 
 void TestWidestRows::the_widest_text_is_among_the_rows_picked_data()

@@ -1,6 +1,9 @@
 #include "widgets/text_widths.h"
 
+#include "text/amount_text.h"
+
 #include <algorithm>
+#include <cmath>
 
 TextWidths::TextWidths(const QFont& font)
     : metrics_(font)
@@ -39,6 +42,29 @@ qreal TextWidths::of_number(std::int64_t number) const
         width += ascii_['0' + (digit < 0 ? -digit : digit)];
         number /= 10;
     } while (number != 0);
+    return width;
+}
+
+qreal TextWidths::of_real(double value) const
+{
+    // Most stored amounts have at most two decimals, and are then read back from a number of
+    // hundredths: below 1e13 two such numbers lie further apart than the doubles around them, so
+    // its digits, the trailing zeros left out, are the shortest text that reads back as the value.
+    const double hundredths = std::round(value * 100);
+    if (!(std::fabs(value) < 1e13) || hundredths / 100 != value) {
+        RealTextRoom room;
+        return of_ascii(format_real(value, room));
+    }
+    auto count = static_cast<std::uint64_t>(std::fabs(hundredths));
+    qreal width = std::signbit(value) ? ascii_['-'] : 0;
+    if (const auto cents = static_cast<int>(count % 100); cents != 0)
+        width +=
+            ascii_['.'] + ascii_['0' + cents / 10] + (cents % 10 ? ascii_['0' + cents % 10] : 0);
+    count /= 100;
+    do {
+        width += ascii_['0' + count % 10];
+        count /= 10;
+    } while (count != 0);
     return width;
 }
 

@@ -19,6 +19,8 @@ public:
     // Of ASCII text, such as a number's.
     qreal of_ascii(std::string_view text) const;
     qreal of_number(std::int64_t number) const;
+    // Of a stored real as shown (format_real).
+    qreal of_real(double value) const;
     // Whether the ten digits are equally wide, as most fonts' are: numbers of as many digits,
     // and the same sign, are then as wide.
     bool digits_alike() const { return digits_alike_; }
