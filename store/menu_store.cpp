@@ -77,8 +77,10 @@ std::vector<bool> replaced_rows(const RecordRows& items)
     std::vector<bool> replaced(rows, false);
     std::vector<Slot> later(std::bit_ceil(2 * rows + 2));
     const std::size_t mask = later.size() - 1;
-    for (std::size_t row = rows; row-- > 0;) {
-        const std::string_view name = items.bytes(row);
+    std::size_t row = rows;
+    items.each_from_last([&](const RecordRow& item) {
+        --row;
+        const std::string_view name = items.bytes_at(item.text);
         const auto hash = static_cast<std::uint32_t>(
             qHash(QByteArrayView(name.data(), static_cast<qsizetype>(name.size()))));
         for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
@@ -91,7 +93,7 @@ std::vector<bool> replaced_rows(const RecordRows& items)
                 break;
             }
         }
-    }
+    });
     return replaced;
 }
 

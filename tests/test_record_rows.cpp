@@ -13,6 +13,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <set>
 #include <thread>
 
 namespace {
@@ -70,6 +71,7 @@ class TestRecordRows : public QObject {
 private slots:
     void tables_come_back_whole_and_in_order_data();
     void tables_come_back_whole_and_in_order();
+    void names_saved_again_in_the_other_half_are_replaced();
     void a_table_written_meanwhile_is_read_as_it_stood();
     void a_busy_pool_leaves_the_reading_to_the_caller();
 };
@@ -120,6 +122,21 @@ void TestRecordRows::tables_come_back_whole_and_in_order()
              read_plainly("SELECT id, item_name, price FROM menu ORDER BY rowid"));
     QCOMPARE(shown(load_bill_rows(shop_file())),
              read_plainly("SELECT bill_id, date, total FROM bills ORDER BY bill_id DESC"));
+}
+
+void TestRecordRows::names_saved_again_in_the_other_half_are_replaced()
+{
+    TempHome home;
+    init_db(shop_file());
+    fresh_connection(SQLite::OPEN_READWRITE)
+        .exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "
+              "INSERT INTO menu (item_name, price) SELECT 'Item ' || (i * 7919 % 30011), i FROM n");
+    const std::vector<Shown> plain = read_plainly("SELECT id, item_name, price FROM menu");
+    std::vector<bool> replaced(plain.size(), false);
+    std::set<std::string> later;
+    for (std::size_t row = plain.size(); row-- > 0;)
+        replaced[row] = !later.insert(plain[row].text).second;
+    QCOMPARE(replaced_rows(load_menu_rows(shop_file())), replaced);
 }
 
 void TestRecordRows::a_table_written_meanwhile_is_read_as_it_stood()
