@@ -2,13 +2,11 @@
 
 #include "screens/screens_tr.h"
 #include "text/amount_text.h"
-#include "widgets/background_work.h"
 #include "widgets/translations.h"
 
 #include <QDate>
 
 #include <cmath>
-#include <optional>
 
 namespace {
 
@@ -20,21 +18,15 @@ QString bills_text(std::int64_t count)
 
 } // namespace
 
-namespace {
-
-using Days = std::unordered_map<std::string, DayTakings>;
-
-// The takings of the bills from `from` up to `to`, added up from the oldest.
-Days days_of(const RecordRows& bills_newest_first, std::size_t from, std::size_t to)
+TakingsByDay::TakingsByDay(const RecordRows& bills_newest_first)
 {
-    Days days;
     // Bills of a day mostly stand together: the day is looked up again only where it changes.
     DayTakings* day = nullptr;
     std::string_view day_date;
-    bills_newest_first.each_from_last(from, to, [&](const RecordRow& bill) {
+    bills_newest_first.each_from_last([&](const RecordRow& bill) {
         const std::string_view date = bills_newest_first.bytes_at(bill.text);
         if (!day || date != day_date) {
-            day = &days[std::string(date)];
+            day = &days_[std::string(date)];
             day_date = date;
         }
         ++day->bills;
@@ -43,46 +35,6 @@ Days days_of(const RecordRows& bills_newest_first, std::size_t from, std::size_t
         else
             ++day->unreadable_totals;
     });
-    return days;
-}
-
-// Where the bills may be added up in two halves, the first bill of the older half: near the
-// middle, where one day gives way to another. Nothing for fewer bills than halving pays for.
-std::optional<std::size_t> day_change_near_middle(const RecordRows& bills)
-{
-    constexpr std::size_t bills_worth_halving = 20'000;
-    if (bills.size() < bills_worth_halving)
-        return std::nullopt;
-    for (std::size_t row = bills.size() / 2; row < bills.size() * 3 / 4; ++row) {
-        if (bills.bytes(row) != bills.bytes(row - 1))
-            return row;
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
-TakingsByDay::TakingsByDay(const RecordRows& bills_newest_first)
-{
-    // In two halves at once, the newer on a thread of Qt's pool, split where the day changes:
-    // each day is then added up on one thread, in its own order. Where a day stands in both
-    // halves all the same (dates out of order), the whole is added up again in one pass.
-    const std::optional<std::size_t> half = day_change_near_middle(bills_newest_first);
-    if (!half) {
-        days_ = days_of(bills_newest_first, 0, bills_newest_first.size());
-        return;
-    }
-    QFuture<Days> newer = run_alongside(
-        [&bills_newest_first, &half] { return days_of(bills_newest_first, 0, *half); });
-    days_ = days_of(bills_newest_first, *half, bills_newest_first.size());
-    Days newer_days = newer.result();
-    for (const auto& [date, takings] : newer_days) {
-        if (days_.contains(date)) {
-            days_ = days_of(bills_newest_first, 0, bills_newest_first.size());
-            return;
-        }
-    }
-    days_.merge(newer_days);
 }
 
 DayTakings TakingsByDay::of(std::string_view date) const

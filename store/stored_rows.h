@@ -5,7 +5,6 @@
 
 #include <QString>
 
-#include <algorithm>
 #include <deque>
 #include <optional>
 #include <string_view>
@@ -33,22 +32,12 @@ public:
     }
     template <typename Visit> void each_from_last(Visit visit) const
     {
-        each_from_last(0, size(), visit);
-    }
-    // The rows from `from` up to `to`, from the last.
-    template <typename Visit>
-    void each_from_last(std::size_t from, std::size_t to, Visit visit) const
-    {
-        const auto in = [&visit](const std::deque<Row>& part, std::size_t begin, std::size_t end) {
-            const auto first = part.begin() + static_cast<std::ptrdiff_t>(begin);
-            for (auto row = part.begin() + static_cast<std::ptrdiff_t>(end); row != first;)
-                visit(*--row);
-        };
-        const std::size_t firsts = first_.size();
-        if (then_ && to > firsts)
-            in(*then_, std::max(from, firsts) - firsts, to - firsts);
-        if (from < firsts)
-            in(first_, from, std::min(to, firsts));
+        if (then_) {
+            for (auto row = then_->rbegin(); row != then_->rend(); ++row)
+                visit(*row);
+        }
+        for (auto row = first_.rbegin(); row != first_.rend(); ++row)
+            visit(*row);
     }
     // The bytes of a row's text.
     std::string_view bytes_at(TextBlocks::Place place) const { return texts_.at(place); }

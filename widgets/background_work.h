@@ -74,11 +74,3 @@ auto run_then(QThreadPool* pool, QObject* context, QPointer<QObject> guard, Work
     watcher->setFuture(future);
     return future;
 }
-
-// Runs `work` on Qt's global pool while the caller goes on, for a result the caller waits for.
-// Where no thread of the pool has taken it up by then, the caller's own thread runs it, as
-// QFuture does for work of QtConcurrent's.
-template <typename Work> auto run_alongside(Work work)
-{
-    return QtConcurrent::run(std::move(work));
-}
