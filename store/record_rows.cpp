@@ -159,6 +159,20 @@ private:
     std::future<std::optional<RecordRows>> read_ = rows_.get_future();
 };
 
+// A pool of one thread, kept for the later halves: each is read into the memory the one before
+// it left, where threads taking turns would each need memory of their own, and no other work
+// keeps one waiting.
+class LaterHalves : public QThreadPool {
+public:
+    LaterHalves() { setMaxThreadCount(1); }
+};
+
+QThreadPool& later_halves()
+{
+    static LaterHalves pool;
+    return pool;
+}
+
 } // namespace
 
 RecordRows load_record_rows(const ShopFile& shop, const RecordsQuery& records)
@@ -177,8 +191,9 @@ RecordRows load_record_rows(const ShopFile& shop, const RecordsQuery& records)
     // thread is free before this one has read the first; this one reads it otherwise.
     const bool later_above = !records.newest_first;
     const auto later = std::make_shared<LaterHalf>();
-    QThreadPool::globalInstance()->start([later, shop, select = select_half(records, later_above),
-                                          middle] { later->read(shop, select, *middle); });
+    later_halves().start([later, shop, select = select_half(records, later_above), middle] {
+        later->read(shop, select, *middle);
+    });
     RecordRows rows = read_records(db, select_half(records, !later_above), middle);
     std::optional<RecordRows> rest = later->take();
     if (!rest)
