@@ -73,7 +73,7 @@ private slots:
     void tables_come_back_whole_and_in_order();
     void names_saved_again_in_the_other_half_are_replaced();
     void a_table_written_meanwhile_is_read_as_it_stood();
-    void a_busy_pool_leaves_the_reading_to_the_caller();
+    void reads_at_once_come_back_whole();
 };
 
 void TestRecordRows::tables_come_back_whole_and_in_order_data()
@@ -181,30 +181,28 @@ void TestRecordRows::a_table_written_meanwhile_is_read_as_it_stood()
     QVERIFY(commits > 50);
 }
 
-void TestRecordRows::a_busy_pool_leaves_the_reading_to_the_caller()
+void TestRecordRows::reads_at_once_come_back_whole()
 {
     TempHome home;
     init_db(shop_file());
     fresh_connection(SQLite::OPEN_READWRITE)
         .exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000) "
               "INSERT INTO menu (item_name, price) SELECT 'Item ' || i, i FROM n");
-    // Every thread of the pool busy until the read is done: it does not wait for one.
-    QThreadPool* pool = QThreadPool::globalInstance();
-    QSemaphore started;
-    QSemaphore done;
-    const auto release = qScopeGuard([&] {
-        done.release(pool->maxThreadCount());
-        pool->waitForDone();
-    });
-    for (int thread = 0; thread < pool->maxThreadCount(); ++thread) {
-        pool->start([&] {
-            started.release();
-            done.acquire();
-        });
+    const std::vector<Shown> plain =
+        read_plainly("SELECT id, item_name, price FROM menu ORDER BY rowid");
+    // Three threads reading at once, while one thread reads later halves: most reads find it
+    // taken and read their own.
+    std::atomic<int> whole = 0;
+    {
+        std::vector<std::jthread> readers;
+        for (int reader = 0; reader < 3; ++reader) {
+            readers.emplace_back([&] {
+                for (int read = 0; read < 10; ++read)
+                    whole += shown(load_menu_rows(shop_file())) == plain ? 1 : 0;
+            });
+        }
     }
-    started.acquire(pool->maxThreadCount());
-    QCOMPARE(shown(load_menu_rows(shop_file())),
-             read_plainly("SELECT id, item_name, price FROM menu ORDER BY rowid"));
+    QCOMPARE(whole.load(), 30);
 }
 
 QTEST_MAIN(TestRecordRows)
